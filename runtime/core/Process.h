@@ -1,0 +1,98 @@
+#pragma once
+// The program's process: command-line parameters, exit code, quitting,
+// pauses and the clock, environment, and the start-up sequence with the
+// default error handler.
+
+#include "runtime/core/Errors.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// ---- parameters -------------------------------------------------------------
+// Number of command-line parameters (argv without the program name).
+int PCount();
+// Parameter n (1-based) as text; "" outside 1..PCount().
+std::string PValue(int n);
+// Sets the parameters (runProgram does it from argv; tests may call it).
+void setParameters(std::vector<std::string> params);
+
+// ---- exit code --------------------------------------------------------------
+int ErrorLevel();
+// Sets the exit code the program ends with when MAIN returns; answers the old one.
+int setErrorLevel(int code);
+
+// Thrown to end the program with `code`; runProgram catches it.
+class ProgramExit : public std::exception {
+public:
+    explicit ProgramExit(int c) : code(c) {}
+    const char* what() const noexcept override { return "program exit"; }
+    int code;
+};
+// Ends the program with the current ErrorLevel().
+[[noreturn]] void Quit();
+
+// ---- pauses and clock -------------------------------------------------------
+// Pauses for `hundredths` hundredths of a second (nothing for 0 or less).
+// The default sleeper scales every pause by the environment variable
+// VAULT_PAUSE_SCALE (a decimal factor read once; 0 = no pause; default 1).
+void Sleep(double hundredths);
+// Seconds since midnight, with fractions.
+double Seconds();
+// The time of day as "hh:mm:ss", from the same (injectable) clock as Seconds().
+std::string Time();
+
+// The pause factor a VAULT_PAUSE_SCALE text stands for: a non-negative
+// decimal number; a missing, empty or invalid text gives 1.
+double parsePauseScale(const char* text);
+
+using Sleeper = std::function<void(double hundredths)>;
+using Clock = std::function<double()>; // seconds since midnight
+// Replace the sleeper / clock; an empty function restores the real one.
+void setSleeper(Sleeper s);
+void setClock(Clock c);
+
+// ---- environment ------------------------------------------------------------
+// The value of an environment variable; "" when not set.
+std::string GetEnv(const std::string& name);
+
+// ---- start-up ---------------------------------------------------------------
+// Shows a runtime error to the operator (the GUI layer installs a box; the
+// default writes the error to standard error).
+using ErrorPresenter = std::function<void(const RuntimeError&)>;
+// Replaces the presenter; an empty function restores the default.
+void setErrorPresenter(ErrorPresenter p);
+
+// The name of the error log the default handler appends to, in the current folder.
+inline constexpr const char* kErrorLogName = "error.log";
+
+// The default error handler: presents the error, appends it to the error log
+// (date, time, description, codes, operation, file) and ends the program with
+// exit code 1 (throws ProgramExit(1)).
+[[noreturn]] void defaultErrorHandler(const RuntimeError& e);
+// The default error set-up: installs a block that calls defaultErrorHandler.
+void defaultErrorSetup();
+
+struct StartupHooks {
+    std::function<void()> errorSetup = defaultErrorSetup; // default error set-up
+    std::function<void()> appsys;                         // APPSYS (may be empty)
+    std::function<void()> main;                           // MAIN
+    std::function<void()> appexit;                        // default exit procedure
+    double runtimeVersion = 2.0;                          // version of this runtime
+};
+
+// Lowest runtime version the programs run on; below it runProgram answers 999.
+inline constexpr double kMinimumRuntimeVersion = 1.90;
+
+// Runs a program: sets the parameters from argv, checks the version (999
+// without running anything below kMinimumRuntimeVersion), then runs
+// errorSetup, appsys, main and appexit in that order. Answers the exit code:
+// ErrorLevel() when main returns, the code of a ProgramExit, 1 for a runtime
+// error that reaches the top (after defaultErrorHandler has shown and logged
+// it). appexit runs also after a ProgramExit or an error ended main.
+int runProgram(int argc, char** argv, const StartupHooks& hooks);
+
+} // namespace rt

@@ -1,0 +1,180 @@
+#include "runtime/files/Directory.h"
+
+#include "runtime/files/CaseFold.h"
+#include "runtime/files/DriveMap.h"
+#include "runtime/files/Files.h"
+#include "runtime/files/WinError.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Splits a text into characters (UTF-8 sequences kept whole, a stray byte
+// standing for itself), ASCII letters folded to upper case.
+std::vector<std::string_view> characters(std::string_view s, std::string& folded) {
+    folded = upperAscii(s);
+    std::vector<std::string_view> out;
+    std::string_view f = folded;
+    for (std::size_t i = 0; i < f.size();) {
+        auto c = static_cast<unsigned char>(f[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        len = std::min(len, f.size() - i);
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((static_cast<unsigned char>(f[i + k]) & 0xC0) != 0x80) {
+                len = 1;
+                break;
+            }
+        }
+        out.push_back(f.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+// Wildcard match with '*' (any run) and '?' (one character), iterative with
+// backtracking to the last star.
+bool wildMatch(const std::vector<std::string_view>& name, const std::vector<std::string_view>& mask) {
+    std::size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == "*") {
+            starM = m++;
+            starN = n;
+        } else if (m < mask.size() && (mask[m] == "?" || mask[m] == name[n])) {
+            ++m;
+            ++n;
+        } else if (starM != std::string_view::npos) {
+            m = starM + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == "*")
+        ++m;
+    return m == mask.size();
+}
+
+bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+
+} // namespace
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+    std::string fn, fm;
+    auto nameChars = characters(name, fn);
+    auto maskChars = characters(mask, fm);
+    if (wildMatch(nameChars, maskChars))
+        return true;
+    // "name.*" also matches a name without an extension ("*.*" matches all).
+    if (maskChars.size() >= 2 && maskChars.back() == "*" && maskChars[maskChars.size() - 2] == ".") {
+        maskChars.resize(maskChars.size() - 2);
+        return wildMatch(nameChars, maskChars);
+    }
+    return false;
+}
+
+bool File(std::string_view winPath, std::string_view attr) {
+    const bool wantFolder = attr.find_first_of("Dd") != std::string_view::npos;
+    if (winPath.empty()) {
+        SetFError(winerr::PathNotFound);
+        return false;
+    }
+    if (!wantFolder) {
+        std::size_t sep = winPath.find_last_of("\\/");
+        std::string_view last = sep == std::string_view::npos ? winPath : winPath.substr(sep + 1);
+        if (hasWildcard(last))
+            return !Directory(winPath).empty();
+    }
+    ResolvedPath r = DriveMap::instance().resolve(winPath);
+    if (!r) {
+        SetFError(r.error);
+        return false;
+    }
+    struct stat st;
+    if (::stat(r.host.c_str(), &st) != 0) {
+        SetFError(errno == ENOENT ? winerr::FileNotFound : winErrorFromErrno(errno));
+        return false;
+    }
+    bool ok = wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+    SetFError(ok ? 0 : winerr::FileNotFound);
+    return ok;
+}
+
+std::vector<DirEntry> Directory(std::string_view folderAndMask) {
+    if (folderAndMask.find('\0') != std::string_view::npos) {
+        SetFError(winerr::InvalidName);
+        return {};
+    }
+    std::string_view folder, mask;
+    std::size_t sep = folderAndMask.find_last_of("\\/");
+    if (sep != std::string_view::npos) {
+        folder = folderAndMask.substr(0, sep + 1);
+        mask = folderAndMask.substr(sep + 1);
+    } else if (folderAndMask.size() >= 2 && folderAndMask[1] == ':') {
+        folder = folderAndMask.substr(0, 2);
+        mask = folderAndMask.substr(2);
+    } else {
+        mask = folderAndMask;
+    }
+    if (mask.empty()) {
+        SetFError(winerr::FileNotFound);
+        return {};
+    }
+    ResolvedPath r = DriveMap::instance().resolve(folder.empty() ? std::string_view(".") : folder);
+    if (!r) {
+        SetFError(r.error);
+        return {};
+    }
+    std::error_code ec;
+    fs::directory_iterator it(r.host, ec);
+    if (ec) {
+        SetFError(ec.value() == ENOENT ? winerr::PathNotFound : winErrorFromErrno(ec.value()));
+        return {};
+    }
+    std::vector<DirEntry> out;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::string name = it->path().filename().string();
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (MatchesMask(name, mask))
+            out.push_back({std::move(name), static_cast<std::int64_t>(st.st_size)});
+    }
+    if (ec) {
+        SetFError(winErrorFromErrno(ec.value()));
+        return {};
+    }
+    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
+        std::string ua = upperAscii(a.name), ub = upperAscii(b.name);
+        return ua != ub ? ua < ub : a.name < b.name;
+    });
+    SetFError(0);
+    return out;
+}
+
+int MakeDir(std::string_view winPath) {
+    ResolvedPath r = DriveMap::instance().resolve(winPath);
+    if (!r) {
+        SetFError(r.error);
+        return r.error;
+    }
+    int code = 0;
+    if (r.isRoot)
+        code = winerr::AlreadyExists;
+    else if (::mkdir(r.host.c_str(), 0777) != 0)
+        code = errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno);
+    SetFError(code);
+    return code;
+}
+
+} // namespace rt

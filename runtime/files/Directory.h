@@ -1,0 +1,36 @@
+#pragma once
+// Folder functions over Windows paths: existence tests, listings, folder
+// creation. Every function sets FError().
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+struct DirEntry {
+    std::string name;   // the file's name as stored, without its folder
+    std::int64_t size = 0;
+};
+
+// Existence test. An attribute containing "D" (as "D" or "=D*") asks for a
+// folder; without it, for an ordinary file (a folder does not count).
+bool File(std::string_view winPath, std::string_view attr = "");
+
+// The ordinary files (no folders, no symbolic links, no devices) in the folder
+// of `folderAndMask` whose names match its mask, ordered by their upper-cased
+// names. "*" and "?" match as on Windows, without regard to case; "*.*"
+// matches every name and "name.*" also matches "name". A folder part that is
+// empty or "X:" means the current folder (of the current drive or of X:).
+// An empty list with FError() != 0 when the folder cannot be read.
+std::vector<DirEntry> Directory(std::string_view folderAndMask);
+
+// True when `name` matches the Windows mask (no folder part), ignoring case.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+// Creates one folder level (the parent must exist): 0 or the Windows error
+// number (183 when it exists already, 3 when the parent is missing).
+int MakeDir(std::string_view winPath);
+
+} // namespace rt

@@ -1,0 +1,109 @@
+#pragma once
+// The drive map: Windows drive letters over host folders, from the environment
+// variable VAULT_DRIVES, for example
+//
+//   VAULT_DRIVES="A=/media/backup;C=/"
+//   VAULT_DRIVES="A=/tmp/t/vol1,capacity=1457664,cluster=512;C=/"
+//
+// An entry with a capacity is an emulated removable volume: its free space is
+// the capacity less every file under its folder rounded up to whole clusters
+// (cluster 512 when not given), and writes beyond it fail like a full disk.
+// Without VAULT_DRIVES, C: is "/" and no other drive exists. A malformed entry
+// is reported on standard error by name and ignored.
+//
+// The map also keeps the current drive and each drive's current folder, and
+// resolves Windows paths ("X:\folder\file", "\file", "X:rel", "rel") to host
+// paths. "\" and "/" both separate; a component without an exact match is
+// matched without regard to case; ".." never climbs above the drive's root, so
+// a resolved path always lies inside a mapped folder. Re-mapping a drive (a
+// media swap) takes effect for the next operation. Thread-safe.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+struct DriveSpec {
+    char letter = 'C';              // upper case
+    std::filesystem::path root;     // host folder of the drive's root
+    std::uint64_t capacity = 0;     // emulated volume: bytes; 0 = a real drive
+    std::uint64_t cluster = 512;    // emulated volume: allocation unit in bytes
+    bool emulated() const { return capacity > 0; }
+};
+
+// The outcome of resolving a Windows path.
+struct ResolvedPath {
+    int error = 0;                  // 0, or a Windows error number (rt::winerr)
+    char drive = 0;                 // the drive letter, upper case
+    std::filesystem::path host;     // the host path (inside the drive's root)
+    std::string winPath;            // normalised "X:\A\B" (the root is "X:\")
+    DriveSpec spec;                 // the drive it lies on
+    bool isRoot = false;            // the path names the drive's root
+    explicit operator bool() const { return error == 0; }
+};
+
+class DriveMap {
+public:
+    // The process's map, loaded from VAULT_DRIVES on first use.
+    static DriveMap& instance();
+
+    DriveMap(); // an empty map, current drive C:
+    DriveMap(const DriveMap&) = delete;
+    DriveMap& operator=(const DriveMap&) = delete;
+
+    // Replaces the whole map with `text` (VAULT_DRIVES syntax). Malformed
+    // entries are reported on stderr and skipped. Current folders go back to
+    // the roots; the current drive letter is kept. Answers false when any
+    // entry was malformed.
+    bool load(std::string_view text);
+    // Reloads from the environment (C=/ with the working folder as C:'s
+    // current folder when VAULT_DRIVES is unset).
+    void loadFromEnvironment();
+    // Maps or re-maps the drives named in `text` (one or more entries, ';'
+    // between) and leaves the others alone; a re-mapped drive's current folder
+    // goes back to its root. False when any entry was malformed (it is
+    // reported and ignored).
+    bool remap(std::string_view text);
+    void unmap(char letter);
+
+    std::optional<DriveSpec> drive(char letter) const; // nullopt when unmapped
+
+    char currentDrive() const; // upper case
+    // Makes `letter` current (A-Z, any case). Does not touch the drive.
+    bool setCurrentDrive(char letter);
+    // The current folder of a drive without drive and leading "\" ("" = root,
+    // "DATI\SUB" otherwise); "" for an unmapped drive.
+    std::string currentFolder(char letter) const;
+    // Sets a drive's current folder from a Windows path (absolute on that
+    // drive, or relative to its current folder); the folder must exist.
+    // Answers 0 or a Windows error number.
+    int setCurrentFolder(char letter, std::string_view winFolder);
+
+    // Resolves a Windows path. Errors: 123 for a NUL, ':' after the drive or a
+    // character Windows refuses in a name, 21 for an unmapped drive or a
+    // drive whose folder is missing, 15 for a drive that is not a letter.
+    ResolvedPath resolve(std::string_view winPath) const;
+
+    // Checks that a drive's folder can be reached: 0, 21 when the drive is
+    // unmapped or its folder missing, or the error of the folder's stat.
+    int touch(char letter) const;
+
+private:
+    bool parseInto(std::string_view text, std::map<char, DriveSpec>& out) const;
+
+    mutable std::mutex mutex_;
+    std::map<char, DriveSpec> drives_;
+    std::map<char, std::string> folders_;
+    char current_ = 'C';
+};
+
+// "A", "a:", "A:\x" -> 'A'; "" -> the current drive; 0 when the text does not
+// start with a drive letter.
+char driveLetterOf(std::string_view drive);
+
+} // namespace rt

@@ -1,0 +1,320 @@
+#include "runtime/files/Files.h"
+
+#include "runtime/files/DriveMap.h"
+#include "runtime/files/WinError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <map>
+#include <mutex>
+
+namespace rt {
+
+namespace {
+
+struct OpenFile {
+    int fd = -1;
+    DriveSpec spec; // the drive as it was mapped when the file was opened
+};
+
+// The runtime's handle table: handles are the smallest free positive numbers.
+class HandleTable {
+public:
+    static HandleTable& instance() {
+        static HandleTable table;
+        return table;
+    }
+
+    int add(OpenFile f) {
+        std::lock_guard lock(mutex_);
+        int h = 1;
+        while (files_.count(h))
+            ++h;
+        files_[h] = std::move(f);
+        return h;
+    }
+    std::optional<OpenFile> get(int h) const {
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(h);
+        if (it == files_.end())
+            return std::nullopt;
+        return it->second;
+    }
+    std::optional<OpenFile> take(int h) {
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(h);
+        if (it == files_.end())
+            return std::nullopt;
+        OpenFile f = it->second;
+        files_.erase(it);
+        return f;
+    }
+    std::vector<int> handles() const {
+        std::lock_guard lock(mutex_);
+        std::vector<int> out;
+        for (const auto& [h, f] : files_)
+            out.push_back(h);
+        return out;
+    }
+
+    std::atomic<int> lastError{0};
+
+private:
+    mutable std::mutex mutex_;
+    std::map<int, OpenFile> files_;
+};
+
+int setError(int code) {
+    HandleTable::instance().lastError = code;
+    return code;
+}
+
+// The error for a path whose open or stat said ENOENT: 2 when its folder
+// exists (the file is missing), 3 when the folder is missing too.
+int missingError(const ResolvedPath& r) {
+    struct stat st;
+    if (::stat(r.host.parent_path().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return winerr::FileNotFound;
+    return winerr::PathNotFound;
+}
+
+int errorFor(const ResolvedPath& r, int err) {
+    return err == ENOENT ? missingError(r) : winErrorFromErrno(err);
+}
+
+// A file without any write permission bit carries the read-only attribute:
+// it can be neither written nor erased, whoever runs the program.
+bool isReadOnlyFile(const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+int openResolved(std::string_view winPath, int flags) {
+    ResolvedPath r = DriveMap::instance().resolve(winPath);
+    if (!r) {
+        setError(r.error);
+        return -1;
+    }
+    if (r.isRoot) {
+        setError(winerr::AccessDenied);
+        return -1;
+    }
+    struct stat st;
+    bool exists = ::stat(r.host.c_str(), &st) == 0;
+    if (exists && (flags & O_ACCMODE) != O_RDONLY && isReadOnlyFile(st)) {
+        setError(winerr::AccessDenied);
+        return -1;
+    }
+    int fd = ::open(r.host.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        setError(errorFor(r, errno));
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setError(winerr::AccessDenied);
+        return -1;
+    }
+    setError(0);
+    return HandleTable::instance().add({fd, r.spec});
+}
+
+} // namespace
+
+int FCreate(std::string_view winPath) { return openResolved(winPath, O_RDWR | O_CREAT | O_TRUNC); }
+
+int FOpen(std::string_view winPath, int mode) {
+    int flags = O_RDONLY;
+    switch (mode & 3) {
+    case FO_WRITE:
+        flags = O_WRONLY;
+        break;
+    case FO_READWRITE:
+        flags = O_RDWR;
+        break;
+    default:
+        break;
+    }
+    return openResolved(winPath, flags);
+}
+
+long FRead(int handle, void* buffer, std::size_t count) {
+    auto f = HandleTable::instance().get(handle);
+    if (!f) {
+        setError(winerr::InvalidHandle);
+        return 0;
+    }
+    count = std::min<std::size_t>(count, LONG_MAX);
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::read(f->fd, out + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            // EBADF on a handle we hold: it was not opened for reading.
+            setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+            return static_cast<long>(done);
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    setError(0);
+    return static_cast<long>(done);
+}
+
+std::string FReadStr(int handle, std::size_t count) {
+    std::string out(count, '\0');
+    long n = FRead(handle, out.data(), count);
+    out.resize(static_cast<std::size_t>(std::max(n, 0L)));
+    return out;
+}
+
+long FWrite(int handle, const void* buffer, std::size_t count) {
+    auto f = HandleTable::instance().get(handle);
+    if (!f) {
+        setError(winerr::InvalidHandle);
+        return 0;
+    }
+    count = std::min<std::size_t>(count, LONG_MAX);
+    std::size_t allowed = count;
+    if (f->spec.emulated() && count > 0) {
+        // What fits on the emulated volume: the file may grow into its own
+        // last cluster and into the whole clusters still free.
+        struct stat st;
+        off_t pos = ::lseek(f->fd, 0, SEEK_CUR);
+        if (::fstat(f->fd, &st) != 0 || pos < 0) {
+            setError(winErrorFromErrno(errno));
+            return 0;
+        }
+        const std::uint64_t cluster = f->spec.cluster;
+        std::uint64_t used = VolumeUsage(f->spec.root, cluster);
+        std::uint64_t free = f->spec.capacity > used ? f->spec.capacity - used : 0;
+        std::uint64_t maxSize =
+            RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) + free / cluster * cluster;
+        auto upos = static_cast<std::uint64_t>(pos);
+        allowed = upos >= maxSize ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(count, maxSize - upos));
+    }
+    const auto* in = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < allowed) {
+        ssize_t n = ::write(f->fd, in + done, allowed - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            // EBADF on a handle we hold: it was not opened for writing.
+            setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+            return static_cast<long>(done);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    setError(done < count ? winerr::DiskFull : 0);
+    return static_cast<long>(done);
+}
+
+long FWrite(int handle, std::string_view data) { return FWrite(handle, data.data(), data.size()); }
+
+std::int64_t FSeek(int handle, std::int64_t offset, int origin) {
+    auto f = HandleTable::instance().get(handle);
+    if (!f) {
+        setError(winerr::InvalidHandle);
+        return -1;
+    }
+    int whence = origin == FS_END ? SEEK_END : origin == FS_RELATIVE ? SEEK_CUR : SEEK_SET;
+    off_t pos = ::lseek(f->fd, static_cast<off_t>(offset), whence);
+    if (pos < 0) {
+        setError(errno == EINVAL ? winerr::NegativeSeek : winErrorFromErrno(errno));
+        return -1;
+    }
+    setError(0);
+    return static_cast<std::int64_t>(pos);
+}
+
+bool FClose(int handle) {
+    auto f = HandleTable::instance().take(handle);
+    if (!f) {
+        setError(winerr::InvalidHandle);
+        return false;
+    }
+    if (::close(f->fd) != 0 && errno != EINTR) {
+        setError(winErrorFromErrno(errno));
+        return false;
+    }
+    setError(0);
+    return true;
+}
+
+bool FCommit(int handle) {
+    auto f = HandleTable::instance().get(handle);
+    if (!f) {
+        setError(winerr::InvalidHandle);
+        return false;
+    }
+    if (::fsync(f->fd) != 0) {
+        setError(winErrorFromErrno(errno));
+        return false;
+    }
+    setError(0);
+    return true;
+}
+
+bool SyncFolder(std::string_view winFolder) {
+    ResolvedPath r = DriveMap::instance().resolve(winFolder);
+    if (!r) {
+        setError(r.error);
+        return false;
+    }
+    int fd = ::open(r.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno));
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    int err = errno;
+    ::close(fd);
+    setError(ok ? 0 : winErrorFromErrno(err));
+    return ok;
+}
+
+int FErase(std::string_view winPath) {
+    ResolvedPath r = DriveMap::instance().resolve(winPath);
+    if (!r) {
+        setError(r.error);
+        return -1;
+    }
+    struct stat st;
+    if (r.isRoot || ::lstat(r.host.c_str(), &st) != 0) {
+        setError(r.isRoot ? winerr::AccessDenied : errorFor(r, errno));
+        return -1;
+    }
+    // Folders, devices and pipes are not erased; neither is a read-only file.
+    if ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || isReadOnlyFile(st)) {
+        setError(winerr::AccessDenied);
+        return -1;
+    }
+    if (::unlink(r.host.c_str()) != 0) {
+        setError(errorFor(r, errno));
+        return -1;
+    }
+    setError(0);
+    return 0;
+}
+
+int FError() { return HandleTable::instance().lastError; }
+
+void SetFError(int code) { setError(code); }
+
+void FCloseAll() {
+    for (int h : HandleTable::instance().handles()) {
+        if (auto f = HandleTable::instance().take(h))
+            ::close(f->fd);
+    }
+}
+
+} // namespace rt

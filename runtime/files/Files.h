@@ -1,0 +1,79 @@
+#pragma once
+// The runtime's low-level file functions over Windows paths (see DriveMap.h).
+// Failures are answered by the return value (-1, a short count, false) and by
+// FError(), the Windows error number of the last file operation (0 after a
+// success). Handles are small positive integers; -1 is "no handle".
+//
+// This header also brings in the folder functions (Directory.h), free space
+// (DiskSpace.h) and the current drive and folders (Drives.h).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// FOpen modes (the low bits; share-mode bits above them are accepted and
+// ignored).
+constexpr int FO_READ = 0;
+constexpr int FO_WRITE = 1;
+constexpr int FO_READWRITE = 2;
+
+// FSeek origins.
+constexpr int FS_SET = 0;
+constexpr int FS_RELATIVE = 1;
+constexpr int FS_END = 2;
+
+// Creates a file, or empties an existing one, and opens it for reading and
+// writing. Answers the handle, -1 on failure.
+int FCreate(std::string_view winPath);
+
+// Opens an existing file (FO_READ, FO_WRITE or FO_READWRITE) at position 0.
+// Answers the handle, -1 on failure.
+int FOpen(std::string_view winPath, int mode = FO_READ);
+
+// Reads up to `count` bytes; answers the number read (short at the end of the
+// file with FError() 0; a short count with FError() != 0 is a read failure).
+long FRead(int handle, void* buffer, std::size_t count);
+// The bytes read, at most `count`.
+std::string FReadStr(int handle, std::size_t count);
+
+// Writes `count` bytes at the current position; answers the number written. A
+// short count is a failure: FError() 112 when the disk (or an emulated
+// volume) is full, after writing what fits.
+long FWrite(int handle, const void* buffer, std::size_t count);
+long FWrite(int handle, std::string_view data);
+
+// Moves the position; answers the new position from the start, -1 on failure.
+std::int64_t FSeek(int handle, std::int64_t offset, int origin = FS_SET);
+
+// Closes a handle; false when the handle was not open or the close failed
+// (for example a delayed write error).
+bool FClose(int handle);
+
+// Flushes a handle's data to the device (fsync); false on failure.
+bool FCommit(int handle);
+
+// Flushes a folder's entries (a created or erased file) to the device; false
+// on failure.
+bool SyncFolder(std::string_view winFolder);
+
+// Erases an ordinary file: 0, or -1 with FError(). A read-only file (no write
+// permission bit) is refused with 5, whoever runs the program; so are folders
+// and anything that is not an ordinary file.
+int FErase(std::string_view winPath);
+
+// The Windows error number of the last file operation; 0 after a success.
+int FError();
+// Sets the last error (for functions built on this layer).
+void SetFError(int code);
+
+// Closes every open handle (tests; the end of a job that was abandoned).
+void FCloseAll();
+
+} // namespace rt
+
+#include "runtime/files/Directory.h"
+#include "runtime/files/DiskSpace.h"
+#include "runtime/files/Drives.h"

@@ -1,0 +1,200 @@
+#include "runtime/files/DriveMap.h"
+#include "runtime/files/WinError.h"
+#include "tests/runtime/files/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using rt::DriveMap;
+using testutil::TempTree;
+
+namespace {
+
+class DriveMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tree.file("c/Dati/Sub/File.TXT", "x");
+        tree.dir("c/dati2");
+        tree.file("c/dup", "lower");
+        tree.file("c/DUP", "upper");
+        tree.dir("a");
+        ASSERT_TRUE(map.load("C=" + (tree / "c").string() + ";A=" + (tree / "a").string()));
+        ASSERT_EQ(map.setCurrentFolder('C', "\\Dati"), 0);
+    }
+    TempTree tree;
+    DriveMap map;
+};
+
+TEST_F(DriveMapTest, ResolvesWindowsPathsInsideTheMappedFolders) {
+    struct Case {
+        const char* win;
+        const char* host;     // relative to the tree
+        const char* normal;   // normalised Windows path
+    };
+    const Case cases[] = {
+        {"C:\\Dati\\Sub\\File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"c:\\DATI\\sub\\file.txt", "c/Dati/Sub/File.TXT", "C:\\DATI\\sub\\file.txt"},
+        {"C:/Dati/Sub/File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"C:\\Dati\\Sub\\..\\Sub\\.\\File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"C:\\Dati\\\\Sub\\", "c/Dati/Sub", "C:\\Dati\\Sub"},
+        // ".." never climbs above the drive's root.
+        {"C:\\Dati\\..\\..\\..\\etc\\passwd", "c/etc/passwd", "C:\\etc\\passwd"},
+        {"C:\\..", "c", "C:\\"},
+        {"..\\..\\x", "c/x", "C:\\x"},
+        // Relative to the current drive and its current folder.
+        {"Sub\\File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"C:Sub\\File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"\\dati2", "c/dati2", "C:\\dati2"},
+        {"", "c/Dati", "C:\\Dati"},
+        {"A:", "a", "A:\\"},
+        {"a:x", "a/x", "A:\\x"},
+        // Names that do not exist keep the case they were given; the
+        // components before them still match without regard to case.
+        {"C:\\DATI\\New.txt", "c/Dati/New.txt", "C:\\DATI\\New.txt"},
+        {"C:\\DATI\\NEW\\sub\\x", "c/Dati/NEW/sub/x", "C:\\DATI\\NEW\\sub\\x"},
+        // An exact match wins over another case.
+        {"C:\\dup", "c/dup", "C:\\dup"},
+        {"C:\\DUP", "c/DUP", "C:\\DUP"},
+        {"C:\\Dup", "c/DUP", "C:\\Dup"}, // the first in sorted order
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        rt::ResolvedPath r = map.resolve(c.win);
+        ASSERT_EQ(r.error, 0);
+        EXPECT_EQ(r.host.lexically_normal(), (tree / c.host).lexically_normal());
+        EXPECT_EQ(r.winPath, c.normal);
+    }
+}
+
+TEST_F(DriveMapTest, RefusesPathsOutsideTheMapOrWithForbiddenCharacters) {
+    struct Case {
+        std::string win;
+        int error;
+    };
+    const Case cases[] = {
+        {"B:\\x", rt::winerr::NotReady},                    // unmapped drive
+        {"b:", rt::winerr::NotReady},
+        {std::string("C:\\Dati\0\\..\\x", 13), rt::winerr::InvalidName}, // NUL in a name
+        {std::string("\0", 1), rt::winerr::InvalidName},
+        {"C:\\a:b", rt::winerr::InvalidName},
+        {"C:\\Dati\\*.txt", rt::winerr::InvalidName},
+        {"C:\\a|b", rt::winerr::InvalidName},
+        {"C:\\a\tb", rt::winerr::InvalidName},
+        {"1:\\x", rt::winerr::InvalidDrive},
+        {"\\\\server\\share\\x", rt::winerr::BadNetPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        rt::ResolvedPath r = map.resolve(c.win);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.host.empty());
+    }
+}
+
+TEST_F(DriveMapTest, DriveWhoseFolderIsMissingIsNotReady) {
+    std::filesystem::remove_all(tree / "a");
+    EXPECT_EQ(map.resolve("A:\\x").error, rt::winerr::NotReady);
+    EXPECT_EQ(map.touch('A'), rt::winerr::NotReady);
+    tree.file("a", "a regular file, not a folder");
+    EXPECT_NE(map.touch('A'), 0);
+    EXPECT_NE(map.touch('A'), rt::winerr::NotReady);
+    EXPECT_EQ(map.touch('Q'), rt::winerr::NotReady);
+    EXPECT_EQ(map.touch('c'), 0);
+}
+
+TEST_F(DriveMapTest, RemapTakesEffectForTheNextResolutionAndResetsTheFolder) {
+    tree.file("vol1/FCTRL001.REC");
+    tree.dir("vol2/sub");
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol1").string()));
+    ASSERT_EQ(map.setCurrentFolder('A', "\\"), 0);
+    EXPECT_EQ(map.resolve("A:\\fctrl001.rec").host, tree / "vol1/FCTRL001.REC");
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol2").string() + ",capacity=1000"));
+    ASSERT_EQ(map.setCurrentFolder('A', "sub"), 0);
+    EXPECT_EQ(map.currentFolder('A'), "sub");
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol1").string()));
+    EXPECT_EQ(map.currentFolder('A'), "");
+    EXPECT_FALSE(map.drive('A')->emulated());
+    // Other drives are left alone.
+    EXPECT_EQ(map.currentFolder('C'), "Dati");
+}
+
+TEST_F(DriveMapTest, CurrentFolderMustExistAndStaysInsideTheDrive) {
+    EXPECT_EQ(map.setCurrentFolder('C', "Sub"), 0);
+    EXPECT_EQ(map.currentFolder('C'), "Dati\\Sub");
+    EXPECT_EQ(map.setCurrentFolder('C', "..\\..\\..\\.."), 0);
+    EXPECT_EQ(map.currentFolder('C'), "");
+    EXPECT_EQ(map.setCurrentFolder('C', "\\nothere"), rt::winerr::PathNotFound);
+    EXPECT_EQ(map.setCurrentFolder('C', "\\dup"), rt::winerr::PathNotFound); // a file
+    EXPECT_EQ(map.currentFolder('C'), "");
+    EXPECT_EQ(map.setCurrentFolder('B', "\\"), rt::winerr::NotReady);
+    EXPECT_EQ(map.currentFolder('B'), "");
+}
+
+TEST(DriveMapParse, ReadsEntriesWithVolumeOptions) {
+    DriveMap map;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(map.load(" a=/tmp/vol1/,capacity=1457664,cluster=4096 ;; C=/ ; D=/srv,CAPACITY=5;"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    auto a = map.drive('A');
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->root, "/tmp/vol1");
+    EXPECT_EQ(a->capacity, 1457664u);
+    EXPECT_EQ(a->cluster, 4096u);
+    EXPECT_TRUE(a->emulated());
+    auto c = map.drive('c');
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->root, "/");
+    EXPECT_FALSE(c->emulated());
+    auto d = map.drive('D');
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->cluster, 512u); // default cluster of an emulated volume
+    EXPECT_FALSE(map.drive('B'));
+}
+
+TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
+    const char* bad[] = {
+        "A",          "AB=/x", "1=/x", "A=relative", "A=",      "A=/x,capacity=abc",
+        "A=/x,size=5", "A=/x,capacity=0", "A=/x,cluster=-1", "=/x", "A=/x,capacity=99999999999999999999999",
+    };
+    for (const char* entry : bad) {
+        SCOPED_TRACE(entry);
+        DriveMap map;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(map.load(std::string(entry) + ";C=/"));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(entry), std::string::npos) << err;
+        EXPECT_FALSE(map.drive('A'));
+        EXPECT_TRUE(map.drive('C')); // the good entry still counts
+    }
+}
+
+TEST(DriveMapParse, EnvironmentDefaultIsCOnRootWithTheWorkingFolder) {
+    ::unsetenv("VAULT_DRIVES");
+    DriveMap map;
+    map.loadFromEnvironment();
+    auto c = map.drive('C');
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->root, "/");
+    EXPECT_FALSE(map.drive('A'));
+    EXPECT_EQ(map.currentDrive(), 'C');
+    std::string cwd = std::filesystem::current_path().string();
+    std::string expected = cwd.substr(1);
+    for (char& ch : expected)
+        if (ch == '/')
+            ch = '\\';
+    EXPECT_EQ(map.currentFolder('C'), expected);
+    EXPECT_EQ(map.resolve("x").host, std::filesystem::current_path() / "x");
+}
+
+TEST(DriveMapParse, DriveLetterOfTexts) {
+    EXPECT_EQ(rt::driveLetterOf("a"), 'A');
+    EXPECT_EQ(rt::driveLetterOf("b:"), 'B');
+    EXPECT_EQ(rt::driveLetterOf("C:\\x"), 'C');
+    EXPECT_EQ(rt::driveLetterOf("1:"), 0);
+    EXPECT_EQ(rt::driveLetterOf("AB"), 0);
+    EXPECT_EQ(rt::driveLetterOf("\\x"), 0);
+}
+
+} // namespace

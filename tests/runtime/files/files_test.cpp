@@ -1,0 +1,191 @@
+#include "runtime/files/DriveMap.h"
+#include "runtime/files/Files.h"
+#include "runtime/files/WinError.h"
+#include "tests/runtime/files/TempTree.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace rt;
+using testutil::TempTree;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FCloseAll();
+        tree.dir("c/DATI");
+        ASSERT_TRUE(DriveMap::instance().load("C=" + (tree / "c").string()));
+        DriveMap::instance().setCurrentDrive('C');
+    }
+    void TearDown() override { FCloseAll(); }
+    TempTree tree;
+};
+
+TEST_F(FilesTest, CreateWriteSeekReadClose) {
+    tree.file("c/DATI/old.txt", "previous content that is long");
+    int h = FCreate("C:\\dati\\OLD.TXT"); // replaces the existing file, any case
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FError(), 0);
+    EXPECT_EQ(FWrite(h, "hello world"), 11);
+    EXPECT_EQ(FSeek(h, 0, FS_END), 11);
+    EXPECT_EQ(FSeek(h, 6, FS_SET), 6);
+    EXPECT_EQ(FReadStr(h, 100), "world"); // short at the end of the file, no error
+    EXPECT_EQ(FError(), 0);
+    EXPECT_EQ(FSeek(h, -5, FS_RELATIVE), 6);
+    char buf[3];
+    EXPECT_EQ(FRead(h, buf, 3), 3);
+    EXPECT_EQ(std::string(buf, 3), "wor");
+    EXPECT_EQ(FReadStr(h, 0), "");
+    EXPECT_TRUE(FCommit(h));
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(TempTree::read(tree / "c/DATI/old.txt"), "hello world");
+    EXPECT_FALSE(std::filesystem::exists(tree / "c/DATI/OLD.TXT"));
+}
+
+TEST_F(FilesTest, OpenModesAndFailures) {
+    tree.file("c/DATI/data.bin", "0123456789");
+    int r = FOpen("C:\\DATI\\data.bin", FO_READ);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(FWrite(r, "x"), 0);
+    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_TRUE(FClose(r));
+
+    int w = FOpen("C:\\DATI\\data.bin", FO_WRITE);
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(FSeek(w, 0, FS_END), 10);
+    EXPECT_EQ(FWrite(w, "AB"), 2);
+    char c;
+    EXPECT_EQ(FRead(w, &c, 1), 0);
+    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_TRUE(FClose(w));
+    EXPECT_EQ(TempTree::read(tree / "c/DATI/data.bin"), "0123456789AB");
+
+    int rw = FOpen("C:\\DATI\\data.bin", FO_READWRITE | 0x40 /* a share mode */);
+    ASSERT_GT(rw, 0);
+    EXPECT_EQ(FWrite(rw, "zz"), 2);
+    EXPECT_EQ(FSeek(rw, 0), 0);
+    EXPECT_EQ(FReadStr(rw, 4), "zz23");
+    EXPECT_EQ(FSeek(rw, -1), -1);
+    EXPECT_EQ(FError(), winerr::NegativeSeek);
+    EXPECT_TRUE(FClose(rw));
+
+    struct Case {
+        const char* path;
+        int error;
+    };
+    const Case failures[] = {
+        {"C:\\DATI\\missing.bin", winerr::FileNotFound},
+        {"C:\\NOFOLDER\\data.bin", winerr::PathNotFound},
+        {"C:\\DATI", winerr::AccessDenied}, // a folder
+        {"C:\\", winerr::AccessDenied},
+        {"Q:\\data.bin", winerr::NotReady},
+        {"C:\\DATI\\a?b", winerr::InvalidName},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.path);
+        EXPECT_EQ(FOpen(f.path, FO_READ), -1);
+        EXPECT_EQ(FError(), f.error);
+    }
+    EXPECT_EQ(FCreate("C:\\NOFOLDER\\new.bin"), -1);
+    EXPECT_EQ(FError(), winerr::PathNotFound);
+    EXPECT_EQ(FCreate("Q:\\new.bin"), -1);
+    EXPECT_EQ(FError(), winerr::NotReady);
+}
+
+TEST_F(FilesTest, HandlesAreSmallNumbersAndCloseReportsUnknownOnes) {
+    int a = FCreate("C:\\a");
+    int b = FCreate("C:\\b");
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_TRUE(FClose(a));
+    EXPECT_FALSE(FClose(a));
+    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FCreate("C:\\c"), 1); // the freed number is used again
+    EXPECT_EQ(FRead(99, nullptr, 0), 0);
+    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FWrite(-1, "x"), 0);
+    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FSeek(99, 0), -1);
+    EXPECT_FALSE(FCommit(99));
+}
+
+// Tests run as root, who may write anything: the read-only attribute (no
+// write permission bit) must still refuse erasing and writing.
+TEST_F(FilesTest, ReadOnlyFileIsNeitherErasedNorWrittenEvenByRoot) {
+    auto p = tree.file("c/DATI/ro.dbf", "keep");
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_EQ(FErase("C:\\DATI\\RO.DBF"), -1);
+    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FCreate("C:\\DATI\\ro.dbf"), -1);
+    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FOpen("C:\\DATI\\ro.dbf", FO_WRITE), -1);
+    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FOpen("C:\\DATI\\ro.dbf", FO_READWRITE), -1);
+    int h = FOpen("C:\\DATI\\ro.dbf", FO_READ);
+    EXPECT_GT(h, 0);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(TempTree::read(p), "keep");
+}
+
+TEST_F(FilesTest, EraseOnlyOrdinaryFiles) {
+    tree.file("c/DATI/a.txt", "a");
+    tree.dir("c/DATI/sub");
+    EXPECT_EQ(FErase("c:\\dati\\A.TXT"), 0);
+    EXPECT_EQ(FError(), 0);
+    EXPECT_FALSE(std::filesystem::exists(tree / "c/DATI/a.txt"));
+
+    struct Case {
+        const char* path;
+        int error;
+    };
+    const Case failures[] = {
+        {"C:\\DATI\\a.txt", winerr::FileNotFound},
+        {"C:\\NOFOLDER\\a.txt", winerr::PathNotFound},
+        {"C:\\DATI\\sub", winerr::AccessDenied},
+        {"C:\\", winerr::AccessDenied},
+        {"C:\\..\\..", winerr::AccessDenied}, // clamped to the root
+        {"Q:\\a.txt", winerr::NotReady},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.path);
+        EXPECT_EQ(FErase(f.path), -1);
+        EXPECT_EQ(FError(), f.error);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(tree / "c/DATI/sub"));
+}
+
+TEST_F(FilesTest, ErrorCodeIsZeroAfterASuccess) {
+    EXPECT_EQ(FOpen("C:\\missing"), -1);
+    EXPECT_NE(FError(), 0);
+    int h = FCreate("C:\\DATI\\x");
+    EXPECT_EQ(FError(), 0);
+    EXPECT_EQ(FErase("C:\\missing"), -1);
+    EXPECT_NE(FError(), 0);
+    EXPECT_EQ(FWrite(h, ""), 0);
+    EXPECT_EQ(FError(), 0);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_TRUE(SyncFolder("C:\\DATI"));
+    EXPECT_FALSE(SyncFolder("C:\\NOFOLDER"));
+    EXPECT_EQ(FError(), winerr::PathNotFound);
+}
+
+// Files opened before a media swap keep writing where they were opened; the
+// next open follows the new mapping.
+TEST_F(FilesTest, RemapAffectsTheNextOpen) {
+    tree.dir("vol1");
+    tree.dir("vol2");
+    auto& map = DriveMap::instance();
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol1").string()));
+    int h = FCreate("A:\\FCTRL001.REC");
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol2").string()));
+    EXPECT_EQ(FWrite(h, "one"), 3);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(FOpen("A:\\FCTRL001.REC"), -1);
+    EXPECT_EQ(TempTree::read(tree / "vol1/FCTRL001.REC"), "one");
+}
+
+} // namespace
