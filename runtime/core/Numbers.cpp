@@ -77,13 +77,16 @@ Parts split(double n, int dec) {
     Parts p;
     Decimal d = roundDecimal(std::fabs(n), dec);
     if (d.point <= 0) {
-        p.integer = "0";
+        p.integer.assign(1, '0');
         p.fraction = std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
     } else {
         p.integer = d.digits.substr(0, static_cast<std::size_t>(d.point));
         p.fraction = d.digits.substr(static_cast<std::size_t>(d.point));
         const auto nz = p.integer.find_first_not_of('0');
-        p.integer = nz == std::string::npos ? "0" : p.integer.substr(nz);
+        if (nz == std::string::npos)
+            p.integer.assign(1, '0');
+        else
+            p.integer.erase(0, nz);
     }
     p.fraction.resize(static_cast<std::size_t>(dec), '0');
     const bool zero = p.integer == "0" && p.fraction.find_first_not_of('0') == std::string::npos;

@@ -26,7 +26,11 @@ std::vector<std::string_view> characters(std::string_view s, std::string& folded
     std::string_view f = folded;
     for (std::size_t i = 0; i < f.size();) {
         auto c = static_cast<unsigned char>(f[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        std::size_t len = c < 0x80         ? 1
+                          : (c >> 5) == 6  ? 2
+                          : (c >> 4) == 14 ? 3
+                          : (c >> 3) == 30 ? 4
+                                           : 1;
         len = std::min(len, f.size() - i);
         for (std::size_t k = 1; k < len; ++k) {
             if ((static_cast<unsigned char>(f[i + k]) & 0xC0) != 0x80) {
@@ -42,7 +46,8 @@ std::vector<std::string_view> characters(std::string_view s, std::string& folded
 
 // Wildcard match with '*' (any run) and '?' (one character), iterative with
 // backtracking to the last star.
-bool wildMatch(const std::vector<std::string_view>& name, const std::vector<std::string_view>& mask) {
+bool wildMatch(const std::vector<std::string_view>& name,
+               const std::vector<std::string_view>& mask) {
     std::size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
     while (n < name.size()) {
         if (m < mask.size() && mask[m] == "*") {
@@ -63,7 +68,9 @@ bool wildMatch(const std::vector<std::string_view>& name, const std::vector<std:
     return m == mask.size();
 }
 
-bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+bool hasWildcard(std::string_view s) {
+    return s.find_first_of("*?") != std::string_view::npos;
+}
 
 } // namespace
 
@@ -74,7 +81,8 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     if (wildMatch(nameChars, maskChars))
         return true;
     // "name.*" also matches a name without an extension ("*.*" matches all).
-    if (maskChars.size() >= 2 && maskChars.back() == "*" && maskChars[maskChars.size() - 2] == ".") {
+    if (maskChars.size() >= 2 && maskChars.back() == "*" &&
+        maskChars[maskChars.size() - 2] == ".") {
         maskChars.resize(maskChars.size() - 2);
         return wildMatch(nameChars, maskChars);
     }

@@ -10,7 +10,7 @@
 namespace rt {
 
 struct DirEntry {
-    std::string name;   // the file's name as stored, without its folder
+    std::string name; // the file's name as stored, without its folder
     std::int64_t size = 0;
 };
 

@@ -21,7 +21,8 @@ namespace {
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
 }
@@ -31,15 +32,20 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
     std::size_t start = 0;
     for (;;) {
         std::size_t p = s.find(sep, start);
-        parts.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        parts.push_back(
+            s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
         if (p == std::string_view::npos)
             return parts;
         start = p + 1;
     }
 }
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+char upperLetter(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool parseCount(std::string_view text, std::uint64_t& out) {
     if (text.empty())
@@ -166,8 +172,9 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
             std::string_view opt = trimBlanks(fields[i]);
             std::size_t oeq = opt.find('=');
             std::string key = upperAscii(trimBlanks(opt.substr(0, oeq)));
-            std::string_view value =
-                oeq == std::string_view::npos ? std::string_view() : trimBlanks(opt.substr(oeq + 1));
+            std::string_view value = oeq == std::string_view::npos
+                                         ? std::string_view()
+                                         : trimBlanks(opt.substr(oeq + 1));
             std::uint64_t n = 0;
             if (key == "CAPACITY" && parseCount(value, n)) {
                 spec.capacity = n;
@@ -306,7 +313,8 @@ int DriveMap::touch(char letter) const {
         return winerr::NotReady;
     struct stat st;
     if (::stat(spec->root.c_str(), &st) != 0)
-        return (errno == ENOENT || errno == ENOMEDIUM) ? winerr::NotReady : winErrorFromErrno(errno);
+        return (errno == ENOENT || errno == ENOMEDIUM) ? winerr::NotReady
+                                                       : winErrorFromErrno(errno);
     if (!S_ISDIR(st.st_mode))
         return winerr::PathNotFound;
     return 0;

@@ -29,21 +29,21 @@
 namespace rt {
 
 struct DriveSpec {
-    char letter = 'C';              // upper case
-    std::filesystem::path root;     // host folder of the drive's root
-    std::uint64_t capacity = 0;     // emulated volume: bytes; 0 = a real drive
-    std::uint64_t cluster = 512;    // emulated volume: allocation unit in bytes
+    char letter = 'C';           // upper case
+    std::filesystem::path root;  // host folder of the drive's root
+    std::uint64_t capacity = 0;  // emulated volume: bytes; 0 = a real drive
+    std::uint64_t cluster = 512; // emulated volume: allocation unit in bytes
     bool emulated() const { return capacity > 0; }
 };
 
 // The outcome of resolving a Windows path.
 struct ResolvedPath {
-    int error = 0;                  // 0, or a Windows error number (rt::winerr)
-    char drive = 0;                 // the drive letter, upper case
-    std::filesystem::path host;     // the host path (inside the drive's root)
-    std::string winPath;            // normalised "X:\A\B" (the root is "X:\")
-    DriveSpec spec;                 // the drive it lies on
-    bool isRoot = false;            // the path names the drive's root
+    int error = 0;              // 0, or a Windows error number (rt::winerr)
+    char drive = 0;             // the drive letter, upper case
+    std::filesystem::path host; // the host path (inside the drive's root)
+    std::string winPath;        // normalised "X:\A\B" (the root is "X:\")
+    DriveSpec spec;             // the drive it lies on
+    bool isRoot = false;        // the path names the drive's root
     explicit operator bool() const { return error == 0; }
 };
 

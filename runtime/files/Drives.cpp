@@ -30,7 +30,9 @@ struct DefaultFolderSetting {
 
 } // namespace
 
-std::string CurDrive() { return std::string(1, DriveMap::instance().currentDrive()); }
+std::string CurDrive() {
+    return std::string(1, DriveMap::instance().currentDrive());
+}
 
 std::string CurDrive(std::string_view drive) {
     std::string previous = CurDrive();
@@ -64,8 +66,9 @@ std::string CurDir(std::string_view drive) {
     auto& map = DriveMap::instance();
     if (int err = map.touch(letter)) {
         SetFError(err);
-        RuntimeError e(EG_OPEN, err == winerr::NotReady ? "Drive not ready" : "Drive not accessible",
-                       err, "CurDir", std::string(1, letter) + ":");
+        RuntimeError e(EG_OPEN,
+                       err == winerr::NotReady ? "Drive not ready" : "Drive not accessible", err,
+                       "CurDir", std::string(1, letter) + ":");
         raiseError(e);
         return {};
     }

@@ -126,7 +126,9 @@ int openResolved(std::string_view winPath, int flags) {
 
 } // namespace
 
-int FCreate(std::string_view winPath) { return openResolved(winPath, O_RDWR | O_CREAT | O_TRUNC); }
+int FCreate(std::string_view winPath) {
+    return openResolved(winPath, O_RDWR | O_CREAT | O_TRUNC);
+}
 
 int FOpen(std::string_view winPath, int mode) {
     int flags = O_RDONLY;
@@ -170,9 +172,19 @@ long FRead(int handle, void* buffer, std::size_t count) {
 }
 
 std::string FReadStr(int handle, std::size_t count) {
-    std::string out(count, '\0');
-    long n = FRead(handle, out.data(), count);
-    out.resize(static_cast<std::size_t>(std::max(n, 0L)));
+    // Grows with what is actually read, so that a huge count asked of a
+    // short file allocates nothing beyond the file.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string out;
+    while (out.size() < count) {
+        std::size_t want = std::min(kChunk, count - out.size());
+        std::size_t old = out.size();
+        out.resize(old + want);
+        long n = FRead(handle, out.data() + old, want);
+        out.resize(old + static_cast<std::size_t>(std::max(n, 0L)));
+        if (static_cast<std::size_t>(std::max(n, 0L)) < want)
+            break;
+    }
     return out;
 }
 
@@ -196,10 +208,12 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
         const std::uint64_t cluster = f->spec.cluster;
         std::uint64_t used = VolumeUsage(f->spec.root, cluster);
         std::uint64_t free = f->spec.capacity > used ? f->spec.capacity - used : 0;
-        std::uint64_t maxSize =
-            RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) + free / cluster * cluster;
+        std::uint64_t maxSize = RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) +
+                                free / cluster * cluster;
         auto upos = static_cast<std::uint64_t>(pos);
-        allowed = upos >= maxSize ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(count, maxSize - upos));
+        allowed = upos >= maxSize
+                      ? 0
+                      : static_cast<std::size_t>(std::min<std::uint64_t>(count, maxSize - upos));
     }
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
@@ -218,7 +232,9 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
     return static_cast<long>(done);
 }
 
-long FWrite(int handle, std::string_view data) { return FWrite(handle, data.data(), data.size()); }
+long FWrite(int handle, std::string_view data) {
+    return FWrite(handle, data.data(), data.size());
+}
 
 std::int64_t FSeek(int handle, std::int64_t offset, int origin) {
     auto f = HandleTable::instance().get(handle);
@@ -306,9 +322,13 @@ int FErase(std::string_view winPath) {
     return 0;
 }
 
-int FError() { return HandleTable::instance().lastError; }
+int FError() {
+    return HandleTable::instance().lastError;
+}
 
-void SetFError(int code) { setError(code); }
+void SetFError(int code) {
+    setError(code);
+}
 
 void FCloseAll() {
     for (int h : HandleTable::instance().handles()) {

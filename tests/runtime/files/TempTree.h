@@ -20,10 +20,9 @@ public:
         // Give back write permission so that read-only files can be removed.
         std::error_code ec;
         for (auto& e : std::filesystem::recursive_directory_iterator(root_, ec))
-            std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add |
-                                             std::filesystem::perm_options::nofollow,
-                                         ec);
+            std::filesystem::permissions(
+                e.path(), std::filesystem::perms::owner_all,
+                std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, ec);
         std::filesystem::remove_all(root_, ec);
     }
     TempTree(const TempTree&) = delete;

@@ -29,8 +29,8 @@ protected:
 TEST_F(DriveMapTest, ResolvesWindowsPathsInsideTheMappedFolders) {
     struct Case {
         const char* win;
-        const char* host;     // relative to the tree
-        const char* normal;   // normalised Windows path
+        const char* host;   // relative to the tree
+        const char* normal; // normalised Windows path
     };
     const Case cases[] = {
         {"C:\\Dati\\Sub\\File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
@@ -73,7 +73,7 @@ TEST_F(DriveMapTest, RefusesPathsOutsideTheMapOrWithForbiddenCharacters) {
         int error;
     };
     const Case cases[] = {
-        {"B:\\x", rt::winerr::NotReady},                    // unmapped drive
+        {"B:\\x", rt::winerr::NotReady}, // unmapped drive
         {"b:", rt::winerr::NotReady},
         {std::string("C:\\Dati\0\\..\\x", 13), rt::winerr::InvalidName}, // NUL in a name
         {std::string("\0", 1), rt::winerr::InvalidName},
@@ -135,7 +135,8 @@ TEST_F(DriveMapTest, CurrentFolderMustExistAndStaysInsideTheDrive) {
 TEST(DriveMapParse, ReadsEntriesWithVolumeOptions) {
     DriveMap map;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(map.load(" a=/tmp/vol1/,capacity=1457664,cluster=4096 ;; C=/ ; D=/srv,CAPACITY=5;"));
+    EXPECT_TRUE(
+        map.load(" a=/tmp/vol1/,capacity=1457664,cluster=4096 ;; C=/ ; D=/srv,CAPACITY=5;"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     auto a = map.drive('A');
     ASSERT_TRUE(a);
@@ -155,8 +156,17 @@ TEST(DriveMapParse, ReadsEntriesWithVolumeOptions) {
 
 TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
     const char* bad[] = {
-        "A",          "AB=/x", "1=/x", "A=relative", "A=",      "A=/x,capacity=abc",
-        "A=/x,size=5", "A=/x,capacity=0", "A=/x,cluster=-1", "=/x", "A=/x,capacity=99999999999999999999999",
+        "A",
+        "AB=/x",
+        "1=/x",
+        "A=relative",
+        "A=",
+        "A=/x,capacity=abc",
+        "A=/x,size=5",
+        "A=/x,capacity=0",
+        "A=/x,cluster=-1",
+        "=/x",
+        "A=/x,capacity=99999999999999999999999",
     };
     for (const char* entry : bad) {
         SCOPED_TRACE(entry);

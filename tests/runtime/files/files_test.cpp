@@ -39,6 +39,10 @@ TEST_F(FilesTest, CreateWriteSeekReadClose) {
     EXPECT_EQ(FRead(h, buf, 3), 3);
     EXPECT_EQ(std::string(buf, 3), "wor");
     EXPECT_EQ(FReadStr(h, 0), "");
+    // A count far beyond the file (a negative number turned unsigned).
+    EXPECT_EQ(FSeek(h, 0), 0);
+    EXPECT_EQ(FReadStr(h, static_cast<std::size_t>(-1)), "hello world");
+    EXPECT_EQ(FError(), 0);
     EXPECT_TRUE(FCommit(h));
     EXPECT_TRUE(FClose(h));
     EXPECT_EQ(TempTree::read(tree / "c/DATI/old.txt"), "hello world");
@@ -116,7 +120,8 @@ TEST_F(FilesTest, HandlesAreSmallNumbersAndCloseReportsUnknownOnes) {
 // write permission bit) must still refuse erasing and writing.
 TEST_F(FilesTest, ReadOnlyFileIsNeitherErasedNorWrittenEvenByRoot) {
     auto p = tree.file("c/DATI/ro.dbf", "keep");
-    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read |
+                                        std::filesystem::perms::group_read);
     EXPECT_EQ(FErase("C:\\DATI\\RO.DBF"), -1);
     EXPECT_EQ(FError(), winerr::AccessDenied);
     EXPECT_EQ(FCreate("C:\\DATI\\ro.dbf"), -1);
@@ -142,10 +147,8 @@ TEST_F(FilesTest, EraseOnlyOrdinaryFiles) {
         int error;
     };
     const Case failures[] = {
-        {"C:\\DATI\\a.txt", winerr::FileNotFound},
-        {"C:\\NOFOLDER\\a.txt", winerr::PathNotFound},
-        {"C:\\DATI\\sub", winerr::AccessDenied},
-        {"C:\\", winerr::AccessDenied},
+        {"C:\\DATI\\a.txt", winerr::FileNotFound}, {"C:\\NOFOLDER\\a.txt", winerr::PathNotFound},
+        {"C:\\DATI\\sub", winerr::AccessDenied},   {"C:\\", winerr::AccessDenied},
         {"C:\\..\\..", winerr::AccessDenied}, // clamped to the root
         {"Q:\\a.txt", winerr::NotReady},
     };

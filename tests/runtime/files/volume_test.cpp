@@ -50,7 +50,8 @@ TEST_F(VolumeTest, FreeSpaceCountsWholeClusters) {
         {4096, {0, 1000, 5000}, 40960 - 4096 - 8192},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cluster " << c.cluster << ", " << c.sizes.size() << " files");
+        SCOPED_TRACE(testing::Message()
+                     << "cluster " << c.cluster << ", " << c.sizes.size() << " files");
         std::filesystem::remove_all(tree / "vol");
         mapVolume(capacity, c.cluster);
         for (std::size_t i = 0; i < c.sizes.size(); ++i)
@@ -136,8 +137,8 @@ TEST(ClusterRounding, RoundsUpToWholeClusters) {
     struct Case {
         std::uint64_t bytes, cluster, rounded;
     };
-    const Case cases[] = {{0, 512, 0},      {1, 512, 512},      {511, 512, 512},
-                          {512, 512, 512},  {513, 512, 1024},   {4095, 4096, 4096},
+    const Case cases[] = {{0, 512, 0},        {1, 512, 512},     {511, 512, 512},
+                          {512, 512, 512},    {513, 512, 1024},  {4095, 4096, 4096},
                           {4096, 4096, 4096}, {4097, 4096, 8192}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundToClusters(c.bytes, c.cluster), c.rounded) << c.bytes << "/" << c.cluster;

@@ -1,0 +1,149 @@
+#include "controls/base/ProgressBar.h"
+
+#include "services/NumberHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+// Bounds compare only as numbers; a bound that is not a number is never
+// swapped.
+bool greater(const rt::Value& a, const rt::Value& b) {
+    return a.isNumber() && b.isNumber() && a.number() > b.number();
+}
+
+} // namespace
+
+ProgressBar& ProgressBar::minimum(const rt::Value& n) {
+    if (!maximum_.isNil() && greater(n, maximum_)) {
+        minimum_ = maximum_;
+        maximum_ = n;
+    } else {
+        minimum_ = n;
+    }
+    current(minimum_);
+    return *this;
+}
+
+rt::Value ProgressBar::current(const rt::Value& n) {
+    if (n.isNumber()) {
+        current_ = n;
+        if (minimum_.isNumber() && maximum_.isNumber())
+            _current = current_.number();
+    }
+    return current_;
+}
+
+ProgressBar& ProgressBar::maximum(const rt::Value& n) {
+    if (!minimum_.isNil() && greater(minimum_, n)) {
+        maximum_ = minimum_;
+        minimum_ = n;
+    } else {
+        maximum_ = n;
+    }
+    current(minimum_);
+    return *this;
+}
+
+void ProgressBar::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                       std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                       std::optional<bool> visible) {
+    MyStatic::init(std::move(parent), std::move(owner), pos, size, std::move(pp), visible);
+    type = rt::STATIC_SELFDRAWN;
+    std::weak_ptr<rt::Object> weak = weak_from_this();
+    setSlot(rt::Cb::Paint, rt::Block([weak](const std::vector<rt::Value>&) -> rt::Value {
+                if (auto bar = std::dynamic_pointer_cast<ProgressBar>(weak.lock()))
+                    bar->display();
+                return {};
+            }));
+    color = rt::GraMakeRGBColor(8, 8, 250);
+    current_ = 0;
+    minimum_ = 0;
+    maximum_ = 100;
+    _current = 0;
+}
+
+void ProgressBar::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                         std::optional<bool> visible) {
+    MyStatic::create(std::move(parent), std::move(owner), pos, size, std::move(pp),
+                     visible.value_or(true));
+}
+
+void ProgressBar::destroy() {
+    color = rt::Value();
+    MyStatic::destroy();
+}
+
+double ProgressBar::fillLength(double extent) const {
+    double fraction = 0;
+    if (minimum_.isNumber() && maximum_.isNumber())
+        fraction = MY_DIVISION(_current - minimum_.number(), maximum_.number() - minimum_.number());
+    return std::min(extent * fraction, extent);
+}
+
+void ProgressBar::displayHoriz(const rt::PresSpaceRef& oPS, const rt::Size& aInner,
+                               rt::Array& aAttrArea) {
+    const double w = aInner.w, h = aInner.h;
+    const double len = fillLength(w);
+    aAttrArea[0] = rt::COLOR_GROUND;
+    rt::GraSetAttrArea(oPS, aAttrArea);
+    rt::GraBox(oPS, {1 + len, 1}, {w, h}, rt::GRA_FILL);
+    aAttrArea[0] = color;
+    rt::GraSetAttrArea(oPS, aAttrArea);
+    rt::GraBox(oPS, {2, 2}, {std::max(2.0, len - 2), h - 1}, rt::GRA_FILL);
+}
+
+void ProgressBar::displayVert(const rt::PresSpaceRef& oPS, const rt::Size& aInner,
+                              rt::Array& aAttrArea) {
+    const double w = aInner.w, h = aInner.h;
+    const double len = fillLength(h);
+    aAttrArea[0] = rt::COLOR_GROUND;
+    rt::GraSetAttrArea(oPS, aAttrArea);
+    rt::GraBox(oPS, {1, len}, {w, h}, rt::GRA_FILL);
+    aAttrArea[0] = color;
+    rt::GraSetAttrArea(oPS, aAttrArea);
+    rt::GraBox(oPS, {2, 2}, {w - 1, std::max(2.0, len - 1)}, rt::GRA_FILL);
+}
+
+ProgressBar& ProgressBar::display(const rt::Value& nValue) {
+    rt::Array attrArea(5);
+    rt::Size size = currentSize();
+    rt::PresSpaceRef ps = lockPS();
+
+    current(nValue);
+
+    const rt::Size inner{size.w - 2, size.h - 2};
+    const bool horizontal = inner.w > inner.h;
+    if (horizontal)
+        displayHoriz(ps, inner, attrArea);
+    else
+        displayVert(ps, inner, attrArea);
+
+    if (!caption.empty() && greater(current_, minimum_)) {
+        rt::Array attrString(12);
+        attrString[5] = horizontal ? rt::Array{1, 0} : rt::Array{0, 1};
+        attrString[9] = -1.0;
+        attrString[8] = 6;
+        attrString[0] = rt::GraMakeRGBColor(250, 8, 8);
+        rt::GraSetFont(ps, setFont());
+        rt::GraSetAttrString(ps, attrString);
+        // The caption member holds the text with every "&" doubled for the
+        // static's own display; drawn directly it is shown as the static would.
+        rt::GraStringAt(ps, {MY_DIVISION(inner.w, 2), MY_DIVISION(inner.h, 2)},
+                        displayText(caption.text()));
+    }
+    unlockPS(ps);
+    return *this;
+}
+
+bool ProgressBar::setSize(const rt::Size& aNewSize, bool repaint) {
+    rt::Array attrArea(5);
+    attrArea[0] = rt::COLOR_GROUND;
+    rt::PresSpaceRef ps = lockPS();
+    rt::Size size = currentSize();
+    rt::GraSetAttrArea(ps, attrArea);
+    rt::GraBox(ps, {1, 1}, {size.w - 2, size.h - 2}, rt::GRA_FILL);
+    unlockPS(ps);
+    return MyStatic::setSize(aNewSize, repaint);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A self-drawn progress bar: a filled box in proportion to the current value
+// inside a range, horizontal when the bar is wider than high and vertical
+// otherwise, with an optional caption over it. display() draws at once into
+// the bar's retained surface, so the bar moves during a job that runs no event
+// loop; one call costs one lock, two attribute settings and two boxes (plus
+// the text while a caption is shown).
+
+#include "controls/base/MyStatic.h"
+#include "runtime/gui/PresSpace.h"
+
+class ProgressBar : public MyStatic {
+public:
+    std::string className() const override { return "ProgressBar"; }
+    std::vector<std::string> classChain() const override {
+        return {"ProgressBar", "MyStatic", "XbpStatic", "XbpIWindow"};
+    }
+
+    // Colour of the filled part (a colour number; NIL after destroy).
+    rt::Value color;
+
+    // The range and the current value. Assigning a bound keeps minimum <=
+    // maximum by swapping and puts the current value back to the minimum;
+    // assigning the current value takes numbers only.
+    rt::Value minimum() const { return minimum_; }
+    rt::Value current() const { return current_; }
+    rt::Value maximum() const { return maximum_; }
+    ProgressBar& minimum(const rt::Value& n);
+    rt::Value current(const rt::Value& n); // answers the current value
+    ProgressBar& maximum(const rt::Value& n);
+
+    void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+              std::optional<rt::Point> pos = std::nullopt,
+              std::optional<rt::Size> size = std::nullopt,
+              std::optional<rt::PresParams> pp = std::nullopt,
+              std::optional<bool> visible = std::nullopt) override;
+    void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+                std::optional<rt::Point> pos = std::nullopt,
+                std::optional<rt::Size> size = std::nullopt,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt) override;
+    void destroy() override;
+
+    // Clears the inner area at the present size, then resizes.
+    bool setSize(const rt::Size& aNewSize, bool repaint = true) override;
+
+    // A number becomes the current value; then the bar (and its caption while
+    // the current value is above the minimum) is drawn. Anything else only
+    // redraws.
+    ProgressBar& display(const rt::Value& nValue = {});
+
+protected:
+    // The value the filled part is drawn from.
+    double _current = 0;
+
+    void displayHoriz(const rt::PresSpaceRef& oPS, const rt::Size& aInner, rt::Array& aAttrArea);
+    void displayVert(const rt::PresSpaceRef& oPS, const rt::Size& aInner, rt::Array& aAttrArea);
+
+private:
+    rt::Value minimum_ = 0;
+    rt::Value current_ = 0;
+    rt::Value maximum_ = 100;
+
+    // Fill length along an extent of `extent` units.
+    double fillLength(double extent) const;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The backup job: the program's MAIN and the call tree below it.
+//
+//   MAIN -> BACKUP_FILE -> VIS_AVVISO (before each volume)
+//                       -> FIND_NUMBERBYTECLUSTER (once, on volume 1)
+//                       -> WRITE_CONTROLFILE -> COPIA_FILE (each volume)
+//
+// Every failure shows its message and ends the program with exit code 2
+// (FATAL_ERROR / EXIT_PROGRAM), so these functions return only on success.
+// The PRIVATE variables pr_RecordLength (declared by MAIN), pr_TotalByte and
+// pr_TotalByteRead (declared by BACKUP_FILE) live in rt::JobContext frames.
+
+#include "copie/backup_plan.h"
+#include "runtime/gui/XbpIWindow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The backup program's main procedure: builds the progress area, checks the
+/// two command-line parameters (file specification, destination folder) and
+/// runs BACKUP_FILE.
+void MAIN();
+
+/// The backup of the files matching `fileSpec` (folder and mask) from
+/// `sourceFolder` (ending with "\") onto numbered volumes in `destination`
+/// (ending with "\"). `area` holds the progress area.
+void BACKUP_FILE(const rt::PartRef& area, const std::string& destination,
+                 const std::string& sourceFolder, const std::string& fileSpec);
+
+/// Asks for volume `volume` (Yes/No overwrite warning) and empties or creates
+/// the destination folder. A "No" ends the program. With a `sourceFolder`, a
+/// destination that turns out to be that folder stops the backup before
+/// anything is erased.
+void VIS_AVVISO(const rt::PartRef& area, int volume, const std::string& destination,
+                const std::string& sourceFolder = {});
+
+/// Measures the allocation unit of `drive` ("A:") with a one-byte test file
+/// "\RZ01" in its root: the free space lost by writing it, 1024 when none was
+/// lost. An existing RZ01 is never touched; the test file is always erased.
+std::int64_t FIND_NUMBERBYTECLUSTER(const std::string& drive);
+
+/// Writes the control file `controlPath` for the pieces of `plan` (entries
+/// indexes into `entries`), then fills the volume's data file (COPIA_FILE).
+/// Answers the length of the volume's last piece.
+std::int64_t WRITE_CONTROLFILE(const rt::PartRef& area, const std::vector<BackupEntry>& entries,
+                               const std::string& sourceFolder, const std::string& controlPath,
+                               const VolumePlan& plan, std::size_t numberOfFiles);
+
+/// Reads the control file `controlPath` back and copies each piece from its
+/// source file into the volume's data file in 1000-byte chunks, showing the
+/// file in the caption line and the bytes done on the progress bar. The data
+/// file, the control file and the folder are flushed to the device before it
+/// returns.
+void COPIA_FILE(const rt::PartRef& area, const std::string& controlPath);

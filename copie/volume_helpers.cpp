@@ -1,0 +1,71 @@
+#include "copie/volume_helpers.h"
+
+#include "controls/base/MyStatic.h"
+#include "controls/base/ProgressBar.h"
+#include "runtime/core/Process.h"
+#include "services/MyMsgBox.h"
+
+void CREATE_XBP(const rt::PartRef& parent) {
+    constexpr double kMargin = 3;
+    constexpr double kHeight = 20 * 1.5;
+    const double width = parent->currentSize().w - 2 * kMargin;
+
+    auto bar = std::make_shared<ProgressBar>();
+    bar->init();
+    bar->minimum(0);
+    bar->setName(kProgressBarName);
+    bar->create(parent, nullptr, rt::Point{kMargin, 20}, rt::Size{width, kHeight}, std::nullopt,
+                true);
+
+    auto caption = std::make_shared<MyStatic>();
+    caption->init();
+    caption->options = 4;
+    caption->setName(kCaptionLineName);
+    caption->setFontCompoundName("11.Arial");
+    caption->create(parent, nullptr, rt::Point{kMargin, bar->endXbp().y + 10},
+                    rt::Size{width, kHeight}, std::nullopt, true);
+}
+
+bool CHECKING_PATHDELIM(const std::string& path) {
+    return !path.empty() && path.back() == '\\';
+}
+
+void EXIT_PROGRAM() {
+    rt::setErrorLevel(2);
+    rt::Quit();
+}
+
+void FATAL_ERROR(const std::string& message) {
+    MY_MSGBOX("ATTENZIONE!|" + message, 0, 16, 0);
+    EXIT_PROGRAM();
+}
+
+std::shared_ptr<ProgressBar> progressBarOf(const rt::PartRef& area) {
+    return area ? std::dynamic_pointer_cast<ProgressBar>(area->childFromName(kProgressBarName))
+                : nullptr;
+}
+
+std::shared_ptr<MyStatic> captionLineOf(const rt::PartRef& area) {
+    return area ? std::dynamic_pointer_cast<MyStatic>(area->childFromName(kCaptionLineName))
+                : nullptr;
+}
+
+void showPhase(const rt::PartRef& area, const std::string& text) {
+    if (const auto caption = captionLineOf(area))
+        caption->setCaption(text);
+}
+
+void setProgressMaximum(const rt::PartRef& area, double maximum) {
+    if (const auto bar = progressBarOf(area))
+        bar->maximum(maximum);
+}
+
+void setProgressCurrent(const rt::PartRef& area, double current) {
+    if (const auto bar = progressBarOf(area))
+        bar->current(current);
+}
+
+void displayProgress(const std::shared_ptr<ProgressBar>& bar, double value) {
+    if (bar)
+        bar->display(value);
+}

@@ -1,0 +1,198 @@
+#include "runtime/gui/EventQueue.h"
+
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpDesktop.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <deque>
+#include <map>
+
+namespace rt {
+
+namespace {
+
+struct QueueState {
+    std::deque<AppEventRecord> queue;
+    std::map<int, Value> keyBlocks;
+    PartWeak appWindow;
+};
+
+QueueState& qs() {
+    static QueueState s;
+    return s;
+}
+
+bool deadTarget(const AppEventRecord& r) {
+    if (!r.hasTarget)
+        return false;
+    auto t = r.target.lock();
+    return !t || !t->isCreated();
+}
+
+void dropDeadHead() {
+    auto& q = qs().queue;
+    while (!q.empty() && deadTarget(q.front()))
+        q.pop_front();
+}
+
+} // namespace
+
+bool PostAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef& target) {
+    AppEventRecord r;
+    r.nEvent = nEvent;
+    r.mp1 = mp1;
+    r.mp2 = mp2;
+    r.target = target;
+    r.hasTarget = target != nullptr;
+    qs().queue.push_back(std::move(r));
+    return true;
+}
+
+int NextAppEvent(Value* mp1, Value* mp2, PartRef* target) {
+    dropDeadHead();
+    auto& q = qs().queue;
+    if (q.empty())
+        return 0;
+    const auto& r = q.front();
+    if (mp1)
+        *mp1 = r.mp1;
+    if (mp2)
+        *mp2 = r.mp2;
+    if (target)
+        *target = r.target.lock();
+    return r.nEvent;
+}
+
+int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout) {
+    ensureGuiApplication();
+    auto take = [&]() -> int {
+        dropDeadHead();
+        auto& q = qs().queue;
+        if (q.empty())
+            return 0;
+        AppEventRecord r = std::move(q.front());
+        q.pop_front();
+        mp1 = r.mp1;
+        mp2 = r.mp2;
+        target = r.target.lock();
+        return r.nEvent;
+    };
+    if (int n = take())
+        return n;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (int n = take())
+        return n;
+    if (nTimeout < 0) {
+        mp1 = {};
+        mp2 = {};
+        target = nullptr;
+        return 0;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.setSingleShot(true);
+    if (nTimeout > 0)
+        wake.start(nTimeout * 10);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (int n = take())
+            return n;
+        if (nTimeout > 0 && clock.elapsed() >= nTimeout * 10)
+            break;
+    }
+    mp1 = {};
+    mp2 = {};
+    target = nullptr;
+    return 0;
+}
+
+void dispatchAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef& target,
+                      bool hasTarget) {
+    if (hasTarget) {
+        if (target && target->isCreated())
+            target->handleEvent(nEvent, mp1, mp2);
+        return;
+    }
+    if (nEvent != EVENT_KEYBOARD)
+        return;
+    const int key = static_cast<int>(mp1.number());
+    if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
+        moveFocusTab(key == KEY_SHIFT_TAB);
+        return;
+    }
+    auto it = qs().keyBlocks.find(key);
+    if (it != qs().keyBlocks.end() && it->second.isBlock()) {
+        const Value block = it->second;
+        block.eval({key, Value(), Value()});
+    }
+}
+
+std::size_t processAppEvents() {
+    ensureGuiApplication();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    std::size_t n = 0;
+    // Events posted while dispatching are processed too; a bound stops a
+    // handler that re-posts forever.
+    for (std::size_t guard = 0; guard < 100000; ++guard) {
+        dropDeadHead();
+        auto& q = qs().queue;
+        if (q.empty())
+            break;
+        AppEventRecord r = std::move(q.front());
+        q.pop_front();
+        dispatchAppEvent(r.nEvent, r.mp1, r.mp2, r.target.lock(), r.hasTarget);
+        ++n;
+    }
+    return n;
+}
+
+void clearAppEvents() {
+    qs().queue.clear();
+}
+std::size_t pendingAppEvents() {
+    return qs().queue.size();
+}
+
+Value SetAppEvent(int nKey, const Value& block) {
+    auto& m = qs().keyBlocks;
+    Value old;
+    if (auto it = m.find(nKey); it != m.end())
+        old = it->second;
+    if (block.isNil())
+        m.erase(nKey);
+    else
+        m[nKey] = block;
+    return old;
+}
+
+Value SetAppEvent(int nKey) {
+    auto& m = qs().keyBlocks;
+    auto it = m.find(nKey);
+    return it == m.end() ? Value() : it->second;
+}
+
+PartRef SetAppWindow(const PartRef& window) {
+    PartRef old = AppWindow();
+    qs().appWindow = window;
+    return old;
+}
+
+PartRef AppWindow() {
+    auto w = qs().appWindow.lock();
+    return w ? w : AppDesktop();
+}
+
+PartRef AppDesktop() {
+    static std::shared_ptr<XbpDesktop> desktop = std::make_shared<XbpDesktop>();
+    if (!desktop->isCreated())
+        desktop->create();
+    return desktop;
+}
+
+} // namespace rt

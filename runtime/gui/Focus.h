@@ -1,0 +1,30 @@
+#pragma once
+// The input focus, owned by the runtime (the Qt focus follows it).
+//
+// SetAppFocus(x): nothing when x already has the focus; otherwise the old
+// owner gets killInputFocus (during which SetAppFocus() already answers x),
+// then x gets setInputFocus unless the focus moved again meanwhile.
+// Synchronous and re-entrant. A refused change (the losing part takes the
+// focus back inside killInputFocus) gives x no callback at all.
+
+#include "runtime/gui/XbpIWindow.h"
+
+namespace rt {
+
+// Answers the previous owner (nullptr when none). x nullptr clears the focus
+// (the old owner gets killInputFocus).
+PartRef SetAppFocus(const PartRef& x);
+// The current owner (nullptr when none or destroyed).
+PartRef SetAppFocus();
+
+// Tab traversal from the focus owner over its siblings in childList() order,
+// wrapping: the next (backward: previous) created sibling with tabStop that
+// is visible and enabled. Answers the part that got the focus, or nullptr.
+PartRef moveFocusTab(bool backward);
+// The part Tab would reach from `from`, without moving the focus.
+PartRef nextTabStop(const PartRef& from, bool backward);
+
+// Drops the focus without callbacks when it lies in `part` or below (destroy).
+void dropFocusSilently(const XbpIWindow* part);
+
+} // namespace rt

@@ -1,0 +1,89 @@
+#include "runtime/gui/GuiProgram.h"
+
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/InputFilter.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <memory>
+
+static void initVaultResources() {
+    Q_INIT_RESOURCE(vault);
+}
+
+namespace rt {
+
+namespace {
+
+NoDisplayHook& noDisplayHook() {
+    static NoDisplayHook h;
+    return h;
+}
+
+void installFilter() {
+    static bool done = false;
+    if (done || !QCoreApplication::instance())
+        return;
+    done = true;
+    initVaultResources();
+    QCoreApplication::instance()->installEventFilter(new InputFilter(QCoreApplication::instance()));
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Destroys the remaining windows while the QApplication still exists.
+void destroyTopLevels() {
+    for (const auto& c : AppDesktop()->childList())
+        c->destroy();
+}
+
+} // namespace
+
+void setNoDisplayHook(NoDisplayHook hook) {
+    noDisplayHook() = std::move(hook);
+}
+
+bool hasDisplay() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("QT_QPA_PLATFORM");
+}
+
+void ensureGuiApplication() {
+    if (!QCoreApplication::instance()) {
+        if (!hasDisplay())
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "vault";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv); // lives for the rest of the process
+    }
+    installFilter();
+}
+
+int runGuiProgram(int& argc, char** argv, const std::function<int()>& run) {
+    if (!hasDisplay() && noDisplayHook()) {
+        const int code = noDisplayHook()();
+        if (code >= 0)
+            return code;
+    }
+    if (!hasDisplay())
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QApplication>(argc, argv);
+    installFilter();
+    int code = 0;
+    try {
+        code = run();
+    } catch (...) {
+        destroyTopLevels();
+        throw;
+    }
+    destroyTopLevels();
+    return code;
+}
+
+} // namespace rt

@@ -1,0 +1,198 @@
+#include "runtime/gui/Operator.h"
+
+#include "runtime/gui/MessageBoxDialog.h"
+#include "runtime/gui/OperatorDriveRemap.h"
+#include "runtime/gui/OperatorTranscript.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// The platform plug-in name: the running application's, or the one
+// QT_QPA_PLATFORM asks for (without its options).
+std::string platformName() {
+    if (QGuiApplication::instance() != nullptr) {
+        return QGuiApplication::platformName().toStdString();
+    }
+    const std::string value = env("QT_QPA_PLATFORM");
+    return value.substr(0, value.find(':'));
+}
+
+bool headlessPlatform(const std::string& name) {
+    return name == "offscreen" || name == "minimal";
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return !in.bad();
+}
+
+void warn(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+} // namespace
+
+bool displayAvailable() {
+    if (headlessPlatform(platformName())) {
+        return false;
+    }
+    return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
+}
+
+std::optional<std::string> operatorUnavailableReason() {
+    const std::string script = env("VAULT_OPERATOR");
+    if (!script.empty()) {
+        std::string text;
+        if (!readFile(script, text)) {
+            return "cannot read the answers file VAULT_OPERATOR=" + script;
+        }
+        return std::nullopt;
+    }
+    if (headlessPlatform(platformName())) {
+        return "the " + platformName() +
+               " platform shows no message boxes and no VAULT_OPERATOR answers file is set";
+    }
+    if (!displayAvailable()) {
+        return "no display (DISPLAY and WAYLAND_DISPLAY are unset) and no VAULT_OPERATOR "
+               "answers file is set";
+    }
+    return std::nullopt;
+}
+
+void ensureOperatorAvailable() {
+    if (const auto reason = operatorUnavailableReason()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason->c_str());
+        std::fflush(stderr);
+        std::exit(2);
+    }
+    if (!displayAvailable() && env("QT_QPA_PLATFORM").empty()) {
+        // Scripted without a display: run headless.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+}
+
+Operator& Operator::instance() {
+    static Operator op;
+    return op;
+}
+
+void Operator::reload() {
+    loaded_ = false;
+    load();
+}
+
+void Operator::load() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    answers_.clear();
+    next_ = 0;
+    transcriptWarned_ = false;
+    transcriptPath_ = env("VAULT_TRANSCRIPT");
+    const std::string script = env("VAULT_OPERATOR");
+    scripted_ = !script.empty();
+    if (scripted_) {
+        std::string text;
+        if (readFile(script, text)) {
+            answers_ = parseOperatorScript(text);
+        } else {
+            warn("cannot read the answers file VAULT_OPERATOR=" + script +
+                 "; every box gets its Escape answer");
+        }
+    }
+}
+
+bool Operator::scripted() {
+    load();
+    return scripted_;
+}
+
+std::size_t Operator::answersLeft() {
+    load();
+    return answers_.size() - next_;
+}
+
+int Operator::scriptedAnswer(const BoxRequest& request, BoxRecord& record) {
+    const int escape = escapeAnswer(request.buttons);
+    if (next_ >= answers_.size()) {
+        record.unanswered = true;
+        warn("VAULT_OPERATOR: no answer left for the box \"" + request.title + "\"");
+        return escape;
+    }
+    const OperatorAnswer& a = answers_[next_++];
+    const std::vector<int> set = buttonAnswers(request.buttons);
+    if (a.code == 0 || std::find(set.begin(), set.end(), a.code) == set.end()) {
+        // A word the box has no button for: the box is left the way Escape
+        // leaves it, never with a guess.
+        record.unfit = a.word;
+        warn("VAULT_OPERATOR line " + std::to_string(a.line) + ": \"" + a.word +
+             "\" does not answer the box \"" + request.title + "\"; it gets its Escape answer");
+        return escape;
+    }
+    if (!a.driveEntry.empty()) {
+        std::string why;
+        if (!applyOperatorDriveEntry(a.driveEntry, &why)) {
+            // Answering as scripted would work on the volume that was meant
+            // to be swapped out.
+            record.remapFailed = a.driveEntry;
+            warn("VAULT_OPERATOR line " + std::to_string(a.line) + ": " + why +
+                 "; the box gets its Escape answer");
+            return escape;
+        }
+        record.remap = a.driveEntry;
+    }
+    return a.code;
+}
+
+int Operator::answer(QWidget* owner, const BoxRequest& request) {
+    load();
+    BoxRecord record;
+    record.title = request.title;
+    record.text = boxText(request.text);
+    record.buttons = request.buttons;
+    record.style = request.style;
+    record.defaultButton = request.defaultButton;
+
+    if (scripted_) {
+        record.answer = scriptedAnswer(request, record);
+    } else if (displayAvailable() &&
+               qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        record.answer = runMessageBoxDialog(owner, request);
+    } else {
+        record.answer = escapeAnswer(request.buttons);
+        record.unanswered = true;
+        warn("no operator for the box \"" + request.title + "\"; it gets its Escape answer");
+    }
+
+    if (!transcriptPath_.empty() && !appendTranscript(transcriptPath_, record) &&
+        !transcriptWarned_) {
+        transcriptWarned_ = true;
+        warn("cannot write the transcript VAULT_TRANSCRIPT=" + transcriptPath_);
+    }
+    return record.answer;
+}
+
+} // namespace rt

@@ -1,0 +1,72 @@
+#pragma once
+// Who answers the confirmation boxes of the process.
+//
+// VAULT_OPERATOR names an answers file (OperatorScript.h); VAULT_TRANSCRIPT a
+// file that receives one line for every box (OperatorTranscript.h). Both are
+// read from the environment at the first box (or at reload()).
+//
+// A person can answer when a display is there: QT_QPA_PLATFORM names a
+// platform other than offscreen and minimal, or DISPLAY or WAYLAND_DISPLAY is
+// set. The offscreen and minimal platforms show nothing to anybody, so without
+// a script they count as "no operator".
+
+#include "runtime/gui/MessageBox.h"
+#include "runtime/gui/OperatorScript.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct BoxRecord;
+
+// True when a person can see a window (see above).
+bool displayAvailable();
+
+// The message for standard error when nobody can answer the boxes; nullopt
+// when the script or a display can. A VAULT_OPERATOR file that cannot be read
+// also counts as no operator, so a mistyped name never runs a job unattended
+// with every box answered by Escape.
+std::optional<std::string> operatorUnavailableReason();
+
+// Called by the program's start-up before the application object exists and
+// before any file is touched: without an operator, writes the reason to
+// standard error and ends the process with exit code 2. With a script and no
+// display, selects the offscreen platform so the program runs headless.
+void ensureOperatorAvailable();
+
+// The process's operator (a runtime singleton, used on the GUI thread).
+class Operator {
+public:
+    static Operator& instance();
+
+    // Reads VAULT_OPERATOR and VAULT_TRANSCRIPT again and starts the script
+    // from its first answer.
+    void reload();
+
+    // True when VAULT_OPERATOR is set (its answers may have run out).
+    bool scripted();
+
+    // Answers a box: by the script when there is one, by the person at the
+    // display otherwise, by its Escape answer when nobody is there; writes the
+    // transcript line. Used by ConfirmBox.
+    int answer(QWidget* owner, const BoxRequest& request);
+
+    // Answers still unused in the script (tests).
+    std::size_t answersLeft();
+
+private:
+    Operator() = default;
+    void load();
+    int scriptedAnswer(const BoxRequest& request, BoxRecord& record);
+
+    bool loaded_ = false;
+    bool scripted_ = false;
+    std::vector<OperatorAnswer> answers_;
+    std::size_t next_ = 0;
+    std::string transcriptPath_;
+    bool transcriptWarned_ = false;
+};
+
+} // namespace rt

@@ -1,0 +1,138 @@
+#include "runtime/gui/PartWidget.h"
+
+#include "runtime/gui/PartImpl.h"
+#include "runtime/gui/XbpIWindow.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace rt {
+
+namespace {
+constexpr const char* kPartProperty = "vaultPart";
+thread_local int blitOnlyDepth = 0;
+} // namespace
+
+// The window with the display focus. Qt reports the new active window before
+// the old one; the old one is told first, as with the input focus.
+static PartWeak& displayFocusOwner() {
+    static PartWeak owner;
+    return owner;
+}
+
+void PartWidget::displayFocusChanged(XbpIWindow* part, bool active) {
+    auto self = std::dynamic_pointer_cast<XbpIWindow>(part->weak_from_this().lock());
+    if (!self)
+        return;
+    auto old = displayFocusOwner().lock();
+    if (active) {
+        if (old == self)
+            return;
+        displayFocusOwner() = self;
+        if (old && old->isCreated())
+            old->dispatch(Cb::KillDisplayFocus);
+        if (self->isCreated())
+            self->dispatch(Cb::SetDisplayFocus);
+    } else if (old == self) {
+        displayFocusOwner().reset();
+        self->dispatch(Cb::KillDisplayFocus);
+    }
+}
+
+PartWidget::BlitOnlyScope::BlitOnlyScope() {
+    ++blitOnlyDepth;
+}
+PartWidget::BlitOnlyScope::~BlitOnlyScope() {
+    --blitOnlyDepth;
+}
+bool PartWidget::blitOnlyPainting() {
+    return blitOnlyDepth > 0;
+}
+
+PartWidget::PartWidget(XbpIWindow* part, QWidget* parent) : QWidget(parent), part_(part) {
+    setProperty(kPartProperty, QVariant::fromValue(static_cast<void*>(this)));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+XbpIWindow* PartWidget::partOf(QObject* o) {
+    for (; o; o = o->parent()) {
+        if (auto* w = dynamic_cast<PartWidget*>(o))
+            return w->part_;
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            // A native child widget of a part ends at its window; stop there.
+            if (!dynamic_cast<PartWidget*>(o))
+                return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void PartWidget::blit() {
+    blitOnly_ = true;
+    repaint();
+    blitOnly_ = false;
+}
+
+void PartWidget::paintEvent(QPaintEvent* e) {
+    if (!part_)
+        return;
+    auto& im = part_->impl();
+    if (!blitOnly_ && !im.inPaint && blitOnlyDepth == 0) {
+        im.inPaint = true;
+        const QRect r = e->rect();
+        const double h = height();
+        Rect rect{double(r.left()), h - 1 - r.bottom(), double(r.right()), h - 1 - r.top()};
+        try {
+            part_->dispatch(Cb::Paint, toValue(rect));
+        } catch (...) {
+            im.inPaint = false;
+            throw;
+        }
+        im.inPaint = false;
+        if (!part_)
+            return;
+    }
+    QPainter p(this);
+    const QImage& img = part_->impl().surface->image();
+    p.drawImage(0, 0, img);
+    if (img.width() < width() || img.height() < height()) {
+        // Outside the surface (a widget larger than its part): the background.
+        p.fillRect(QRect(img.width(), 0, width() - img.width(), height()),
+                   QColor::fromRgb(toQRgb(resolvedBackground(*part_), qRgb(240, 240, 240))));
+        p.fillRect(QRect(0, img.height(), width(), height() - img.height()),
+                   QColor::fromRgb(toQRgb(resolvedBackground(*part_), qRgb(240, 240, 240))));
+    }
+    part_->drawNativeLook(p, width(), height());
+}
+
+void PartWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (part_ && isWindow())
+        part_->windowResized();
+}
+
+void PartWidget::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (part_ && isWindow())
+        part_->windowMoved();
+}
+
+void PartWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (part_)
+        part_->dispatch(Cb::Close);
+}
+
+void PartWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (!part_ || !isWindow())
+        return;
+    if (e->type() == QEvent::WindowStateChange)
+        part_->windowStateChanged();
+    else if (e->type() == QEvent::ActivationChange)
+        displayFocusChanged(part_, isActiveWindow());
+}
+
+} // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop: the root part, as large as the screen. AppDesktop() answers it.
+
+#include "runtime/gui/XbpIWindow.h"
+
+namespace rt {
+
+class XbpDesktop : public XbpIWindow {
+public:
+    XbpDesktop() { root_ = true; }
+    std::string className() const override { return "XbpDesktop"; }
+    std::vector<std::string> classChain() const override { return {"XbpDesktop", "XbpIWindow"}; }
+    Size currentSize() const override; // the primary screen's size
+    Point currentPos() const override { return {0, 0}; }
+    bool isVisible() const override { return true; }
+    bool setPos(const Point&, bool = true) override { return false; }
+    bool setSize(const Size&, bool = true) override { return false; }
+    bool setPosAndSize(const Point&, const Size&, bool = true) override { return false; }
+};
+
+} // namespace rt

@@ -1,0 +1,76 @@
+#pragma once
+// The dialog window (a top-level frame) and its drawing area.
+
+#include "runtime/gui/XbpIWindow.h"
+
+#include <string>
+
+namespace rt {
+
+// The client area of a dialog; its currentPos() answers {0, 0}.
+class XbpDrawingArea : public XbpIWindow {
+public:
+    std::string className() const override { return "XbpDrawingArea"; }
+    std::vector<std::string> classChain() const override {
+        return {"XbpDrawingArea", "XbpIWindow"};
+    }
+    Point currentPos() const override { return {0, 0}; }
+};
+
+class XbpDialog : public XbpIWindow {
+public:
+    XbpDialog();
+    std::string className() const override { return "XbpDialog"; }
+    std::vector<std::string> classChain() const override { return {"XbpDialog", "XbpIWindow"}; }
+
+    // Members read at create (title and icon also afterwards through the setters).
+    std::string title;
+    int icon = 0;          // icon resource id (0: none)
+    bool taskList = false; // an entry in the system's task list
+    bool minButton = true;
+    bool maxButton = true;
+    bool titleBar = true;
+    bool sysMenu = true;
+    int border = 0; // stored
+    bool moveWithOwner = false;
+
+    bool setTitle(const std::string& t);
+    bool setIcon(int id);
+
+    // The client area (made by init, created by create). Never nullptr.
+    std::shared_ptr<XbpDrawingArea> drawingArea() const { return drawingArea_; }
+
+    // Frame states: FRAMESTATE_MINIMIZED 1, _MAXIMIZED 2, _NORMAL 3.
+    virtual bool setFrameState(int state);
+    virtual int getFrameState() const;
+
+    void init(PartRef parent = nullptr, PartRef owner = nullptr,
+              std::optional<Point> pos = std::nullopt, std::optional<Size> size = std::nullopt,
+              std::optional<PresParams> pp = std::nullopt,
+              std::optional<bool> visible = std::nullopt) override;
+    void destroy() override;
+    bool setSize(const Size& size, bool repaint = true) override;
+    bool setPosAndSize(const Point& pos, const Size& size, bool repaint = true) override;
+
+    // Default close processing: nothing (the window stays); the program
+    // decides through the close slot.
+    void close() override;
+    void windowStateChanged() override;
+    void windowResized() override;
+
+    // Size of the frame around the drawing area on each side (0 without a
+    // window manager frame) and the height of the title bar.
+    double frameBorder() const;
+    double titleHeight() const;
+
+protected:
+    void afterCreate() override;
+    void applyToWidget() override;
+
+private:
+    std::shared_ptr<XbpDrawingArea> drawingArea_;
+    int frameState_ = FRAMESTATE_NORMAL;
+    void placeDrawingArea();
+};
+
+} // namespace rt

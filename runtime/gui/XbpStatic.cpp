@@ -1,0 +1,95 @@
+#include "runtime/gui/XbpStatic.h"
+
+#include "runtime/gui/PartImpl.h"
+#include "runtime/gui/QtBridge.h"
+#include "runtime/gui/Resources.h"
+#include "runtime/gui/TextMetrics.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace rt {
+
+std::string XbpStatic::displayText(const std::string& caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue; // a lone "&" marks the next character and is not shown
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+bool XbpStatic::setCaption(const Value& c) {
+    caption = c;
+    if (!isCreated())
+        return false;
+    if (QWidget* w = widget())
+        w->update();
+    return true;
+}
+
+void XbpStatic::afterCreate() {
+    const Size s = currentSize();
+    if (autoSize && type == STATIC_TEXT && caption.isText() && !caption.text().empty() &&
+        s.w == 0 && s.h == 0) {
+        const Size ext = textMetrics().textSize(font(), displayText(caption.text()));
+        setSize({ext.w + 4, ext.h + 2});
+    }
+}
+
+void XbpStatic::paintBackground() {
+    XbpIWindow::paintBackground();
+}
+
+void XbpStatic::drawNative(QPainter& p, int w, int h) {
+    const QColor fg = QColor::fromRgb(toQRgb(resolvedForeground(*this), qRgb(0, 0, 0)));
+    switch (type) {
+    case STATIC_TEXT:
+        if (caption.isText()) {
+            p.setPen(fg);
+            p.setFont(toQFont(font()));
+            p.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromStdString(displayText(caption.text())));
+        }
+        break;
+    case STATIC_GROUPBOX: {
+        p.setFont(toQFont(font()));
+        const int th = p.fontMetrics().height();
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(QRect(0, th / 2, w - 1, h - th / 2 - 1));
+        if (caption.isText() && !caption.text().empty()) {
+            const QString t = QString::fromStdString(displayText(caption.text()));
+            const int tw = p.fontMetrics().horizontalAdvance(t);
+            p.fillRect(QRect(6, 0, tw + 4, th),
+                       QColor::fromRgb(toQRgb(resolvedBackground(*this), qRgb(240, 240, 240))));
+            p.setPen(fg);
+            p.drawText(QRect(8, 0, tw, th), Qt::AlignLeft | Qt::AlignVCenter, t);
+        }
+        break;
+    }
+    case STATIC_ICON:
+    case STATIC_BITMAP:
+        if (caption.isNumber() && hasResource(static_cast<int>(caption.number()))) {
+            QPixmap pm(QString::fromLatin1(resourcePath(static_cast<int>(caption.number()))));
+            if (type == STATIC_ICON)
+                pm = pm.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            p.drawPixmap((w - pm.width()) / 2, (h - pm.height()) / 2, pm);
+        } else if (type == STATIC_BITMAP && caption.isText() && !caption.text().empty()) {
+            QPixmap pm(QString::fromStdString(caption.text()));
+            if (!pm.isNull())
+                p.drawPixmap(0, h - pm.height(), pm);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,41 @@
+#pragma once
+// The static part: a text, a group box, an icon, a bitmap or a self-drawn
+// surface according to `type`.
+
+#include "runtime/gui/XbpIWindow.h"
+
+namespace rt {
+
+inline constexpr int STATIC_TEXT = 1;       // caption text
+inline constexpr int STATIC_GROUPBOX = 2;   // frame with the caption as title
+inline constexpr int STATIC_ICON = 3;       // caption = icon resource id
+inline constexpr int STATIC_BITMAP = 12;    // caption = bitmap resource id or file
+inline constexpr int STATIC_SELFDRAWN = 13; // drawn by the program (paint slot, lockPS)
+
+class XbpStatic : public XbpIWindow {
+public:
+    std::string className() const override { return "XbpStatic"; }
+    std::vector<std::string> classChain() const override { return {"XbpStatic", "XbpIWindow"}; }
+
+    // Members read at create and afterwards. `caption` is a text or a number
+    // (resource id); in a text "&&" shows one "&" and a single "&" marks the
+    // next character (not shown).
+    int type = STATIC_TEXT;
+    int options = 0;       // stored; no option changes the drawing
+    bool autoSize = false; // create sizes a text static to its caption
+    Value caption;
+
+    // Stores the caption and shows it (also before create); answers true on a
+    // created part, false otherwise (the value is stored in both cases).
+    virtual bool setCaption(const Value& caption);
+
+    // The text shown for a caption: "&&" -> "&", a lone "&" dropped.
+    static std::string displayText(const std::string& caption);
+
+protected:
+    void afterCreate() override;
+    void paintBackground() override;
+    void drawNative(QPainter& painter, int w, int h) override;
+};
+
+} // namespace rt

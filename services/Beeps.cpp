@@ -1,0 +1,43 @@
+#include "services/Beeps.h"
+
+#include "runtime/platform/Sound.h"
+#include "services/EnvironmentExpansion.h"
+#include "services/RegistryQueries.h"
+
+namespace {
+
+constexpr const char* kRestoreUpKey = "AppEvents\\Schemes\\Apps\\.Default\\RestoreUp\\.current";
+
+void playRestoreUp() {
+    const std::string file =
+        ESTRAI_FULLNAME(QUERYREGISTRY(rt::HKEY_CURRENT_USER, kRestoreUpKey, ""));
+    if (!file.empty()) {
+        PLAYWAVEFILE(file);
+    }
+}
+
+} // namespace
+
+bool BEEP(int type) {
+    if (rt::waveOutGetNumDevs() == 0) {
+        rt::MessageBeep(16);
+        return false;
+    }
+    if (type == -20) {
+        playRestoreUp();
+    } else {
+        // 1 the default beep (0), 2 the error beep (16), 3..5 question,
+        // warning and information; other numbers pass through the same rule.
+        rt::MessageBeep(static_cast<unsigned>((type - 1) * 16));
+    }
+    return false;
+}
+
+void PLAYWAVEFILE(const std::string& file) {
+    rt::PlaySoundA(file.c_str(), nullptr, rt::SND_FILENAME | rt::SND_ASYNC);
+}
+
+void STOPSOUND() {
+    rt::PlaySoundA(nullptr, nullptr, 0);
+    rt::PlaySoundA(nullptr, nullptr, rt::SND_PURGE);
+}

@@ -1,0 +1,61 @@
+#include "services/DesktopQueries.h"
+
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
+#include "services/NumberHelpers.h"
+#include "services/RegistryQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kWindowMetrics = "Control Panel\\Desktop\\WindowMetrics";
+
+double metric(const char* name) {
+    return rt::Val(QUERYREGISTRY(rt::HKEY_CURRENT_USER, kWindowMetrics, name));
+}
+
+} // namespace
+
+double ESTRAI_TITLEBARHEIGHT() {
+    return MY_DIVISION(std::fabs(metric("CaptionHeight")), 15);
+}
+
+RgbColor FIND_DEFAULTCOLORWIN() {
+    return ESTRAI_COLOR(
+        QUERYREGISTRY(rt::HKEY_CURRENT_USER, "Control Panel\\Colors", "ButtonFace"));
+}
+
+double ESTRAI_SCROLLBARWIDTH() {
+    return MY_DIVISION(std::fabs(metric("ScrollHeight")), 15);
+}
+
+std::string NETNAME() {
+    return QUERYREGISTRY(rt::HKEY_LOCAL_MACHINE,
+                         "System\\CurrentControlSet\\Control\\ComputerName\\ComputerName",
+                         "ComputerName");
+}
+
+std::string PRINTERPORT(const std::string& printer) {
+    return QUERYREGISTRY(
+        rt::HKEY_LOCAL_MACHINE,
+        "System\\CurrentControlSet\\Control\\Print\\Printers\\" + rt::AllTrim(printer), "Port");
+}
+
+double DIM_CHARDESKTOP() {
+    const std::string dpi = QUERYREGISTRY(rt::HKEY_CURRENT_USER, kWindowMetrics, "AppliedDPI");
+    const int first = dpi.empty() ? 0 : static_cast<unsigned char>(dpi[0]);
+    return std::max(96, first);
+}
+
+double DIM_BARRAFINESTRA() {
+    return MY_DIVISION(metric("CaptionHeight") * -1, 12);
+}
+
+std::string QRY_DIR_FONTS() {
+    return QUERYREGISTRY(rt::HKEY_USERS,
+                         ".DEFAULT\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell "
+                         "Folders",
+                         "Fonts");
+}

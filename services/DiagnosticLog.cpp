@@ -1,0 +1,12 @@
+#include "services/DiagnosticLog.h"
+
+#include "runtime/core/Settings.h"
+#include "runtime/files/Files.h"
+
+void WRITECHANALLOG(const std::string& text) {
+    const rt::Value handle = rt::JobContext::get("pr_HandleLog");
+    if (!handle.isNumber()) {
+        return;
+    }
+    rt::FWrite(static_cast<int>(handle.number()), text + "\r\n");
+}

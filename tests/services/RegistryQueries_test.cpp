@@ -1,0 +1,114 @@
+#include "services/DesktopQueries.h"
+#include "services/RegistryQueries.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMetrics = "[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\n";
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = fs::temp_directory_path() /
+                ("vault-reg-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".reg");
+        setenv("VAULT_REGISTRY", path_.c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("VAULT_REGISTRY", "/nonexistent/registry.reg", 1);
+        fs::remove(path_);
+    }
+    void registry(const std::string& body) {
+        std::ofstream out(path_, std::ios::trunc);
+        out << "Windows Registry Editor Version 5.00\n\n" << body;
+    }
+    fs::path path_;
+};
+
+TEST_F(RegistryTest, QueryRegistryRawTextLessTheLastByte) {
+    registry("[HKEY_CURRENT_USER\\Software\\Vault]\n"
+             "\"Three\"=\"abc\"\n"
+             "\"Empty\"=\"\"\n"
+             "@=\"default\"\n"
+             "\"Number\"=dword:00030201\n"
+             "\"Bytes\"=hex:41,42,43\n");
+    const struct {
+        rt::HKEY root;
+        const char* key;
+        const char* name;
+        std::string out;
+    } cases[] = {
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Three", "abc"},
+        {rt::HKEY_CURRENT_USER, "software\\VAULT", "three", "abc"},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Empty", ""},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Missing", ""},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "", "default"},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Number", std::string("\x01\x02\x03", 3)},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Bytes", "AB"},
+        {rt::HKEY_CURRENT_USER, "Software\\Missing", "Three", ""},
+        {rt::HKEY_LOCAL_MACHINE, "Software\\Vault", "Three", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QUERYREGISTRY(c.root, c.key, c.name), c.out) << c.key << " / " << c.name;
+    }
+    // Nothing is cached: the file is read again.
+    registry("[HKEY_CURRENT_USER\\Software\\Vault]\n\"Three\"=\"xyz\"\n");
+    EXPECT_EQ(QUERYREGISTRY(rt::HKEY_CURRENT_USER, "Software\\Vault", "Three"), "xyz");
+}
+
+TEST_F(RegistryTest, MetricReaders) {
+    const struct {
+        std::string body;
+        double title;
+        double scroll;
+        double bar;
+        double dpi;
+    } cases[] = {
+        {"", 0, 0, 0, 96},
+        {std::string(kMetrics) + "\"CaptionHeight\"=\"-330\"\n\"ScrollHeight\"=\"-255\"\n", 22, 17,
+         27.5, 96},
+        {std::string(kMetrics) + "\"ScrollHeight\"=\"255\"\n\"AppliedDPI\"=dword:00000078\n", 0, 17,
+         0, 120},
+        // 288 = 0x120: its first byte is 32, below 96.
+        {std::string(kMetrics) + "\"AppliedDPI\"=dword:00000120\n", 0, 0, 0, 96},
+        {std::string(kMetrics) + "\"CaptionHeight\"=\"abc\"\n", 0, 0, 0, 96},
+    };
+    for (const auto& c : cases) {
+        registry(c.body);
+        EXPECT_DOUBLE_EQ(ESTRAI_TITLEBARHEIGHT(), c.title) << c.body;
+        EXPECT_DOUBLE_EQ(ESTRAI_SCROLLBARWIDTH(), c.scroll) << c.body;
+        EXPECT_DOUBLE_EQ(DIM_BARRAFINESTRA(), c.bar) << c.body;
+        EXPECT_DOUBLE_EQ(DIM_CHARDESKTOP(), c.dpi) << c.body;
+    }
+}
+
+TEST_F(RegistryTest, TextAndColourReaders) {
+    EXPECT_EQ(NETNAME(), "");
+    EXPECT_EQ(FIND_DEFAULTCOLORWIN(), (RgbColor{0, 0, 0}));
+    registry(
+        "[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\ComputerName\\ComputerName]\n"
+        "\"ComputerName\"=\"UFFICIO1\"\n"
+        "[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Print\\Printers\\HP 5L]\n"
+        "\"Port\"=\"LPT1:\"\n"
+        "[HKEY_CURRENT_USER\\Control Panel\\Colors]\n"
+        "\"ButtonFace\"=\"212 208 200\"\n"
+        "[HKEY_USERS\\.DEFAULT\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+        "Shell Folders]\n"
+        "\"Fonts\"=\"C:\\\\WINDOWS\\\\Fonts\"\n");
+    EXPECT_EQ(NETNAME(), "UFFICIO1");
+    EXPECT_EQ(PRINTERPORT("  HP 5L  "), "LPT1:");
+    EXPECT_EQ(PRINTERPORT("HP"), "");
+    EXPECT_EQ(FIND_DEFAULTCOLORWIN(), (RgbColor{212, 208, 200}));
+    EXPECT_EQ(QRY_DIR_FONTS(), "C:\\WINDOWS\\Fonts");
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Benchmark of vaultsave: backs up 256 MiB of files of mixed sizes onto one
+# emulated volume on the local disk and compares the wall time with `cp` of
+# the same files followed by `sync`. Five runs of each, alternated; the
+# medians and their ratio are printed (target: at most 1.5).
+#
+# vaultsave runs offscreen with its progress bar live and a scripted operator;
+# its half-second pause after the folder-phase caption is switched off
+# (VAULT_PAUSE_SCALE=0), as it is a deliberate wait and not work.
+#
+#   tools/bench-backup.sh [work folder]   (default: <build>/bench-backup; the build
+#   folder is build/ or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
+set -euo pipefail
+project=$(cd "$(dirname "$0")/.." && pwd)
+cd "$project"
+
+build=${VAULT_BUILD_DIR:-build}
+[[ $build = /* ]] || build=$project/$build
+# GCC 12's optimiser reports false positives of these warnings in release
+# builds; they stay warnings there instead of stopping the build.
+relaxed="-Wno-error=restrict -Wno-error=maybe-uninitialized -Wno-error=array-bounds"
+relaxed+=" -Wno-error=stringop-overflow -Wno-error=stringop-overread"
+relaxed+=" -Wno-error=free-nonheap-object -Wno-error=dangling-pointer -Wno-error=use-after-free"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF \
+    -DCMAKE_CXX_FLAGS="$relaxed" >/dev/null
+ninja -C "$build" -j "${VAULT_JOBS:-$(nproc)}" vaultsave >/dev/null
+vaultsave=$build/copie/vaultsave
+
+work=${1:-$build/bench-backup}
+rm -rf "$work"
+mkdir -p "$work/c/DATI" "$work/vol" "$work/cp"
+src=$work/c/DATI
+
+# 256 MiB of mixed sizes: 1 x 96 MiB, 4 x 24 MiB, 56 x 1 MiB, 200 x 32 KiB,
+# 448 x 4 KiB.
+make_files() { # count size prefix
+    for ((i = 0; i < $1; i++)); do
+        head -c "$2" /dev/urandom >"$src/$3$(printf '%04d' "$i").DBF"
+    done
+}
+make_files 1 $((96 << 20)) HUGE
+make_files 4 $((24 << 20)) BIG
+make_files 56 $((1 << 20)) MED
+make_files 200 $((32 << 10)) SMALL
+make_files 448 $((4 << 10)) TINY
+total=$(find "$src" -type f -printf "%s\n" | awk "{ s += \$1 } END { print s }")
+echo "source: $(ls "$src" | wc -l) files, $total bytes"
+
+printf 'yes\n' >"$work/answers.txt"
+now() { date +%s.%N; }
+
+run_vaultsave() {
+    rm -rf "$work/vol/COPIE"
+    sync
+    local t0 t1
+    t0=$(now)
+    (cd "$work" && QT_QPA_PLATFORM=offscreen VAULT_PAUSE_SCALE=0 \
+        VAULT_DRIVES="C=$work/c;A=$work/vol,capacity=4294967296,cluster=4096" \
+        VAULT_OPERATOR="$work/answers.txt" VAULT_TRANSCRIPT="$work/boxes.jsonl" \
+        "$vaultsave" 'C:\DATI\*.*' 'A:\COPIE')
+    t1=$(now)
+    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f", b - a }'
+}
+
+run_cp() {
+    rm -rf "$work/cp/DATI"
+    sync
+    local t0 t1
+    t0=$(now)
+    cp -r "$src" "$work/cp/DATI"
+    sync
+    t1=$(now)
+    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.6f", b - a }'
+}
+
+median() { printf '%s\n' "$@" | sort -g | sed -n 3p; }
+
+save=()
+copy=()
+for run in 1 2 3 4 5; do
+    save+=("$(run_vaultsave)")
+    copy+=("$(run_cp)")
+    printf 'run %d: vaultsave %.3f s, cp+sync %.3f s\n' "$run" "${save[-1]}" "${copy[-1]}"
+done
+ms=$(median "${save[@]}")
+mc=$(median "${copy[@]}")
+printf 'median: vaultsave %.3f s, cp+sync %.3f s, ratio %.2f (target <= 1.5)\n' \
+    "$ms" "$mc" "$(awk -v a="$ms" -v b="$mc" 'BEGIN { print a / b }')"
+
+data=$(stat -c %s "$work/vol/COPIE/FBACK001.REC")
+[[ "$data" == "$total" ]] || { echo "data file holds $data bytes, expected $total" >&2; exit 1; }
