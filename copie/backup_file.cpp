@@ -12,8 +12,8 @@ constexpr int kLastVolume = 999;
 } // namespace
 
 void BACKUP_FILE(const rt::PartRef& area, const std::string& destination,
-                 const std::string& sourceFolder, const std::string& fileSpec) {
-    const auto listing = rt::Directory(fileSpec);
+                 const std::string& sourceFolder, const std::string& filePattern) {
+    const auto listing = rt::Directory(filePattern);
     rt::JobContext job;
     job.declare("pr_TotalByte");
     job.declare("pr_TotalByteRead", 0);

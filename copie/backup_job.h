@@ -18,15 +18,15 @@
 #include <vector>
 
 /// The backup program's main procedure: builds the progress area, checks the
-/// two command-line parameters (file specification, destination folder) and
+/// two command-line parameters (file pattern, destination folder) and
 /// runs BACKUP_FILE.
 void MAIN();
 
-/// The backup of the files matching `fileSpec` (folder and mask) from
+/// The backup of the files matching `filePattern` (folder and mask) from
 /// `sourceFolder` (ending with "\") onto numbered volumes in `destination`
 /// (ending with "\"). `area` holds the progress area.
 void BACKUP_FILE(const rt::PartRef& area, const std::string& destination,
-                 const std::string& sourceFolder, const std::string& fileSpec);
+                 const std::string& sourceFolder, const std::string& filePattern);
 
 /// Asks for volume `volume` (Yes/No overwrite warning) and empties or creates
 /// the destination folder. A "No" ends the program. With a `sourceFolder`, a

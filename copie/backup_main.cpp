@@ -34,15 +34,16 @@ void MAIN() {
     if (!CHECKING_PATHDELIM(destination))
         destination += "\\";
 
-    const std::string fileSpec = rt::PValue(1);
-    const auto lastDelim = fileSpec.rfind('\\');
-    if (fileSpec.empty() || lastDelim == fileSpec.size() - 1)
+    const std::string filePattern = rt::PValue(1);
+    const auto lastDelim = filePattern.rfind('\\');
+    if (filePattern.empty() || lastDelim == filePattern.size() - 1)
         FATAL_ERROR("Non sono stati indicati i file che devono essere copiati.");
 
-    std::string sourceFolder = lastDelim == std::string::npos ? "" : fileSpec.substr(0, lastDelim);
+    std::string sourceFolder =
+        lastDelim == std::string::npos ? "" : filePattern.substr(0, lastDelim);
     if (sourceFolder.empty() || !rt::File(sourceFolder, "=D*"))
         FATAL_ERROR("La cartella degli archivi originali non esiste.");
     sourceFolder += "\\";
 
-    BACKUP_FILE(area, destination, sourceFolder, fileSpec);
+    BACKUP_FILE(area, destination, sourceFolder, filePattern);
 }

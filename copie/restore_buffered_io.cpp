@@ -21,6 +21,10 @@ bool RestoreBufferedReader::refill() {
 }
 
 std::string_view RestoreBufferedReader::next(std::size_t count) {
+    // An empty read reads nothing: the block behind views handed out earlier
+    // (and possibly not yet written) stays as it is.
+    if (count == 0)
+        return {};
     if (begin_ == end_)
         refill();
     if (end_ - begin_ >= count) {

@@ -16,7 +16,7 @@ public:
 
     // The next `count` bytes of the file, or fewer when the file ended or a
     // read failed (nothing more is read after a failure). The view stays valid
-    // until the next call.
+    // until the next call that reads from the file; next(0) never does.
     std::string_view next(std::size_t count);
     // True when the next `count` bytes are already in the current block, so
     // that next(count) reads nothing from the file.

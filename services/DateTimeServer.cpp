@@ -27,14 +27,12 @@ struct ServerTime {
 std::optional<ServerTime> fromMembers(const std::vector<std::int64_t>& m) {
     if (m.size() < 12)
         return std::nullopt;
-    std::int64_t hour = m[2], minutes = m[3], zone = m[6], day = m[8], month = m[9],
-                 year = m[10];
-    if (hour < 0 || hour > 23 || minutes < 0 || minutes > 59 || day < 1 || day > 31 ||
-        month < 1 || month > 12 || year < 1980 || year > 9999 || zone < -24 * 60 ||
-        zone > 24 * 60)
+    std::int64_t hour = m[2], minutes = m[3], zone = m[6], day = m[8], month = m[9], year = m[10];
+    if (hour < 0 || hour > 23 || minutes < 0 || minutes > 59 || day < 1 || day > 31 || month < 1 ||
+        month > 12 || year < 1980 || year > 9999 || zone < -24 * 60 || zone > 24 * 60)
         return std::nullopt;
-    rt::Date date = rt::Date::fromYmd(static_cast<int>(year), static_cast<int>(month),
-                                      static_cast<int>(day));
+    rt::Date date =
+        rt::Date::fromYmd(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
     if (date.empty())
         return std::nullopt;
     std::int64_t local = hour * 60 + minutes - (zone == -1 ? 0 : zone);

@@ -12,5 +12,5 @@
 // "" when the operator cancels or chooses an item that has no path on a
 // mapped drive. `reserved` and `reserved2` are accepted and ignored.
 std::string FOLDERSELECT(const rt::PartRef& owner = nullptr, const rt::Value& reserved = {},
-                         const std::string& title = "", bool editBox = false,
-                         bool validate = false, const rt::Value& reserved2 = {});
+                         const std::string& title = "", bool editBox = false, bool validate = false,
+                         const rt::Value& reserved2 = {});

@@ -15,5 +15,5 @@
 // read, an address that cannot be used). Nothing is shown or logged.
 bool SENDMAIL(std::uintptr_t hwnd, const std::string& subject, const std::string& text,
               const std::string& fromName, const std::string& fromAddress,
-              const std::string& toName, const std::string& toAddress,
-              const rt::Value& files = {}, bool dialog = true);
+              const std::string& toName, const std::string& toAddress, const rt::Value& files = {},
+              bool dialog = true);

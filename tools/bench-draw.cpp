@@ -3,7 +3,8 @@
 //
 //   bench-draw [count]   (default 200000)
 //
-// Prints both times and the ratio drawing / copying; the aim is at most 0.2.
+// Prints both times (each the best of three runs, to damp the noise of a
+// shared machine) and the ratio drawing / copying; the aim is at most 0.2.
 
 #include "runtime/files/Files.h"
 #include "runtime/gui/EventQueue.h"
@@ -107,8 +108,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir(tmpl);
     return rt::runGuiProgram(argc, argv, [&] {
-        const double draw = drawBars(count);
-        const double copy = copyChunks(count, dir);
+        double draw = drawBars(count);
+        double copy = copyChunks(count, dir);
+        for (int run = 1; run < 3; ++run) {
+            draw = std::min(draw, drawBars(count));
+            copy = std::min(copy, copyChunks(count, dir));
+        }
         std::filesystem::remove_all(dir);
         const double ratio = copy > 0 ? draw / copy : 0;
         std::printf("progress bar, %ld displays on 744x30: %.3f s\n", count, draw);

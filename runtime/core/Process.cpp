@@ -21,6 +21,7 @@ struct ProcessState {
     Sleeper sleeper;
     Clock clock;
     ErrorPresenter presenter;
+    std::function<std::string()> osFamily;
     bool handlingError = false;
 };
 
@@ -152,6 +153,14 @@ void setClock(Clock c) {
 std::string GetEnv(const std::string& name) {
     const char* v = std::getenv(name.c_str());
     return v ? std::string(v) : std::string();
+}
+
+std::string OsFamily() {
+    return state().osFamily ? state().osFamily() : std::string("WINNT");
+}
+
+void setOsFamily(std::function<std::string()> source) {
+    state().osFamily = std::move(source);
 }
 
 void setErrorPresenter(ErrorPresenter p) {

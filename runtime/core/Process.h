@@ -59,6 +59,13 @@ void setClock(Clock c);
 // The value of an environment variable; "" when not set.
 std::string GetEnv(const std::string& name);
 
+// ---- operating system -------------------------------------------------------
+// The operating-system family the runtime reports: "WINNT" (the stand-ins of
+// this runtime serve the NT-family calls), or what the injected source says.
+std::string OsFamily();
+// Replaces the source of OsFamily(); an empty function restores the default.
+void setOsFamily(std::function<std::string()> source);
+
 // ---- start-up ---------------------------------------------------------------
 // Shows a runtime error to the operator (the GUI layer installs a box; the
 // default writes the error to standard error).

@@ -35,6 +35,10 @@ struct XbpPresSpace::Impl {
     XbpIWindow* locked = nullptr;
     Surface* lockedSurface = nullptr;
     bool bgCached = false, groundCached = false;
+    // The area colour resolved for the surface, while locked.
+    bool areaValid = false;
+    double areaNumber = 0;
+    QRgb areaRgb = 0;
     double cachedBackground = 0, cachedGround = 0;
 
     // Drawing shows at unlockPS while the device part is locked, else at once.
@@ -134,11 +138,13 @@ struct AttrScope {
         im.area = a;
         im.string = s;
         im.font = f;
+        im.areaValid = false;
     }
     ~AttrScope() {
         im.area = area;
         im.string = string;
         im.font = font;
+        im.areaValid = false;
     }
 };
 
@@ -206,6 +212,7 @@ static Array mergeAttrs(Array& current, const Array& given, std::size_t n) {
 }
 
 Array XbpPresSpace::setAttrArea(const Array& attrs) {
+    impl_->areaValid = false;
     return mergeAttrs(impl_->area, attrs, 5);
 }
 Array XbpPresSpace::setAttrString(const Array& attrs) {
@@ -279,7 +286,13 @@ bool GraBox(const PresSpaceRef& ps, const Point& from, const Point& to, int fill
         record(ps, std::move(g));
         return true;
     }
-    const double fillColor = areaColor(*ps);
+    if (!im.areaValid) {
+        im.areaNumber = areaColor(*ps);
+        im.areaRgb = toQRgb(im.areaNumber, qRgb(255, 255, 255));
+        im.areaValid = im.locked != nullptr; // unlocked: the colours may change any time
+    }
+    const double fillColor = im.areaNumber;
+    const QRgb fillRgb = im.areaRgb;
     if (im.recording) {
         GraPrimitive g;
         g.kind = GraPrimitive::Kind::Box;
@@ -294,7 +307,7 @@ bool GraBox(const PresSpaceRef& ps, const Point& from, const Point& to, int fill
         return true;
     const Surface::PixRect r = pixRect(from, to);
     if (fill == GRA_FILL || fill == GRA_OUTLINEFILL)
-        s->fillRect(r, toQRgb(fillColor, qRgb(255, 255, 255)));
+        s->fillRect(r, fillRgb);
     if (fill == GRA_OUTLINE || fill == GRA_OUTLINEFILL) {
         const QRgb c = toQRgb(lineColor(*ps), qRgb(0, 0, 0));
         s->fillRect({r.x1, r.y1, r.x2, r.y1}, c);
@@ -361,11 +374,13 @@ std::vector<Point> GraQueryTextBox(const PresSpaceRef& ps, const std::string& te
 void psLocked(XbpPresSpace& ps, XbpIWindow* part) {
     auto& im = ps.impl();
     im.locked = im.onDevice ? part : nullptr;
+    im.areaValid = false;
     im.lockedSurface = im.locked ? part->impl().surface.get() : nullptr;
 }
 
 void psColorsChanged(XbpPresSpace& ps) {
     ps.impl().bgCached = ps.impl().groundCached = false;
+    ps.impl().areaValid = false;
 }
 
 bool graDrawImage(const PresSpaceRef& ps, const QImage& image, const Rect& target,

@@ -103,6 +103,21 @@ void Surface::fillRect(const PixRect& r, QRgb color) {
     eff = intersect(eff, PixRect{0, 0, w_ - 1, h_ - 1});
     if (eff.empty())
         return;
+    // The same box in the same colour drawn again (a progress bar that has not
+    // moved by a whole pixel) changes nothing when nothing drawn after the
+    // first one overlaps it.
+    for (std::size_t i = ops_.size(), seen = 0; i-- > 0 && seen < 2; ++seen) {
+        const Op& a = ops_[i];
+        if (!a.isFill() || a.color != color || a.rect.x1 != eff.x1 || a.rect.y1 != eff.y1 ||
+            a.rect.x2 != eff.x2 || a.rect.y2 != eff.y2)
+            continue;
+        bool free = true;
+        for (std::size_t k = i + 1; k < ops_.size() && free; ++k)
+            free = ops_[k].isFill() && (ops_[k].rect.empty() || disjoint(ops_[k].rect, eff));
+        if (free)
+            return;
+        break;
+    }
     const long reuse = trimCovered(eff);
     Op op;
     op.rect = eff;

@@ -598,7 +598,9 @@ static double setColorPair(PresParams& pp, int id, double color) {
             p.value = color;
             return color;
         }
-    pp.push_back({id, color});
+    pp.emplace_back();
+    pp.back().id = id;
+    pp.back().value = color;
     return color;
 }
 

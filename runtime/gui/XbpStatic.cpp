@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpStatic.h"
 
+#include "runtime/files/DriveMap.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/Resources.h"
@@ -82,7 +83,8 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
                 pm = pm.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawPixmap((w - pm.width()) / 2, (h - pm.height()) / 2, pm);
         } else if (type == STATIC_BITMAP && caption.isText() && !caption.text().empty()) {
-            QPixmap pm(QString::fromStdString(caption.text()));
+            const ResolvedPath path = DriveMap::instance().resolve(caption.text());
+            QPixmap pm(path ? QString::fromStdString(path.host.string()) : QString());
             if (!pm.isNull())
                 p.drawPixmap(0, h - pm.height(), pm);
         }

@@ -129,7 +129,8 @@ bool mailAddressUsable(std::string_view address) {
         return false;
     for (char c : address) {
         auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7F || std::string_view("\"<>,;()\\").find(c) != std::string_view::npos)
+        if (u <= 0x20 || u == 0x7F ||
+            std::string_view("\"<>,;()\\").find(c) != std::string_view::npos)
             return false;
     }
     return true;

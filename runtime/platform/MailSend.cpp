@@ -169,8 +169,8 @@ ULONG MAPISendMail(std::uintptr_t, HWND, const MapiMessage* message, ULONG flags
 
     auto words = mailCommandWords(dialog);
     if (dialog) {
-        std::vector<std::string> args{"--utf8", "--subject", mailOneLine(mail.subject),
-                                      "--body", mail.text};
+        std::vector<std::string> args{"--utf8", "--subject", mailOneLine(mail.subject), "--body",
+                                      mail.text};
         for (const auto& a : attached) {
             args.push_back("--attach");
             args.push_back(a.host.string());

@@ -51,11 +51,13 @@ std::optional<std::string> windowsPathOf(const std::filesystem::path& folder) {
         std::size_t depth = std::distance(root.begin(), root.end());
         if (best && depth <= bestDepth)
             continue;
-        std::string win = std::string(1, letter) + ":";
+        std::string win(1, letter);
+        win.push_back(':');
         for (const auto& part : rel) {
             if (part == ".")
                 continue;
-            win += "\\" + part.string();
+            win.push_back('\\');
+            win.append(part.string());
         }
         if (win.size() == 2)
             win += "\\";
@@ -141,8 +143,8 @@ PIDLIST SHBrowseForFolderA(const BROWSEINFOA* info) {
     if (!info)
         return 0;
     std::string title = info->lpszTitle ? std::string(info->lpszTitle) : std::string();
-    auto choice = shellBackend().browseForFolder(widgetOfHwnd(info->hwndOwner), title,
-                                                 info->ulFlags);
+    auto choice =
+        shellBackend().browseForFolder(widgetOfHwnd(info->hwndOwner), title, info->ulFlags);
     if (!choice)
         return 0;
     if (info->pszDisplayName)

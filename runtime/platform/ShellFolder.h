@@ -31,9 +31,9 @@ using PIDLIST = std::uintptr_t;
 
 // What the operator chose in a folder browser.
 struct ShellChoice {
-    bool fileSystem = true;             // false: an item with no folder of its own
-    std::filesystem::path folder;       // the host folder (fileSystem only)
-    std::string displayName;            // the name the browser shows for it
+    bool fileSystem = true;       // false: an item with no folder of its own
+    std::filesystem::path folder; // the host folder (fileSystem only)
+    std::string displayName;      // the name the browser shows for it
 };
 
 // Where the browser request goes.

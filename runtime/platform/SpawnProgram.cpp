@@ -104,65 +104,61 @@ SpawnResult spawnProgram(const SpawnRequest& request) {
 
 namespace {
 
-[[noreturn]] void raiseStart(int osCode, int genCode, const std::string& what,
-                             const std::string& file) {
-    RuntimeError e(genCode, what, osCode, "RunShell", file);
-    raiseError(e);
-    // A block that answers a value lets the failing start go on: there is
-    // nothing to go on with, so the failure leaves as the error itself.
-    throw e;
-}
-
-std::filesystem::path resolveWin(const std::string& winPath, const char* what) {
-    auto r = DriveMap::instance().resolve(winPath);
-    if (!r)
-        raiseStart(r.error, EG_OPEN, what, winPath);
-    return r.host;
+// Hands a failed start to the error block; its answer is RunShell's.
+Value failStart(int osCode, int genCode, const std::string& what, const std::string& file) {
+    return raiseError(RuntimeError(genCode, what, osCode, "RunShell", file));
 }
 
 } // namespace
 
 Value RunShell(const Value& program, const Value& args, const Value& wait, const Value& folder) {
     if (!program.isText() || program.text().empty())
-        raiseStart(0, EG_ARG, "Argument error", "");
-    SpawnRequest request;
+        return failStart(0, EG_ARG, "Argument error", "");
     const std::string& name = program.text();
-    if (name.find_first_of("\\/:") == std::string::npos)
+    SpawnRequest request;
+    if (name.find_first_of("\\/:") == std::string::npos) {
         request.program = name;
-    else
-        request.program = resolveWin(name, "Program not found");
+    } else {
+        auto r = DriveMap::instance().resolve(name);
+        if (!r)
+            return failStart(r.error, EG_OPEN, "Program not found", name);
+        request.program = r.host;
+    }
 
     if (args.isText()) {
         auto words = splitCommandWords(args.text());
         if (!words)
-            raiseStart(0, EG_ARG, "Argument error: unbalanced quote", name);
+            return failStart(0, EG_ARG, "Argument error: unbalanced quote", name);
         request.args = std::move(*words);
     } else if (args.isArray()) {
         for (const auto& a : args.array()) {
             if (!a.isText())
-                raiseStart(0, EG_ARG, "Argument error", name);
+                return failStart(0, EG_ARG, "Argument error", name);
             request.args.push_back(a.text());
         }
     } else if (!args.isNil()) {
-        raiseStart(0, EG_ARG, "Argument error", name);
+        return failStart(0, EG_ARG, "Argument error", name);
     }
 
     if (!wait.isNil() && !wait.isLogical())
-        raiseStart(0, EG_ARG, "Argument error", name);
+        return failStart(0, EG_ARG, "Argument error", name);
     request.wait = wait.logical();
 
     if (folder.isText() && !folder.text().empty()) {
-        request.folder = resolveWin(folder.text(), "Folder not found");
+        auto r = DriveMap::instance().resolve(folder.text());
+        if (!r)
+            return failStart(r.error, EG_OPEN, "Folder not found", folder.text());
         std::error_code ec;
-        if (!std::filesystem::is_directory(request.folder, ec))
-            raiseStart(winerr::PathNotFound, EG_OPEN, "Folder not found", folder.text());
+        if (!std::filesystem::is_directory(r.host, ec))
+            return failStart(winerr::PathNotFound, EG_OPEN, "Folder not found", folder.text());
+        request.folder = r.host;
     } else if (!folder.isNil() && !folder.isText()) {
-        raiseStart(0, EG_ARG, "Argument error", name);
+        return failStart(0, EG_ARG, "Argument error", name);
     }
 
     SpawnResult r = spawnProgram(request);
     if (r.error != 0)
-        raiseStart(winErrorFromErrno(r.error), EG_OPEN, "Program could not be started", name);
+        return failStart(winErrorFromErrno(r.error), EG_OPEN, "Program could not be started", name);
     return request.wait ? Value(r.exitCode) : Value(0);
 }
 

@@ -22,17 +22,17 @@ namespace rt {
 std::optional<std::vector<std::string>> splitCommandWords(std::string_view text);
 
 struct SpawnRequest {
-    std::filesystem::path program;     // an absolute or relative host path, or a bare name
-    std::vector<std::string> args;     // the arguments after the program name
-    std::filesystem::path folder;      // working folder; empty: this process's
-    std::filesystem::path stdinFile;   // standard input from this file; empty: inherited
-    bool wait = true;                  // wait for the program to end
+    std::filesystem::path program;   // an absolute or relative host path, or a bare name
+    std::vector<std::string> args;   // the arguments after the program name
+    std::filesystem::path folder;    // working folder; empty: this process's
+    std::filesystem::path stdinFile; // standard input from this file; empty: inherited
+    bool wait = true;                // wait for the program to end
 };
 
 struct SpawnResult {
-    int error = 0;      // 0 when the program started, else the errno of the failure
-    int exitCode = -1;  // the exit code when waited for and ended normally; -1 otherwise
-    long pid = 0;       // the process id
+    int error = 0;     // 0 when the program started, else the errno of the failure
+    int exitCode = -1; // the exit code when waited for and ended normally; -1 otherwise
+    long pid = 0;      // the process id
 };
 
 // Starts the program with posix_spawn. A bare name (no "/") is searched in
@@ -48,7 +48,8 @@ SpawnResult spawnProgram(const SpawnRequest& request);
 //  4. the working folder: a Windows path, or NIL / "" for the current one.
 // Answers the program's exit code when it waited, 0 otherwise. A start that
 // fails (no such program, not executable, a bad folder, a wrong kind of
-// value) raises a runtime error through the error block.
+// value) raises a runtime error through the error block; when the block
+// answers a value instead of leaving, that value is the answer.
 Value RunShell(const Value& program, const Value& args = {}, const Value& wait = {},
                const Value& folder = {});
 

@@ -41,7 +41,8 @@ void writeStamp(std::string& s, std::size_t at, std::uint64_t v) {
         s[at + i] = static_cast<char>((v >> (56 - 8 * i)) & 0xFF);
 }
 
-// The host name of "\\NAME", "NAME" (UTF-16, zero-terminated); 7-bit names only.
+// The host name of "\\NAME" or "NAME" (UTF-16, zero-terminated), 7-bit names only;
+// "" for this workstation.
 std::optional<std::string> hostOf(const char16_t* server) {
     std::string host;
     for (const char16_t* p = server; *p; ++p) {
@@ -49,9 +50,11 @@ std::optional<std::string> hostOf(const char16_t* server) {
             return std::nullopt;
         host += static_cast<char>(*p);
     }
+    if (host.empty())
+        return host; // this workstation
     std::size_t start = host.find_first_not_of('\\');
     if (start == std::string::npos)
-        return std::string();
+        return std::nullopt; // backslashes and no name
     host.erase(0, start);
     if (host.find('\\') != std::string::npos)
         return std::nullopt;

@@ -26,7 +26,8 @@ inline constexpr NET_API_STATUS RPC_S_SERVER_UNAVAILABLE = 1722;
 inline constexpr std::chrono::milliseconds kTimeServerTimeout{2000};
 
 // Asks `server` ("\\NAME" or "NAME" in UTF-16, zero-terminated; null or
-// empty for this workstation) for its time of day. On success *buffer
+// empty for this workstation; "\\" alone names no server) for its time of
+// day. On success *buffer
 // receives a TIME_OF_DAY_INFO that NetApiBufferFree releases, and the answer
 // is NERR_Success; otherwise *buffer is null and the answer a network error
 // (53 no such server, 121 no answer in time, 1722 no usable answer).

@@ -186,6 +186,23 @@ TEST_F(RestoreJobTest, AFirstPieceOfLengthZeroIsRedoneOnTheNextVolume) {
     EXPECT_EQ(readFile(root / "c" / "out" / "C"), c);
 }
 
+TEST_F(RestoreJobTest, PiecesEndingOnTheReadersBlockBoundaryKeepTheirBytes) {
+    // The data file is read in blocks of 1 MiB; Y, a multiple of 1000 bytes,
+    // ends exactly on the first block's end, so its chunk loop ends with an
+    // empty read right there, while Z's bytes follow in the next block.
+    const std::string x = pattern(576, 21);
+    const std::string y = pattern(1048000, 22);
+    const std::string z = pattern(3000, 23);
+    writeVolume(1, "COPIE", 1, ControlRecord{"C:\\DATI\\", 0, 1051576, 2, 0},
+                {{"X", 0, 576, 576, x}, {"Y", 0, 1048000, 1048000, y}, {"Z", 0, 3000, 3000, z}});
+    RecordingUi ui;
+    fs::create_directories(root / "c" / "out");
+    Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false);
+    EXPECT_TRUE(readFile(root / "c" / "out" / "X") == x);
+    EXPECT_TRUE(readFile(root / "c" / "out" / "Y") == y);
+    EXPECT_TRUE(readFile(root / "c" / "out" / "Z") == z);
+}
+
 TEST_F(RestoreJobTest, DataFileOfOlderVolumesIsFoundByTheWholePathRule) {
     const std::string x = pattern(1500, 6);
     writeVolume(1, "CtrlDati", 1, ControlRecord{"C:\\DATI\\", 0, 1500, 0, 0},

@@ -191,6 +191,16 @@ TEST_F(BackupProcess, NoAtTheThirdVolumeLeavesTheFirstTwoAsWritten) {
     EXPECT_TRUE(fs::is_empty(box.root() / "vol3"));
 }
 
+TEST_F(BackupProcess, AnOperatorWhoNeverAnswersStopsTheBackupAtThatVolume) {
+    source("A.DBF", 5000);
+    const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 4096), {"yes"});
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_EQ(run.boxes.size(), 2u);
+    EXPECT_TRUE(run.boxes[1].unanswered);
+    expectPrompt(run.boxes[1], 2, 7);
+    EXPECT_TRUE(fs::exists(box.root() / "vol1/COPIE/FBACK001.REC"));
+}
+
 TEST_F(BackupProcess, CommandLineChecksInOrder) {
     source("A.DBF", 10);
     const std::string A =
@@ -274,8 +284,8 @@ TEST_F(BackupProcess, ReadOnlyFileInTheDestinationStopsTheClearing) {
 TEST_F(BackupProcess, FilesThatCouldNotBeStoredStopBeforeTheFirstVolume) {
     const fs::path vol = box.dir("vol1");
     e2e::writeFile(vol / "COPIE/OLD.TXT", "old");
-    const auto check = [&](const std::string& spec, const std::string& message) {
-        const Outcome run = backup({spec, "A:\\COPIE"}, volume("vol1"), {"yes"});
+    const auto check = [&](const std::string& pattern, const std::string& message) {
+        const Outcome run = backup({pattern, "A:\\COPIE"}, volume("vol1"), {"yes"});
         SCOPED_TRACE(message);
         EXPECT_EQ(run.boxes.size(), 1u) << "no volume asked for";
         expectError(run, message);

@@ -221,6 +221,14 @@ TEST(Process, PauseScaleText) {
     }
 }
 
+TEST(Process, OsFamilyIsInjectable) {
+    EXPECT_EQ(rt::OsFamily(), "WINNT");
+    rt::setOsFamily([] { return std::string("WIN9X"); });
+    EXPECT_EQ(rt::OsFamily(), "WIN9X");
+    rt::setOsFamily({});
+    EXPECT_EQ(rt::OsFamily(), "WINNT");
+}
+
 TEST(Process, EnvironmentAndErrorLevel) {
     ::setenv("VAULT_CORE_TEST_VAR", "C:\\DATI", 1);
     EXPECT_EQ(rt::GetEnv("VAULT_CORE_TEST_VAR"), "C:\\DATI");

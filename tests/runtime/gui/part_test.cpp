@@ -119,6 +119,24 @@ TEST_F(PartTest, ChildListNamesAndDestroyOrder) {
     EXPECT_EQ((std::vector<std::string>{"b1", "b", "c", "a"}), log);
 }
 
+TEST_F(PartTest, SetParentMovesThePartAndItsOwnerFollows) {
+    auto dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{200, 100});
+    dlg->create();
+    auto area = dlg->drawingArea();
+    auto box = make<XbpStatic>(area, nullptr, Point{50, 10}, Size{100, 80});
+    box->create();
+    auto st = make<XbpStatic>(area, nullptr, Point{5, 5}, Size{10, 10});
+    st->create();
+    EXPECT_TRUE(st->setParent(box));
+    EXPECT_EQ(st->parent(), box);
+    EXPECT_EQ(st->owner(), box); // no owner of its own: it follows the parent
+    EXPECT_EQ(area->childList().size(), 1u);
+    ASSERT_EQ(box->childList().size(), 1u);
+    EXPECT_EQ(st->widget()->parentWidget(), box->widget());
+    EXPECT_EQ(st->widget()->geometry(), QRect(5, 80 - 5 - 10, 10, 10));
+    EXPECT_FALSE(st->setParent(nullptr));
+}
+
 TEST_F(PartTest, ClassNamesWithoutRegardToCase) {
     auto st = std::make_shared<XbpStatic>();
     auto dlg = std::make_shared<XbpDialog>();

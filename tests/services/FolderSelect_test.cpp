@@ -1,0 +1,79 @@
+// Folder selection through the shell stand-in with a recording browser: the
+// request as packed (title, flags, owner), the chosen folder as a drive path
+// ending in one "\", and "" for a cancel or an item without a path.
+
+#include "services/FolderSelect.h"
+
+#include "runtime/files/DriveMap.h"
+#include "runtime/platform/ShellRecording.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class FolderSelectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path().toStdString();
+        std::filesystem::create_directories(root + "/c/Dati/Ditta 1");
+        std::filesystem::create_directories(root + "/outside");
+        rt::DriveMap::instance().load("C=" + root + "/c");
+        fake = std::make_shared<rt::ShellRecording>();
+        rt::setShellBackend(fake);
+        held = rt::shellItemListsHeld();
+    }
+    void TearDown() override {
+        rt::resetShellBackend();
+        rt::DriveMap::instance().loadFromEnvironment();
+    }
+
+    QTemporaryDir dir;
+    std::string root;
+    std::shared_ptr<rt::ShellRecording> fake;
+    std::size_t held = 0;
+};
+
+TEST_F(FolderSelectTest, ChosenFolderTable) {
+    struct Case {
+        const char* what;
+        std::optional<rt::ShellChoice> choice;
+        std::string result;
+    } cases[] = {
+        {"a folder", rt::ShellChoice{true, root + "/c/Dati", "Dati"}, "C:\\Dati\\"},
+        {"blanks inside", rt::ShellChoice{true, root + "/c/Dati/Ditta 1", "Ditta 1"},
+         "C:\\Dati\\Ditta 1\\"},
+        {"the root", rt::ShellChoice{true, root + "/c", "c"}, "C:\\"},
+        {"cancelled", std::nullopt, ""},
+        {"a virtual item", rt::ShellChoice{false, {}, "Computer"}, ""},
+        {"outside every drive", rt::ShellChoice{true, root + "/outside", "outside"}, ""},
+    };
+    for (const auto& c : cases) {
+        fake->answer = c.choice;
+        EXPECT_EQ(FOLDERSELECT(), c.result) << c.what;
+        EXPECT_EQ(rt::shellItemListsHeld(), held) << c.what; // every list released
+    }
+}
+
+TEST_F(FolderSelectTest, TitleFlagsAndOwner) {
+    struct Case {
+        bool editBox, validate;
+        std::uint32_t flags;
+    } cases[] = {{false, false, 0}, {true, false, 16}, {false, true, 32}, {true, true, 48}};
+    for (const auto& c : cases) {
+        FOLDERSELECT(nullptr, {}, "Scegli la cartella \xC3\xA8", c.editBox, c.validate);
+        ASSERT_FALSE(fake->requests.empty());
+        EXPECT_EQ(fake->requests.back().flags, c.flags);
+        EXPECT_EQ(fake->requests.back().title, "Scegli la cartella \xC3\xA8");
+        EXPECT_EQ(fake->requests.back().owner, nullptr); // no application window here
+    }
+    FOLDERSELECT();
+    EXPECT_EQ(fake->requests.back().title, "");
+    EXPECT_EQ(fake->requests.back().flags, 0u);
+}
+
+} // namespace
