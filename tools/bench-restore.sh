@@ -17,10 +17,7 @@ nfiles=${BENCH_FILES:-4}
 runs=${BENCH_RUNS:-5}
 
 if [[ ! -x "$build/copie/vaultload" || ! -x "$build/copie/vaultsave" ]]; then
-    # -w: g++ 12 gives false warnings (restrict, maybe-uninitialized) at -O3,
-    # which -Werror would turn into errors.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF \
-        -DCMAKE_CXX_FLAGS=-w >/dev/null
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_TESTS=OFF >/dev/null
     ninja -C "$build" -j3 vaultsave vaultload >/dev/null
 fi
 vaultsave=$project/$build/copie/vaultsave

@@ -15,13 +15,7 @@ cd "$project"
 bash tools/install-deps.sh
 build=${VAULT_BUILD_DIR:-build}
 [[ $build = /* ]] || build=$project/$build
-# GCC 12's optimiser reports false positives of these warnings in release
-# builds; they stay warnings there instead of stopping the build.
-relaxed="-Wno-error=restrict -Wno-error=maybe-uninitialized -Wno-error=array-bounds"
-relaxed+=" -Wno-error=stringop-overflow -Wno-error=stringop-overread"
-relaxed+=" -Wno-error=free-nonheap-object -Wno-error=dangling-pointer -Wno-error=use-after-free"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF \
-    -DCMAKE_CXX_FLAGS="$relaxed" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF >/dev/null
 targets=(vaultsave)
 [[ -f copie/vaultload_main.cpp ]] && targets+=(vaultload)
 ninja -C "$build" -j "${VAULT_JOBS:-$(nproc)}" "${targets[@]}" >/dev/null
