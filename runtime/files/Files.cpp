@@ -1,5 +1,6 @@
 #include "runtime/files/Files.h"
 
+#include "runtime/core/HandleTable.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/WinError.h"
 
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <map>
-#include <mutex>
 
 namespace rt {
 
@@ -23,55 +22,20 @@ struct OpenFile {
     DriveSpec spec; // the drive as it was mapped when the file was opened
 };
 
-// The runtime's handle table: handles are the smallest free positive numbers.
-class HandleTable {
-public:
-    static HandleTable& instance() {
-        static HandleTable table;
+// The runtime's open files (handles are the smallest free positive numbers)
+// and the error of the last file function.
+struct FileTable {
+    static FileTable& instance() {
+        static FileTable table;
         return table;
     }
 
-    int add(OpenFile f) {
-        std::lock_guard lock(mutex_);
-        int h = 1;
-        while (files_.count(h))
-            ++h;
-        files_[h] = std::move(f);
-        return h;
-    }
-    std::optional<OpenFile> get(int h) const {
-        std::lock_guard lock(mutex_);
-        auto it = files_.find(h);
-        if (it == files_.end())
-            return std::nullopt;
-        return it->second;
-    }
-    std::optional<OpenFile> take(int h) {
-        std::lock_guard lock(mutex_);
-        auto it = files_.find(h);
-        if (it == files_.end())
-            return std::nullopt;
-        OpenFile f = it->second;
-        files_.erase(it);
-        return f;
-    }
-    std::vector<int> handles() const {
-        std::lock_guard lock(mutex_);
-        std::vector<int> out;
-        for (const auto& [h, f] : files_)
-            out.push_back(h);
-        return out;
-    }
-
+    HandleTable<int, OpenFile> open;
     std::atomic<int> lastError{0};
-
-private:
-    mutable std::mutex mutex_;
-    std::map<int, OpenFile> files_;
 };
 
 int setError(int code) {
-    HandleTable::instance().lastError = code;
+    FileTable::instance().lastError = code;
     return code;
 }
 
@@ -121,7 +85,7 @@ int openResolved(std::string_view winPath, int flags) {
         return -1;
     }
     setError(0);
-    return HandleTable::instance().add({fd, r.spec});
+    return FileTable::instance().open.add({fd, r.spec});
 }
 
 } // namespace
@@ -146,7 +110,7 @@ int FOpen(std::string_view winPath, int mode) {
 }
 
 long FRead(int handle, void* buffer, std::size_t count) {
-    auto f = HandleTable::instance().get(handle);
+    auto f = FileTable::instance().open.get(handle);
     if (!f) {
         setError(winerr::InvalidHandle);
         return 0;
@@ -189,7 +153,7 @@ std::string FReadStr(int handle, std::size_t count) {
 }
 
 long FWrite(int handle, const void* buffer, std::size_t count) {
-    auto f = HandleTable::instance().get(handle);
+    auto f = FileTable::instance().open.get(handle);
     if (!f) {
         setError(winerr::InvalidHandle);
         return 0;
@@ -237,7 +201,7 @@ long FWrite(int handle, std::string_view data) {
 }
 
 std::int64_t FSeek(int handle, std::int64_t offset, int origin) {
-    auto f = HandleTable::instance().get(handle);
+    auto f = FileTable::instance().open.get(handle);
     if (!f) {
         setError(winerr::InvalidHandle);
         return -1;
@@ -253,7 +217,7 @@ std::int64_t FSeek(int handle, std::int64_t offset, int origin) {
 }
 
 bool FClose(int handle) {
-    auto f = HandleTable::instance().take(handle);
+    auto f = FileTable::instance().open.take(handle);
     if (!f) {
         setError(winerr::InvalidHandle);
         return false;
@@ -267,7 +231,7 @@ bool FClose(int handle) {
 }
 
 bool FCommit(int handle) {
-    auto f = HandleTable::instance().get(handle);
+    auto f = FileTable::instance().open.get(handle);
     if (!f) {
         setError(winerr::InvalidHandle);
         return false;
@@ -323,7 +287,7 @@ int FErase(std::string_view winPath) {
 }
 
 int FError() {
-    return HandleTable::instance().lastError;
+    return FileTable::instance().lastError;
 }
 
 void SetFError(int code) {
@@ -331,8 +295,8 @@ void SetFError(int code) {
 }
 
 void FCloseAll() {
-    for (int h : HandleTable::instance().handles()) {
-        if (auto f = HandleTable::instance().take(h))
+    for (int h : FileTable::instance().open.handles()) {
+        if (auto f = FileTable::instance().open.take(h))
             ::close(f->fd);
     }
 }

@@ -1,11 +1,10 @@
 #include "runtime/platform/Registry.h"
 
+#include "runtime/core/HandleTable.h"
 #include "runtime/platform/RegistryFile.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <mutex>
 #include <string>
 
 namespace rt {
@@ -17,38 +16,10 @@ bool isPredefined(HKEY key) {
 }
 
 // Open keys: each holds a copy of its values as the file was at the open.
-class KeyTable {
-public:
-    static KeyTable& instance() {
-        static KeyTable table;
-        return table;
-    }
-
-    HKEY add(RegistryKey key) {
-        std::lock_guard lock(mutex_);
-        HKEY h = 1;
-        while (keys_.count(h))
-            ++h;
-        keys_[h] = std::move(key);
-        return h;
-    }
-    bool get(HKEY h, RegistryKey& out) const {
-        std::lock_guard lock(mutex_);
-        auto it = keys_.find(h);
-        if (it == keys_.end())
-            return false;
-        out = it->second;
-        return true;
-    }
-    bool remove(HKEY h) {
-        std::lock_guard lock(mutex_);
-        return keys_.erase(h) > 0;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::map<HKEY, RegistryKey> keys_;
-};
+HandleTable<HKEY, RegistryKey>& openKeys() {
+    static HandleTable<HKEY, RegistryKey> table;
+    return table;
+}
 
 // The key that `key` (a predefined root or an open handle) stands for.
 bool baseKeyPath(HKEY key, std::string& path) {
@@ -56,10 +27,10 @@ bool baseKeyPath(HKEY key, std::string& path) {
         path = registryKeyPath(key, "");
         return true;
     }
-    RegistryKey open;
-    if (!KeyTable::instance().get(key, open))
+    const auto open = openKeys().get(key);
+    if (!open)
         return false;
-    path = open.path;
+    path = open->path;
     return true;
 }
 
@@ -78,7 +49,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, DWORD, HKEY* result) {
     RegistryKey found;
     if (!file.find(path, found))
         return ERROR_FILE_NOT_FOUND;
-    *result = KeyTable::instance().add(std::move(found));
+    *result = openKeys().add(std::move(found));
     return ERROR_SUCCESS;
 }
 
@@ -88,7 +59,9 @@ LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE
     if (isPredefined(key)) {
         RegistryFile file = RegistryFile::load(registryFilePath());
         file.find(registryKeyPath(key, ""), open);
-    } else if (!KeyTable::instance().get(key, open)) {
+    } else if (auto found = openKeys().get(key)) {
+        open = std::move(*found);
+    } else {
         return ERROR_INVALID_HANDLE;
     }
     auto it = open.values.find(registryFold(valueName ? valueName : ""));
@@ -118,7 +91,7 @@ LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE
 LONG RegCloseKey(HKEY key) {
     if (isPredefined(key))
         return ERROR_SUCCESS;
-    return KeyTable::instance().remove(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return openKeys().take(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 } // namespace rt
