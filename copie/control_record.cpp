@@ -1,5 +1,7 @@
 #include "copie/control_record.h"
 
+#include "runtime/core/Text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -19,17 +21,11 @@ std::int32_t getInt32(const char* in) {
     return static_cast<std::int32_t>(u);
 }
 
+// ASCII letters only: every other byte of a path stays as it is.
 std::string upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -51,12 +47,7 @@ ControlRecord ControlRecord::decode(std::string_view bytes) {
     ControlRecord r;
     std::string name(bytes.substr(0, kNameFieldLength));
     std::replace(name.begin(), name.end(), '\0', ' ');
-    const auto begin = name.find_first_not_of(' ');
-    if (begin == std::string::npos)
-        name.clear();
-    else
-        name = name.substr(begin, name.find_last_not_of(' ') - begin + 1);
-    r.NameArchivio = std::move(name);
+    r.NameArchivio = rt::AllTrim(name);
     r.InitPositionArchivio = getInt32(bytes.data() + 125);
     r.InitByteArchivio = getInt32(bytes.data() + 129);
     r.Byte2WriteArchivio = getInt32(bytes.data() + 133);
@@ -75,11 +66,11 @@ std::string DATAFILENAME(const std::string& controlPath) {
     const auto cut = controlPath.find_last_of("\\/:");
     const std::size_t nameAt = cut == std::string::npos ? 0 : cut + 1;
     return controlPath.substr(0, nameAt) +
-           replaceAll(upper(controlPath.substr(nameAt)), "CTRL", "BACK");
+           rt::StrTran(upper(controlPath.substr(nameAt)), "CTRL", "BACK");
 }
 
 std::string LEGACY_DATAFILENAME(const std::string& controlPath) {
-    return replaceAll(upper(controlPath), "CTRL", "BACK");
+    return rt::StrTran(upper(controlPath), "CTRL", "BACK");
 }
 
 std::int32_t clampToField(std::int64_t value) {

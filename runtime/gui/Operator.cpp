@@ -1,5 +1,6 @@
 #include "runtime/gui/Operator.h"
 
+#include "runtime/core/Process.h"
 #include "runtime/gui/MessageBoxDialog.h"
 #include "runtime/gui/OperatorDriveRemap.h"
 #include "runtime/gui/OperatorTranscript.h"
@@ -18,18 +19,13 @@ namespace rt {
 
 namespace {
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
 // The platform plug-in name: the running application's, or the one
 // QT_QPA_PLATFORM asks for (without its options).
 std::string platformName() {
     if (QGuiApplication::instance() != nullptr) {
         return QGuiApplication::platformName().toStdString();
     }
-    const std::string value = env("QT_QPA_PLATFORM");
+    const std::string value = GetEnv("QT_QPA_PLATFORM");
     return value.substr(0, value.find(':'));
 }
 
@@ -58,11 +54,11 @@ bool displayAvailable() {
     if (headlessPlatform(platformName())) {
         return false;
     }
-    return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
+    return !GetEnv("DISPLAY").empty() || !GetEnv("WAYLAND_DISPLAY").empty();
 }
 
 std::optional<std::string> operatorUnavailableReason() {
-    const std::string script = env("VAULT_OPERATOR");
+    const std::string script = GetEnv("VAULT_OPERATOR");
     if (!script.empty()) {
         std::string text;
         if (!readFile(script, text)) {
@@ -87,7 +83,7 @@ void ensureOperatorAvailable() {
         std::fflush(stderr);
         std::exit(2);
     }
-    if (!displayAvailable() && env("QT_QPA_PLATFORM").empty()) {
+    if (!displayAvailable() && GetEnv("QT_QPA_PLATFORM").empty()) {
         // Scripted without a display: run headless.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -111,8 +107,8 @@ void Operator::load() {
     answers_.clear();
     next_ = 0;
     transcriptWarned_ = false;
-    transcriptPath_ = env("VAULT_TRANSCRIPT");
-    const std::string script = env("VAULT_OPERATOR");
+    transcriptPath_ = GetEnv("VAULT_TRANSCRIPT");
+    const std::string script = GetEnv("VAULT_OPERATOR");
     scripted_ = !script.empty();
     if (scripted_) {
         std::string text;

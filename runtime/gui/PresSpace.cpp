@@ -1,5 +1,6 @@
 #include "runtime/gui/PresSpace.h"
 
+#include "runtime/core/Text.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/TextMetrics.h"
@@ -163,9 +164,7 @@ XbpPresSpace::XbpPresSpace() : impl_(std::make_unique<Impl>()) {}
 XbpPresSpace::~XbpPresSpace() = default;
 
 bool XbpPresSpace::isDerivedFrom(const std::string& name) const {
-    std::string n;
-    for (char c : name)
-        n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string n = Lower(name);
     return n == "xbppresspace" || n == "object";
 }
 

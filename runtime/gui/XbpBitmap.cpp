@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpBitmap.h"
 
+#include "runtime/core/Text.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/PartImpl.h"
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cctype>
 #include <cmath>
 
 namespace rt {
@@ -23,9 +23,7 @@ XbpBitmap::XbpBitmap() : impl_(std::make_unique<Impl>()) {}
 XbpBitmap::~XbpBitmap() = default;
 
 bool XbpBitmap::isDerivedFrom(const std::string& name) const {
-    std::string n;
-    for (char c : name)
-        n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string n = Lower(name);
     return n == "xbpbitmap" || n == "object";
 }
 

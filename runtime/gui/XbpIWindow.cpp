@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpIWindow.h"
 
+#include "runtime/core/Text.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PartImpl.h"
@@ -15,19 +16,11 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace rt {
 
 namespace {
-
-std::string lower(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 int px(double v) {
     return static_cast<int>(std::floor(v + 0.5));
@@ -139,11 +132,11 @@ QWidget* XbpIWindow::widget() const {
 }
 
 bool XbpIWindow::isDerivedFrom(const std::string& name) const {
-    const std::string n = lower(name);
+    const std::string n = Lower(name);
     if (n == "object")
         return true;
     for (const auto& c : classChain())
-        if (lower(c) == n)
+        if (Lower(c) == n)
             return true;
     return false;
 }
@@ -498,26 +491,22 @@ bool XbpIWindow::toBack() {
 }
 
 bool XbpIWindow::enable() {
-    enabled_ = true;
-    colorsChanged(*this);
-    if (!created_)
-        return false;
-    if (impl_->widget)
-        impl_->widget->setEnabled(true);
-    onPresParamChanged();
-    paintBackground();
-    if (impl_->widget)
-        impl_->widget->update();
-    return true;
+    return setEnabledState(true);
 }
 
 bool XbpIWindow::disable() {
-    enabled_ = false;
+    return setEnabledState(false);
+}
+
+// The flag changes at once; the widget, colours and background follow once
+// the part is created.
+bool XbpIWindow::setEnabledState(bool enabled) {
+    enabled_ = enabled;
     colorsChanged(*this);
     if (!created_)
         return false;
     if (impl_->widget)
-        impl_->widget->setEnabled(false);
+        impl_->widget->setEnabled(enabled);
     onPresParamChanged();
     paintBackground();
     if (impl_->widget)

@@ -268,6 +268,8 @@ public:
     virtual void windowStateChanged() {}
 
 private:
+    bool setEnabledState(bool enabled); // enable() and disable()
+
     friend struct Impl;
     std::unique_ptr<Impl> impl_;
     bool created_ = false;
