@@ -13,6 +13,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/PresSpace.h"
+#include "tests/copie/volume_files.h"
 
 #include <gtest/gtest.h>
 
@@ -22,30 +23,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string pattern(std::size_t n, char seed) {
-    std::string s(n, '\0');
-    for (std::size_t i = 0; i < n; ++i)
-        s[i] = static_cast<char>(seed + i * 7);
-    return s;
-}
+using volume_files::pattern;
+using volume_files::readFile;
+using volume_files::writeFile;
 
 class CopyStep : public ::testing::Test {
 protected:
@@ -63,10 +48,7 @@ protected:
     }
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("vault-copy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = volume_files::scratchFolder("vault-copy-");
         fs::create_directories(root / "c/DATI");
         fs::create_directories(root / "vol/COPIE");
         rt::DriveMap::instance().load("C=" + (root / "c").string() + ";A=" +

@@ -2,19 +2,17 @@
 // Test fixture of the restore job: temporary drives, volumes written record by
 // record, and a recording operator whose answers can swap the medium.
 
-#include "copie/control_record.h"
 #include "copie/restore_ui.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
+#include "tests/copie/volume_files.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,45 +69,17 @@ protected:
     void quit() override { throw rt::ProgramExit(2); }
 };
 
-inline std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Bytes that differ from file to file and from offset to offset.
-inline std::string pattern(std::size_t size, unsigned seed) {
-    std::string s(size, '\0');
-    unsigned x = seed * 2654435761u + 1;
-    for (char& c : s) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 16);
-    }
-    return s;
-}
-
-struct Piece {
-    std::string name;
-    std::int32_t initByte;
-    std::int32_t length;
-    std::int32_t rest;
-    std::string bytes; // the piece's data
-};
+using volume_files::pattern;
+using volume_files::Piece;
+using volume_files::readFile;
+using volume_files::writeFile;
 
 class RestoreJobTest : public ::testing::Test {
 protected:
     fs::path root;
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("restore-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = volume_files::scratchFolder("restore-");
         fs::create_directories(root / "c");
         rt::setSleeper([this](double h) { pauses.push_back(h); });
         rt::setErrorLevel(0);
@@ -138,22 +108,7 @@ protected:
     // Writes volume `number` into `folder` of medium k: header, pieces, data.
     void writeVolume(int k, const std::string& folder, int number, const ControlRecord& header,
                      const std::vector<Piece>& pieces) {
-        std::string control;
-        std::string data;
-        auto add = [&control](const ControlRecord& r) {
-            const auto bytes = r.encode();
-            control.append(bytes.data(), bytes.size());
-        };
-        ControlRecord h = header;
-        h.SizeArchivio = static_cast<std::int32_t>(pieces.size()) - 1;
-        add(h);
-        for (const Piece& p : pieces) {
-            add({p.name, static_cast<std::int32_t>(data.size()), p.initByte, p.length, p.rest});
-            data += p.bytes;
-        }
-        const std::string n = std::string(number < 10 ? "00" : "0") + std::to_string(number);
-        writeFile(medium(k) / folder / ("FCTRL" + n + ".REC"), control);
-        writeFile(medium(k) / folder / ("FBACK" + n + ".REC"), data);
+        volume_files::writeVolume(medium(k) / folder, number, header, pieces);
     }
 
     std::vector<double> pauses;

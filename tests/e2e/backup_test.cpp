@@ -101,7 +101,7 @@ protected:
 
     std::map<std::string, std::string> sources;
     void source(const std::string& name, std::size_t size) {
-        sources[name] = e2e::randomBytes(size, static_cast<unsigned>(size + name.size()));
+        sources[name] = volume_files::pattern(size, static_cast<unsigned>(size + name.size()));
         e2e::writeFile(dati / name, sources[name]);
     }
 };

@@ -20,10 +20,7 @@ protected:
     fs::path root;
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("restore-e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = volume_files::scratchFolder("restore-e2e-");
         for (int k = 1; k <= kMedia; ++k)
             fs::create_directories(medium(k));
         fs::create_directories(root / "c");
@@ -225,27 +222,10 @@ TEST_F(RestoreRoundTrip, CommandLineChecks) {
 // Volumes written by hand, as a crafted or damaged medium would hold them.
 class RestoreCraftedVolume : public RestoreRoundTrip {
 protected:
-    struct Piece {
-        std::string name;
-        std::int32_t initByte, length, rest;
-        std::string bytes;
-    };
+    using Piece = volume_files::Piece;
     void writeVolume(int k, int number, const ControlRecord& header,
                      const std::vector<Piece>& pieces) {
-        std::string control, data;
-        auto add = [&control](const ControlRecord& r) {
-            const auto b = r.encode();
-            control.append(b.data(), b.size());
-        };
-        ControlRecord h = header;
-        h.SizeArchivio = static_cast<std::int32_t>(pieces.size()) - 1;
-        add(h);
-        for (const Piece& p : pieces) {
-            add({p.name, static_cast<std::int32_t>(data.size()), p.initByte, p.length, p.rest});
-            data += p.bytes;
-        }
-        writeFile(medium(k) / "COPIE" / ("FCTRL00" + std::to_string(number) + ".REC"), control);
-        writeFile(medium(k) / "COPIE" / ("FBACK00" + std::to_string(number) + ".REC"), data);
+        volume_files::writeVolume(medium(k) / "COPIE", number, header, pieces);
     }
     ProgramRun restoreOne() {
         fs::create_directories(root / "c" / "out");

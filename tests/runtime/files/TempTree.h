@@ -1,5 +1,5 @@
 #pragma once
-// A temporary folder tree for file-layer tests, removed at the end.
+// A temporary folder tree for tests, removed at the end.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,18 +10,21 @@ namespace testutil {
 
 class TempTree {
 public:
-    TempTree() {
-        std::string templ = (std::filesystem::temp_directory_path() / "vaultfiles.XXXXXX").string();
+    // The folder's name is `prefix` followed by six random characters.
+    explicit TempTree(const std::string& prefix = "vaultfiles.") {
+        std::string templ = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
         if (::mkdtemp(templ.data()) == nullptr)
             std::abort();
         root_ = templ;
     }
     ~TempTree() {
         // Give back write permission so that read-only files can be removed.
+        // A folder that cannot be read only ends the walk, never the test.
         std::error_code ec;
-        for (auto& e : std::filesystem::recursive_directory_iterator(root_, ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             std::filesystem::permissions(
-                e.path(), std::filesystem::perms::owner_all,
+                it->path(), std::filesystem::perms::owner_all,
                 std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, ec);
         std::filesystem::remove_all(root_, ec);
     }

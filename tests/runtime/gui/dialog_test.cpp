@@ -4,6 +4,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/Resources.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tests/runtime/gui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ using namespace rt;
 
 namespace {
 
-class DialogTest : public ::testing::Test {
-protected:
-    void SetUp() override { ensureGuiApplication(); }
-    void TearDown() override {
-        for (auto& c : AppDesktop()->childList())
-            c->destroy();
-        clearAppEvents();
-    }
-};
+class DialogTest : public DesktopTest {};
 
 TEST_F(DialogTest, TitleIconAndMembersSetBeforeCreate) {
     auto dlg = make<XbpDialog>(nullptr, nullptr, Point{10, 10}, Size{300, 100});

@@ -5,6 +5,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/runtime/gui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,7 @@ public:
     }
 };
 
-class PartTest : public ::testing::Test {
-protected:
-    void SetUp() override { ensureGuiApplication(); }
-    void TearDown() override {
-        for (auto& c : AppDesktop()->childList())
-            c->destroy();
-        clearAppEvents();
-    }
-};
+class PartTest : public DesktopTest {};
 
 TEST_F(PartTest, CreateWithoutArgumentsTakesInitValues) {
     auto dlg =

@@ -3,6 +3,7 @@
 // not answer.
 
 #include "runtime/platform/TimeServer.h"
+#include "tests/runtime/platform/EnvScope.h"
 #include "tests/runtime/platform/TimeServerFake.h"
 
 #include <gtest/gtest.h>
@@ -12,28 +13,6 @@
 #include <ctime>
 
 namespace {
-
-// Sets TZ (and optionally VAULT_TIME_PORT) for one test and puts them back.
-class EnvScope {
-public:
-    EnvScope(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-        tzset();
-    }
-    ~EnvScope() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-        tzset();
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::string requestWithStamp(std::uint64_t stamp) {
     std::string r(48, '\0');

@@ -1,5 +1,7 @@
 #include "runtime/platform/Registry.h"
 #include "runtime/platform/RegistryFile.h"
+#include "tests/runtime/files/TempTree.h"
+#include "tests/runtime/platform/EnvScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +19,6 @@ namespace {
 // test's lifetime.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = (std::filesystem::temp_directory_path() / "vaultreg.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-        path_ = dir_ / "registry.reg";
-        const char* old = std::getenv("VAULT_REGISTRY");
-        oldEnv_ = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("VAULT_REGISTRY", path_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (oldEnv_)
-            ::setenv("VAULT_REGISTRY", oldEnv_->c_str(), 1);
-        else
-            ::unsetenv("VAULT_REGISTRY");
-        std::filesystem::remove_all(dir_);
-    }
     void write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
 
     // Reads a value as QUERYREGISTRY does: size first, then the data.
@@ -58,8 +44,9 @@ protected:
         return r;
     }
 
-    std::filesystem::path dir_, path_;
-    std::optional<std::string> oldEnv_;
+    testutil::TempTree dir_{"vaultreg."};
+    std::filesystem::path path_ = dir_.root() / "registry.reg";
+    EnvScope registry_{"VAULT_REGISTRY", path_.string()};
 };
 
 const char* kExport =

@@ -1,0 +1,20 @@
+#pragma once
+// A fixture for tests that create windows on the desktop: the application
+// object first; after each test every window left on the desktop is destroyed
+// and the events it queued are dropped.
+
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpIWindow.h"
+
+#include <gtest/gtest.h>
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override { rt::ensureGuiApplication(); }
+    void TearDown() override {
+        for (auto& c : rt::AppDesktop()->childList())
+            c->destroy();
+        rt::clearAppEvents();
+    }
+};
