@@ -7,36 +7,12 @@
 
 #include "runtime/core/DateFormat.h"
 #include "runtime/core/Process.h"
+#include "tests/runtime/platform/EnvScope.h"
 #include "tests/runtime/platform/TimeServerFake.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-
 namespace {
-
-class EnvScope {
-public:
-    EnvScope(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-        tzset();
-    }
-    ~EnvScope() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-        tzset();
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 struct Moment {
     int year, month, day, hour, minute;
