@@ -14,8 +14,8 @@ namespace {
 // without a medium.
 void requireReadable(const std::string& drive) {
     char letter = rt::driveLetterOf(drive);
-    auto spec = rt::DriveMap::instance().drive(letter);
-    if (spec && ::access(spec->root.c_str(), R_OK | X_OK) != 0)
+    auto driveInfo = rt::DriveMap::instance().drive(letter);
+    if (driveInfo && ::access(driveInfo->root.c_str(), R_OK | X_OK) != 0)
         rt::raiseError(rt::RuntimeError(rt::EG_OPEN, "Drive not ready", rt::winerr::NotReady,
                                         "CurDir", std::string(1, letter) + ":"));
 }

@@ -45,19 +45,20 @@ std::int64_t DiskFree(std::string_view drive) {
         SetFError(err);
         return 0;
     }
-    auto spec = map.drive(letter);
-    if (!spec) {
+    auto driveInfo = map.drive(letter);
+    if (!driveInfo) {
         SetFError(winerr::NotReady);
         return 0;
     }
-    if (spec->emulated()) {
-        std::uint64_t used = VolumeUsage(spec->root, spec->cluster);
+    if (driveInfo->emulated()) {
+        std::uint64_t used = VolumeUsage(driveInfo->root, driveInfo->cluster);
         SetFError(0);
-        return used >= spec->capacity ? 0 : static_cast<std::int64_t>(spec->capacity - used);
+        return used >= driveInfo->capacity ? 0
+                                           : static_cast<std::int64_t>(driveInfo->capacity - used);
     }
     // Sync first: with delayed allocation, just-written data may not be
     // counted yet.
-    int fd = ::open(spec->root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(driveInfo->root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         SetFError(winErrorFromErrno(errno));
         return 0;

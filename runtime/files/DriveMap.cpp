@@ -162,11 +162,11 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
             ok = false;
             continue;
         }
-        DriveSpec spec;
-        spec.letter = upperLetter(letter[0]);
-        spec.root = fs::path(std::string(dir)).lexically_normal();
-        if (!spec.root.has_filename() && spec.root != spec.root.root_path())
-            spec.root = spec.root.parent_path();
+        DriveSpec driveInfo;
+        driveInfo.letter = upperLetter(letter[0]);
+        driveInfo.root = fs::path(std::string(dir)).lexically_normal();
+        if (!driveInfo.root.has_filename() && driveInfo.root != driveInfo.root.root_path())
+            driveInfo.root = driveInfo.root.parent_path();
         bool good = true;
         for (std::size_t i = 1; i < fields.size() && good; ++i) {
             std::string_view opt = trimBlanks(fields[i]);
@@ -177,9 +177,9 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
                                          : trimBlanks(opt.substr(oeq + 1));
             std::uint64_t n = 0;
             if (key == "CAPACITY" && parseCount(value, n)) {
-                spec.capacity = n;
+                driveInfo.capacity = n;
             } else if (key == "CLUSTER" && parseCount(value, n)) {
-                spec.cluster = n;
+                driveInfo.cluster = n;
             } else {
                 reportEntry(entry, "unknown option or bad number \"" + std::string(opt) +
                                        "\" (capacity=N, cluster=N)");
@@ -190,7 +190,7 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
             ok = false;
             continue;
         }
-        out[spec.letter] = std::move(spec);
+        out[driveInfo.letter] = std::move(driveInfo);
     }
     return ok;
 }
@@ -240,8 +240,8 @@ bool DriveMap::remap(std::string_view text) {
     std::map<char, DriveSpec> parsed;
     bool ok = parseInto(text, parsed);
     std::lock_guard lock(mutex_);
-    for (auto& [letter, spec] : parsed) {
-        drives_[letter] = spec;
+    for (auto& [letter, driveInfo] : parsed) {
+        drives_[letter] = driveInfo;
         folders_.erase(letter);
     }
     return ok;
@@ -308,11 +308,11 @@ int DriveMap::setCurrentFolder(char letter, std::string_view winFolder) {
 }
 
 int DriveMap::touch(char letter) const {
-    auto spec = drive(letter);
-    if (!spec)
+    auto driveInfo = drive(letter);
+    if (!driveInfo)
         return winerr::NotReady;
     struct stat st;
-    if (::stat(spec->root.c_str(), &st) != 0)
+    if (::stat(driveInfo->root.c_str(), &st) != 0)
         return (errno == ENOENT || errno == ENOMEDIUM) ? winerr::NotReady
                                                        : winErrorFromErrno(errno);
     if (!S_ISDIR(st.st_mode))
@@ -350,7 +350,7 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
         }
     }
 
-    DriveSpec spec;
+    DriveSpec driveInfo;
     std::string folder;
     {
         std::lock_guard lock(mutex_);
@@ -362,16 +362,16 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
             r.error = winerr::NotReady;
             return r;
         }
-        spec = it->second;
+        driveInfo = it->second;
         auto f = folders_.find(letter);
         if (f != folders_.end())
             folder = f->second;
     }
     r.drive = letter;
-    r.spec = spec;
+    r.driveInfo = driveInfo;
 
     struct stat st;
-    if (::stat(spec.root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::stat(driveInfo.root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         r.error = winerr::NotReady;
         return r;
     }
@@ -381,7 +381,7 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
         applyComponents(comps, folder);
     applyComponents(comps, rest);
 
-    fs::path host = spec.root;
+    fs::path host = driveInfo.root;
     bool searching = true;
     for (const auto& comp : comps) {
         if (searching) {

@@ -42,7 +42,7 @@ struct ResolvedPath {
     char drive = 0;             // the drive letter, upper case
     std::filesystem::path host; // the host path (inside the drive's root)
     std::string winPath;        // normalised "X:\A\B" (the root is "X:\")
-    DriveSpec spec;             // the drive it lies on
+    DriveSpec driveInfo;        // the drive it lies on
     bool isRoot = false;        // the path names the drive's root
     explicit operator bool() const { return error == 0; }
 };

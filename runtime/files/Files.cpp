@@ -19,7 +19,7 @@ namespace {
 
 struct OpenFile {
     int fd = -1;
-    DriveSpec spec; // the drive as it was mapped when the file was opened
+    DriveSpec driveInfo; // the drive as it was mapped when the file was opened
 };
 
 // The runtime's open files (handles are the smallest free positive numbers)
@@ -85,7 +85,7 @@ int openResolved(std::string_view winPath, int flags) {
         return -1;
     }
     setError(0);
-    return FileTable::instance().open.add({fd, r.spec});
+    return FileTable::instance().open.add({fd, r.driveInfo});
 }
 
 } // namespace
@@ -160,7 +160,7 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
     }
     count = std::min<std::size_t>(count, LONG_MAX);
     std::size_t allowed = count;
-    if (f->spec.emulated() && count > 0) {
+    if (f->driveInfo.emulated() && count > 0) {
         // What fits on the emulated volume: the file may grow into its own
         // last cluster and into the whole clusters still free.
         struct stat st;
@@ -169,9 +169,9 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
             setError(winErrorFromErrno(errno));
             return 0;
         }
-        const std::uint64_t cluster = f->spec.cluster;
-        std::uint64_t used = VolumeUsage(f->spec.root, cluster);
-        std::uint64_t free = f->spec.capacity > used ? f->spec.capacity - used : 0;
+        const std::uint64_t cluster = f->driveInfo.cluster;
+        std::uint64_t used = VolumeUsage(f->driveInfo.root, cluster);
+        std::uint64_t free = f->driveInfo.capacity > used ? f->driveInfo.capacity - used : 0;
         std::uint64_t maxSize = RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) +
                                 free / cluster * cluster;
         auto upos = static_cast<std::uint64_t>(pos);

@@ -39,10 +39,10 @@ std::optional<std::string> windowsPathOf(const std::filesystem::path& folder) {
     std::optional<std::string> best;
     std::size_t bestDepth = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        auto spec = map.drive(letter);
-        if (!spec)
+        auto driveInfo = map.drive(letter);
+        if (!driveInfo)
             continue;
-        auto root = std::filesystem::weakly_canonical(spec->root, ec);
+        auto root = std::filesystem::weakly_canonical(driveInfo->root, ec);
         if (ec)
             continue;
         auto rel = target.lexically_relative(root);

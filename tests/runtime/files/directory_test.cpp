@@ -52,7 +52,7 @@ TEST_F(DirectoryTest, ListsOrdinaryFilesByUpperCasedNameWithSizes) {
 
 TEST_F(DirectoryTest, MasksSelectLikeWindows) {
     struct Case {
-        const char* spec;
+        const char* maskPath;
         Names expected;
     };
     const Case cases[] = {
@@ -67,8 +67,8 @@ TEST_F(DirectoryTest, MasksSelectLikeWindows) {
         {"C:\\DATI\\", {}}, // no mask
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
-        EXPECT_EQ(names(Directory(c.spec)), c.expected);
+        SCOPED_TRACE(c.maskPath);
+        EXPECT_EQ(names(Directory(c.maskPath)), c.expected);
     }
 }
 
