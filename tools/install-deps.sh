@@ -8,7 +8,10 @@ packages=(
   libasound2-dev
   libgtest-dev libgmock-dev
   fonts-liberation2
-  xvfb xauth
+  qt6-translations-l10n
+  libshp-dev
+  locales
+  xvfb xauth openbox
 )
 missing=()
 for p in "${packages[@]}"; do
