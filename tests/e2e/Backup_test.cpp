@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -299,13 +300,27 @@ TEST_F(BackupProcess, FilesThatCouldNotBeStoredStopBeforeTheFirstVolume) {
         check("C:\\DATI\\*.*", "Il file C:\\DATI\\BIG.DBF è troppo grande per le copie archivi.");
         fs::remove(dati / "BIG.DBF");
     }
-    for (const std::string& name : {std::string("TRAILING "), std::string(" LEADING"),
-                                    std::string(126, 'N'), std::string("CTRL\x01")}) {
+    // Names the volume name rule refuses: some could never be opened again as
+    // themselves (wildcards, a trailing dot), the others not stored.
+    for (const std::string& name :
+         {std::string("TRAILING "), std::string(" LEADING"), std::string(126, 'N'),
+          std::string("CTRL\x01"), std::string("WHAT?.DBF"), std::string("STAR*.DBF"),
+          std::string("QUOTE\".DBF"), std::string("LESS<.DBF"), std::string("MORE>.DBF"),
+          std::string("PIPE|.DBF"), std::string("DOT.")}) {
         e2e::writeFile(dati / name, "x");
-        check("C:\\DATI\\*.*", "Il nome del file C:\\DATI\\" + name +
+        // The box shows a "|" of the text as a line break.
+        std::string shown = name;
+        std::replace(shown.begin(), shown.end(), '|', '\n');
+        check("C:\\DATI\\*.*", "Il nome del file C:\\DATI\\" + shown +
                                    " non può essere registrato nelle copie archivi.");
         fs::remove(dati / name);
     }
+    // Two names that one target folder cannot tell apart.
+    e2e::writeFile(dati / "a.dbf", "x");
+    check("C:\\DATI\\*.*", "I file C:\\DATI\\A.DBF e C:\\DATI\\a.dbf hanno lo stesso nome senza "
+                           "distinzione tra maiuscole e minuscole e non possono essere "
+                           "registrati nelle stesse copie archivi.");
+    fs::remove(dati / "a.dbf");
     const std::string longFolder(125, 'L');
     e2e::writeFile(c / longFolder / "A.DBF", "x");
     check("C:\\" + longFolder + "\\*.*",

@@ -17,12 +17,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace e2e {
 
 namespace fs = std::filesystem;
+
+// The longest a program may run in a test before it is taken to hang.
+inline constexpr int kRunLimitSeconds = 120;
 
 // One message box as the transcript recorded it.
 struct Box {
@@ -114,8 +118,17 @@ inline int runScripted(const std::string& program, const std::vector<std::string
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
+    // A program that hangs (a FIFO opened for ever) is killed: every run is
+    // bounded, and a killed run answers 128 + SIGKILL.
     int status = 0;
-    waitpid(pid, &status, 0);
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited >= kRunLimitSeconds * 10) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        usleep(100 * 1000);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
