@@ -137,6 +137,16 @@ TEST_F(HostileVolumes, SucceedOnlyWhenEveryFileIsWhole) {
              v[0].header.SizeArchivio += 1;
          },
          inOrder, false},
+        {"a record duplicated with its data", kFiles, 4096,
+         [](auto& v) {
+             ControlRecord again = v[0].records.front();
+             const auto length = static_cast<std::size_t>(again.Byte2WriteArchivio);
+             again.InitPositionArchivio = static_cast<std::int32_t>(v[0].data.size());
+             v[0].data += v[0].data.substr(0, length);
+             v[0].records.push_back(again);
+             v[0].header.SizeArchivio += 1;
+         },
+         inOrder, false},
         {"volume 1 presented again as volume 2", kFiles, 4096, [](auto& v) { v[1] = v[0]; },
          inOrder, false},
         {"volume 2 presented again as volume 3", kFiles, 4096, [](auto& v) { v[2] = v[1]; },
