@@ -16,6 +16,10 @@ namespace copie {
 inline constexpr int kProgressBarName = 1;
 inline constexpr int kCaptionLineName = 2;
 
+/// The pause after a phase caption, in hundredths of a second, so that the
+/// operator can read it.
+inline constexpr double kPhasePause = 50;
+
 /// Builds the progress area in `parent` (a drawing area of width W): a
 /// ProgressBar named 1 at {3, 20}, size {W - 6, 30}, minimum 0; above it a
 /// MyStatic caption line named 2 at {3, 60} (the bar's top edge + 10), size

@@ -10,6 +10,10 @@ namespace vaultsave {
 namespace {
 
 constexpr int kLastTestFile = 99;
+// Free bytes a destination needs before its allocation unit is measured.
+constexpr std::int64_t kLeastFreeToMeasure = 4096;
+// The unit assumed when the test file took no measurable space.
+constexpr std::int64_t kUnmeasuredUnit = 1024;
 
 } // namespace
 
@@ -31,7 +35,7 @@ std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive) 
         "Problemi in scrittura sul supporto di destinazione o supporto pieno.";
 
     const std::int64_t before = rt::DiskFree(drive);
-    if (before < 4096)
+    if (before < kLeastFreeToMeasure)
         ui.fatal(kE2);
     // A test file of that name that is already there belongs to somebody
     // else (or to a run that was interrupted): it is neither replaced nor
@@ -53,7 +57,7 @@ std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive) 
     // DiskFree syncs the file system's data first, so the byte is allocated.
     std::int64_t unit = before - rt::DiskFree(drive);
     if (unit <= 0)
-        unit = 1024;
+        unit = kUnmeasuredUnit;
     rt::FErase(testFile);
     return unit;
 }

@@ -28,7 +28,7 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, const std::string& destination,
 
     if (rt::File(folder, "=D*") || folder.find('\\') == std::string::npos) {
         ui.setCaption("Fase cancellazione cartella destinazione");
-        rt::Sleep(50);
+        rt::Sleep(copie::kPhasePause);
         // Only what the listing shows is erased (ordinary files; a link to one
         // goes as the link itself): sub-folders stay.
         for (const auto& file : rt::Directory(destination + "*.*"))
@@ -36,7 +36,7 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, const std::string& destination,
                 ui.fatal("Non è possibile cancellare la cartella di destinazione.");
     } else {
         ui.setCaption("Fase creazione cartella destinazione");
-        rt::Sleep(50);
+        rt::Sleep(copie::kPhasePause);
         if (rt::MakeDir(folder) != 0)
             ui.fatal("Errore nella creazione della cartella di destinazione.");
         // The new folder's entry reaches the device with the volume.

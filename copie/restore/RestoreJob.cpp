@@ -1,5 +1,6 @@
 #include "copie/restore/RestoreJob.h"
 
+#include "copie/ProgressArea.h"
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/PathEntry.h"
@@ -174,7 +175,7 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& 
         const std::string writeError = "Errore durante la scrittura del file " + l_TargetFile + ".";
 
         ui.setCaption("Ripristino archivio " + l_TargetFile);
-        rt::Sleep(50);
+        rt::Sleep(copie::kPhasePause);
 
         FileHandle l_HandleOutput;
         if (verdict == RestoreLedger::Piece::NewFile) {
