@@ -6,11 +6,18 @@
 
 #include "copie/format/ControlRecord.h"
 
+#include <cstdint>
+
 namespace vaultload {
 
 /// True when the numbers of a piece record describe a possible piece: none
 /// negative and the piece no longer than the bytes that remain of the file.
 bool restorePieceIsPlausible(const copie::ControlRecord& piece);
+
+/// True when a piece record's data-file offset is where the data file stands,
+/// `consumed` bytes into it. An offset stored as the largest field value stands
+/// for any offset from there on (a volume holding more than 2 GiB of data).
+bool restorePieceIsInPlace(const copie::ControlRecord& piece, std::int64_t consumed);
 
 /// True when none of the header record's numbers is negative.
 bool restoreHeaderIsPlausible(const copie::ControlRecord& header);

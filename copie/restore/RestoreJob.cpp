@@ -161,7 +161,7 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& 
         // wrote: the control file is not one that vaultsave wrote.
         if (read == VolumeReader::Read::Damaged || !restorePieceIsPlausible(piece) ||
             !copie::volumeNameIsValid(piece.NameArchivio) ||
-            piece.InitPositionArchivio != dataConsumed)
+            !restorePieceIsInPlace(piece, dataConsumed))
             ui.fatal(controlError);
         const RestoreLedger::Piece verdict =
             ledger.admit(piece.NameArchivio, piece.InitByteArchivio, piece.SizeArchivio);

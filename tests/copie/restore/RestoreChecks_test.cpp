@@ -36,4 +36,17 @@ TEST(RestoreFields, RefuseNegativesAndPiecesLongerThanTheirRest) {
     }
 }
 
+TEST(RestoreFields, APieceMustBeWhereTheDataFileStands) {
+    auto at = [](std::int32_t position) { return ControlRecord{"X", position, 0, 10, 10}; };
+    EXPECT_TRUE(restorePieceIsInPlace(at(0), 0));
+    EXPECT_TRUE(restorePieceIsInPlace(at(2584), 2584));
+    EXPECT_FALSE(restorePieceIsInPlace(at(0), 2584));    // a record moved back
+    EXPECT_FALSE(restorePieceIsInPlace(at(5000), 2584)); // a record moved ahead
+    // Beyond the largest field value every position is stored as that value.
+    EXPECT_TRUE(restorePieceIsInPlace(at(2147483647), 2147483647));
+    EXPECT_TRUE(restorePieceIsInPlace(at(2147483647), 3000000000LL));
+    EXPECT_FALSE(restorePieceIsInPlace(at(2147483647), 2000000000));
+    EXPECT_FALSE(restorePieceIsInPlace(at(2147483646), 3000000000LL));
+}
+
 } // namespace
