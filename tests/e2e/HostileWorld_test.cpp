@@ -114,35 +114,17 @@ TEST_F(HostileWorld, AFifoInPlaceOfTheDataFileOrOfATargetFileStopsTheRestore) {
 
 // Links on the medium named as the files vaultsave writes: what they lead to
 // is never written, whatever the run's outcome.
-TEST_F(HostileWorld, LinksOnTheMediumAreNeverWrittenThrough) {
-    source("A.DBF", 1500);
-    struct Case {
-        const char* link;
-        bool dangling;
-        bool needsFileLayer;
-    };
-    const Case cases[] = {
-        {"RZ01", false, false},
-        {"RZ01", true, false},
-        {"COPIE/FCTRL001.REC", false, true},
-        {"COPIE/FBACK001.REC", false, true},
-        {"COPIE/FCTRL001.REC", true, true},
-        {"COPIE/FBACK001.REC", true, true},
-    };
-    const bool fileLayer = e2e::createNeverFollowsLinks();
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.link) + (k.dangling ? " (dangling)" : ""));
-        if (k.needsFileLayer && !fileLayer) {
-            std::cout << "skipped: the file layer does not yet refuse to create through a link\n";
-            continue;
-        }
+class MediumLinks : public HostileWorld {
+protected:
+    void expectNeverWrittenThrough(const std::string& linkName, bool dangling) {
+        SCOPED_TRACE(linkName + (dangling ? " (dangling)" : ""));
         fs::remove_all(box.root() / "vol1");
         fs::remove_all(outside);
         fs::create_directories(outside);
         const fs::path victim = outside / "victim";
-        if (!k.dangling)
+        if (!dangling)
             e2e::writeFile(victim, "precious");
-        const fs::path link = box.dir("vol1") / k.link;
+        const fs::path link = box.dir("vol1") / linkName;
         fs::create_directories(link.parent_path());
         fs::create_symlink(victim, link);
         const auto before = tree(outside);
@@ -154,6 +136,20 @@ TEST_F(HostileWorld, LinksOnTheMediumAreNeverWrittenThrough) {
         else
             EXPECT_EQ(run.exitCode, 2) << run.errors;
     }
+};
+
+TEST_F(MediumLinks, ATestFileLinkIsLeftAloneAndNeverWrittenThrough) {
+    source("A.DBF", 1500);
+    for (const bool dangling : {false, true})
+        expectNeverWrittenThrough("RZ01", dangling);
+}
+
+TEST_F(MediumLinks, ControlAndDataFileLinksAreNeverWrittenThrough) {
+    NEEDS(createNeverFollowsLinks, "refuse to create a file through a link");
+    source("A.DBF", 1500);
+    for (const char* name : {"COPIE/FCTRL001.REC", "COPIE/FBACK001.REC"})
+        for (const bool dangling : {false, true})
+            expectNeverWrittenThrough(name, dangling);
 }
 
 TEST_F(HostileWorld, ADanglingLinkInTheRestoreTargetIsNotFollowed) {
