@@ -50,12 +50,11 @@ std::string dateLinkText(const rt::Value& linked) {
 
 DateCheck dateCheck(std::string_view text, bool checkEmpty) {
     const std::u32string t = toChars(text);
+    const int digits = rt::century() ? fullYearDigits : shortYearDigits;
     std::string candidate(text);
-    const std::u32string year = t.size() >= yearPos ? t.substr(yearPos - 1) : std::u32string();
-    if (blank(year)) {
-        const int digits = rt::century() ? fullYearDigits : shortYearDigits;
+    const std::size_t n = static_cast<std::size_t>(digits);
+    if (t.size() >= n && blank(std::u32string_view(t).substr(t.size() - n)))
         candidate = fromChars(t.substr(0, yearPos - 1)) + yearDigits(rt::Today().year(), digits);
-    }
     const rt::Date d = rt::CToD(candidate);
     if (!d.empty())
         return {rt::DToC(d), true};

@@ -35,7 +35,8 @@ struct DateCheck {
     bool valid = false;
 };
 
-// The check at focus loss. A text whose year is blank gets the current year
+// The check at focus loss. A text whose year (its last two or four
+// characters) is blank gets the current year
 // (four digits with the century setting, else the last two) before it is
 // read; a text that reads as a date is shown in the date format and is
 // valid; any other text is cleared to the blank date text, which is valid
