@@ -36,11 +36,10 @@ struct DateCheck {
 };
 
 // The check at focus loss. A text whose year (its last two or four
-// characters) is blank gets the current year
-// (four digits with the century setting, else the last two) before it is
-// read; a text that reads as a date is shown in the date format and is
-// valid; any other text is cleared to the blank date text, which is valid
-// unless checkEmpty.
+// characters) is blank gets the current year, four digits with the century
+// setting, else the last two, before it is read; a text that reads as a date
+// is shown in the date format and is valid; any other text is cleared to the
+// blank date text, which is valid unless checkEmpty.
 DateCheck dateCheck(std::string_view text, bool checkEmpty);
 
 SeparatedRules dateRules(int length, bool deleteWithSpace);
