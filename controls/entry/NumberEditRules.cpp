@@ -111,6 +111,24 @@ std::string numberText(double value, std::string_view picture) {
     return rt::TransformItalian(value, picture);
 }
 
+std::optional<std::string> numberDataText(const rt::Value& value, double conversion,
+                                          std::string_view showPicture) {
+    if (value.isNumber())
+        return numberText(value.number() * conversion, showPicture);
+    if (value.isText())
+        return value.text();
+    return std::nullopt;
+}
+
+std::optional<std::string> numberLinkText(const rt::Value& linked, double conversion,
+                                          std::string_view showPicture) {
+    if (linked.isText())
+        return numberText(numberOfText(linked.text()) * conversion, showPicture);
+    if (linked.isNumber())
+        return numberText(linked.number() * conversion, showPicture);
+    return std::nullopt;
+}
+
 void numberKeyboard(TypedFieldTarget& field, int key, const NumberShape& shape) {
     if (!field.mayEdit()) {
         field.baseKeyboard(key);

@@ -3,7 +3,9 @@
 // form: "," before the decimals, "." between thousands.
 
 #include "controls/entry/TypedFieldTarget.h"
+#include "runtime/core/Value.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,18 @@ double numberOfText(std::string_view text);
 // picture is written whole rather than in stars, so reading the text back
 // never gives another number.
 std::string numberText(double value, std::string_view picture);
+
+// The text setData shows for `value`: a number times `conversion` in the
+// display picture; a text unchanged. Anything else (a date, a logical, an
+// array) is no number: nothing, and the field keeps its text.
+std::optional<std::string> numberDataText(const rt::Value& value, double conversion,
+                                          std::string_view showPicture);
+
+// The text for a value read from the data link: a number, or a text read as
+// a number, times `conversion` in the display picture. Anything else:
+// nothing, and the field keeps its text.
+std::optional<std::string> numberLinkText(const rt::Value& linked, double conversion,
+                                          std::string_view showPicture);
 
 struct NumberShape {
     int aLength = 10;

@@ -99,6 +99,20 @@ TEST(NumberEditRules, ScalingReadsBackThroughTheDivision) {
     EXPECT_DOUBLE_EQ(MY_DIVISION(entry::numberOfText(shown), 0), 0);
 }
 
+TEST(NumberEditRules, TextsForSetDataAndTheDataLink) {
+    const std::string show = entry::makePicture(10, 1, true).show; // 99,999,999.9
+    EXPECT_EQ(entry::numberDataText(1234567.5, 1, show), " 1.234.567,5");
+    EXPECT_EQ(entry::numberDataText(0.25, 100, "9999999999"), "        25");
+    EXPECT_EQ(entry::numberDataText("12,3 ", 1, show), "12,3 ");
+    EXPECT_EQ(entry::numberDataText(rt::Value(), 1, show), std::nullopt);
+    EXPECT_EQ(entry::numberDataText(rt::Date::fromYmd(2026, 1, 1), 1, show), std::nullopt);
+    // A text in the data link is read in the Italian form, then shown.
+    EXPECT_EQ(entry::numberLinkText("1.234,5", 1, show), "     1.234,5");
+    EXPECT_EQ(entry::numberLinkText(2.5, 10, show), "        25,0");
+    EXPECT_EQ(entry::numberLinkText(rt::Value(), 1, show), std::nullopt);
+    EXPECT_EQ(entry::numberLinkText(true, 1, show), std::nullopt);
+}
+
 struct KeyCase {
     const char* what;
     std::string text;
