@@ -1,0 +1,59 @@
+#include "controls/browse/CellHint.h"
+
+#include "runtime/core/DateFormat.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The runtime's default number form: ten places for the integer part, and
+// the decimals the value has (up to a float's precision).
+std::string defaultNumberText(double n) {
+    constexpr int kIntegerPlaces = 10;
+    constexpr int kMaxDecimals = 8;
+    int dec = 0;
+    while (dec < kMaxDecimals) {
+        const double scaled = n * std::pow(10.0, dec);
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
+            break;
+        ++dec;
+    }
+    return rt::Str(n, kIntegerPlaces + (dec > 0 ? dec + 1 : 0), dec);
+}
+
+} // namespace
+
+std::optional<std::string> cellHintText(const rt::Value& v) {
+    if (v.isDate())
+        return rt::DToC(v.date());
+    if (v.isNumber())
+        return rt::StrTran(defaultNumberText(v.number()), ".", ",");
+    if (v.isText())
+        return v.text();
+    return std::nullopt;
+}
+
+CellHintBox placeCellHint(const CellHintInput& in) {
+    double x = in.browsePos.x;
+    for (int c = 1; c < in.colPos && c <= static_cast<int>(in.columnWidths.size()); ++c)
+        x += in.columnWidths[static_cast<std::size_t>(c - 1)];
+    x = x - in.hScrollOffset + kHintLeftInset;
+
+    double y = in.browsePos.y + in.columnY + in.footingTop.value_or(0) + in.cellTop;
+    if (in.hScroll && in.colPos > in.leftColFroz)
+        y += in.hScrollHeight;
+
+    const rt::Size size{in.textSize.w + kHintExtraWidth, in.textSize.h + kHintExtraHeight};
+    const double within = x - in.browsePos.x;
+    if (within + size.w > in.browseWidth)
+        x = in.browsePos.x + std::max(kHintMinX, in.browseWidth - size.w);
+    return {{x, y}, size};
+}
+
+std::vector<std::pair<rt::Point, rt::Point>> cellHintFrame(const rt::Size& s) {
+    const rt::Point a{0, 0}, b{0, s.h - 1}, c{s.w - 1, s.h - 1}, d{s.w - 1, 0};
+    return {{a, b}, {b, c}, {c, d}, {d, a}};
+}
