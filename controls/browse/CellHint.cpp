@@ -1,36 +1,16 @@
 #include "controls/browse/CellHint.h"
 
 #include "runtime/core/DateFormat.h"
-#include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
+#include "runtime/gui/BrowseCellText.h"
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-// The runtime's default number form: ten places for the integer part, and
-// the decimals the value has (up to a float's precision).
-std::string defaultNumberText(double n) {
-    constexpr int kIntegerPlaces = 10;
-    constexpr int kMaxDecimals = 8;
-    int dec = 0;
-    while (dec < kMaxDecimals) {
-        const double scaled = n * std::pow(10.0, dec);
-        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
-            break;
-        ++dec;
-    }
-    return rt::Str(n, kIntegerPlaces + (dec > 0 ? dec + 1 : 0), dec);
-}
-
-} // namespace
 
 std::optional<std::string> cellHintText(const rt::Value& v) {
     if (v.isDate())
         return rt::DToC(v.date());
     if (v.isNumber())
-        return rt::StrTran(defaultNumberText(v.number()), ".", ",");
+        return rt::StrTran(rt::defaultNumberText(v.number()), ".", ",");
     if (v.isText())
         return v.text();
     return std::nullopt;
