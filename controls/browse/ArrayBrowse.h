@@ -4,9 +4,7 @@
 // when none are given.
 
 #include "controls/browse/MyBrowse.h"
-
-// The six presentation parameters both ready-made browses default to.
-rt::PresParams defaultBrowsePresParams();
+#include "controls/browse/ReadyMadeBrowse.h"
 
 class ArrayBrowse : public MyBrowse {
 public:

@@ -1,25 +1,14 @@
 #include "controls/browse/DbBrowse.h"
 
+#include "controls/browse/ReadyMadeBrowse.h"
 #include "controls/browse/TableNavigation.h"
 
 using namespace rt;
 
-namespace {
-template <class F> Value blockOf(F f) {
-    return Value(Block([f](const std::vector<Value>& a) { return f(a); }));
-}
-} // namespace
-
 void DbBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
                     std::optional<Size> size, std::optional<PresParams> pp,
                     std::optional<bool> visible) {
-    if (!visible)
-        visible = false;
-    if (!pp)
-        pp = defaultBrowsePresParams();
-    softTrack = false;
-    tabStop = true;
-    sizeCols = false;
+    readyMadeInitDefaults(*this, pp, visible);
     lockableTab = false;
     pointerChanal = Value();
     MyBrowse::init(parent, owner, pos, size, pp, visible);
@@ -33,26 +22,7 @@ void DbBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
         visible = initVisible_.value_or(false);
     if (!pp)
         pp = initPP_ ? *initPP_ : defaultBrowsePresParams();
-    const BrowseSource s = tableBrowseSource([this] { return pointerChanal; });
-    skipBlock = blockOf([s](const std::vector<Value>& a) {
-        return Value(static_cast<double>(s.doSkip(static_cast<long long>(a[0].number()))));
-    });
-    goTopBlock = blockOf([s](const std::vector<Value>&) {
-        s.doGoTop();
-        return Value();
-    });
-    goBottomBlock = blockOf([s](const std::vector<Value>&) {
-        s.doGoBottom();
-        return Value();
-    });
-    phyPosBlock = blockOf([s](const std::vector<Value>&) { return s.doPhyPos(); });
-    posBlock = blockOf([s](const std::vector<Value>&) { return Value(s.doPos()); });
-    goPosBlock = blockOf([s](const std::vector<Value>& a) {
-        s.doGoPos(a.empty() ? 0 : a[0].number());
-        return Value();
-    });
-    lastPosBlock = blockOf([](const std::vector<Value>&) { return Value(kTableLastPos); });
-    firstPosBlock = blockOf([](const std::vector<Value>&) { return Value(kTableFirstPos); });
+    installNavigationBlocks(*this, tableBrowseSource([this] { return pointerChanal; }));
     MyBrowse::create(parent, owner, pos, size, pp, visible);
 }
 
