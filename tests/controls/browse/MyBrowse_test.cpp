@@ -349,3 +349,55 @@ TEST_F(MyBrowseTest, DbBrowseOverATableFile) {
     b->destroy();
     EXPECT_TRUE(b->pointerChanal.isNil());
 }
+
+TEST_F(MyBrowseTest, KeysPostedToADestroyedColumnAreDropped) {
+    auto edit = column<EditCol>("e");
+    arrayBrowse({edit});
+    browse->lockTab = false;
+    SetAppFocus(browse);
+    processAppEvents();
+    log.lines.clear();
+    QKeyEvent ev(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "A");
+    QCoreApplication::sendEvent(browse->widget(), &ev);
+    Value mp1, mp2;
+    PartRef target;
+    ASSERT_EQ(AppEvent(mp1, mp2, target, -1), EVENT_KEYBOARD);
+    target->handleEvent(EVENT_KEYBOARD, mp1, mp2); // posts the key to the column
+    EXPECT_EQ(pendingAppEvents(), 1u);
+    browse->destroy(); // the column goes with it
+    processAppEvents();
+    std::erase(log.lines, std::string("refreshFoot"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(MyBrowseTest, EnlargeFitsTheBrowseAndItsDialog) {
+    arrayBrowse(
+        {column<PlainCol>("a", 100), column<PlainCol>("b", 100), column<PlainCol>("c", 100)}, 0,
+        false, 200);
+    browse->numMaxRow = 10;
+    browse->enlarge();
+    EXPECT_EQ(browse->currentSize(), (Size{300, 10 * 16 + 18 + 0 + 3}));
+    EXPECT_EQ(dlg->currentSize(), (Size{20 + 300 + 15, 30 + 181 + 40}));
+    browse->minXDimension = 400;
+    browse->enlarge(false, 5);
+    EXPECT_EQ(browse->currentSize().w, 400);
+    EXPECT_EQ(dlg->currentSize().w, 20 + 400 + 15 + 5);
+}
+
+TEST_F(MyBrowseTest, EnlargeWithoutADialogAndResizing) {
+    auto b = make<MyBrowse>(nullptr, nullptr, Point{0, 0}, Size{200, 120});
+    auto c = std::make_shared<XbpColumn>();
+    c->width = 50;
+    b->addColumn(c);
+    b->create();
+    b->enlarge(true, 3); // no dialog among the ancestors: nothing changes
+    EXPECT_EQ(b->currentSize(), (Size{200, 120}));
+    b->hide();
+    b->reSizing({400, 300}, {500, 300}); // canResize false: only shown again
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->currentSize(), (Size{200, 120}));
+    b->canResize = true;
+    b->reSizing({400, 300}, {500, 300});
+    EXPECT_EQ(b->currentSize(), (Size{300, 120}));
+    EXPECT_EQ(c->currentSize().w, 300); // one column: it takes what the browse gained
+}
