@@ -7,6 +7,7 @@
 #include "runtime/gui/PartWidget.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/WindowSystem.h"
 #include "runtime/gui/XbpDesktop.h"
 
 #include <QApplication>
@@ -101,18 +102,6 @@ static void colorsChanged(XbpIWindow& part) {
         psColorsChanged(*part.impl().ps);
     for (const auto& c : part.childList())
         colorsChanged(*c);
-}
-
-// A job runs without an event loop: the window system's exposures and the
-// paints they ask for are handled here (never user input), so that what was
-// drawn reaches a real screen. Called at most about 60 times a second.
-// The paints it causes only show the retained surfaces: paint callbacks run
-// when the program's own event handling runs, not in the middle of a drawing.
-static void flushWindowSystem() {
-    if (!QCoreApplication::instance() || PartWidget::blitOnlyPainting())
-        return;
-    PartWidget::BlitOnlyScope scope;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // ---- construction ------------------------------------------------------------
