@@ -48,14 +48,29 @@ protected:
         }
         QMessageBox::closeEvent(e);
     }
+    // QMessageBox fixes its size for the text when shown and at every layout
+    // request; the title's width is added after it each time.
     void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e); // fixes the size for the text
-        const int needed = messageBoxTitleWidth(windowTitle());
-        if (width() < needed)
-            setFixedSize(needed, height());
+        QMessageBox::showEvent(e);
+        widenToTitle();
+    }
+    bool event(QEvent* e) override {
+        const bool result = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            widenToTitle();
+        return result;
     }
 
 private:
+    void widenToTitle() {
+        const int needed = messageBoxTitleWidth(windowTitle());
+        if (!isVisible() || width() >= needed)
+            return;
+        const int grown = needed - width();
+        setFixedSize(needed, height());
+        move(x() - grown / 2, y()); // still centred where it was placed
+    }
+
     bool escapeCloses_;
 };
 
@@ -131,10 +146,13 @@ std::unique_ptr<QMessageBox> makeMessageBoxDialog(QWidget* owner, const BoxReque
     // The modality resets the window flags: the close button goes after it.
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (!closes) {
+        // X11 window managers read "no button at all" as "every function":
+        // the box keeps maximising (its size is fixed, so it stays as it is)
+        // so that closing can be left out.
         Qt::WindowFlags flags = box->windowFlags();
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
         flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint);
         box->setWindowFlags(flags);
     }
 
