@@ -1,0 +1,43 @@
+#include "controls/entry/EditPopupMenu.h"
+
+#include "runtime/gui/EventQueue.h"
+
+namespace entry {
+
+namespace {
+std::string menuName(const std::string& className) {
+    return className + ".popUpMenu";
+}
+} // namespace
+
+std::shared_ptr<rt::XbpMenu> findEditPopupMenu(const std::string& className) {
+    return std::dynamic_pointer_cast<rt::XbpMenu>(
+        rt::AppDesktop()->childFromName(rt::Value(menuName(className))));
+}
+
+std::shared_ptr<rt::XbpMenu> buildEditPopupMenu(const std::string& className) {
+    if (auto menu = findEditPopupMenu(className))
+        return menu;
+    auto menu = rt::make<rt::XbpMenu>(rt::AppDesktop());
+    menu->create();
+    menu->setName(rt::Value(menuName(className)));
+    for (const EditMenuItem& item : editMenuItems()) {
+        if (item.text.empty())
+            menu->addItem(rt::Value(rt::Array{
+                rt::Value(), rt::Value(), rt::Value(rt::XBPMENUBAR_MIS_SEPARATOR), rt::Value(0)}));
+        else
+            menu->addItem(rt::Value(rt::Array{rt::Value(std::string(item.text)), rt::Value()}));
+    }
+    return menu;
+}
+
+void enableEditMenuItems(rt::XbpMenu& menu, bool changed, bool enabled) {
+    for (int n = 1; n <= menu.numItems(); ++n) {
+        if (editMenuItemEnabled(n, changed, enabled))
+            menu.enableItem(n);
+        else
+            menu.disableItem(n);
+    }
+}
+
+} // namespace entry

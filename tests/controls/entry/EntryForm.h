@@ -1,0 +1,75 @@
+#pragma once
+// A form for the entry-field tests: a dialog with the PUBLIC colours set, and
+// real Qt key events typed into the focused part and dispatched through the
+// runtime's queue.
+
+#include "runtime/core/Settings.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class EntryForm : public ::testing::Test {
+protected:
+    // Distinct colour numbers, so that tests can tell the sets apart.
+    static constexpr double FG_INPUT = 16777216 + 1;
+    static constexpr double BG_INPUT = 16777216 + 2;
+    static constexpr double FG_DISABLED = 16777216 + 3;
+    static constexpr double BG_DISABLED = 16777216 + 4;
+    static constexpr double FG_VIDEO = 16777216 + 5;
+    static constexpr double BG_VIDEO = 16777216 + 6;
+
+    void SetUp() override {
+        rt::ensureGuiApplication();
+        auto& p = rt::publics();
+        p.set("p_ColFGInput", FG_INPUT);
+        p.set("p_ColBGInput", BG_INPUT);
+        p.set("p_ColFGDisableInput", FG_DISABLED);
+        p.set("p_ColBGDisableInput", BG_DISABLED);
+        p.set("p_ColFGVideo", FG_VIDEO);
+        p.set("p_ColBGVideo", BG_VIDEO);
+        dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{50, 50}, rt::Size{500, 300});
+        dialog->create();
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        rt::SetAppFocus(nullptr);
+        for (auto& c : rt::AppDesktop()->childList())
+            c->destroy();
+        rt::clearAppEvents();
+        rt::publics().clear();
+    }
+
+    rt::PartRef area() const { return dialog->drawingArea(); }
+
+    // The widget that receives the keys: the focused part's.
+    static QWidget* keyTarget() {
+        auto f = rt::SetAppFocus();
+        return f ? f->widget() : nullptr;
+    }
+    // One key, as the keyboard gives it, then the queue is run.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(keyTarget(), k, mods);
+        rt::processAppEvents();
+    }
+    // Characters typed one by one (each a key press carrying its text).
+    static void type(const QString& text) {
+        for (QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+            rt::processAppEvents();
+        }
+    }
+
+    std::shared_ptr<rt::XbpDialog> dialog;
+};
