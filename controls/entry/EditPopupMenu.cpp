@@ -40,4 +40,40 @@ void enableEditMenuItems(rt::XbpMenu& menu, bool changed, bool enabled) {
     }
 }
 
+void popUpEditMenu(rt::XbpMenu& menu, rt::EditPart& part, const rt::Point& pos, bool enabled,
+                   std::function<void(int)> onItem) {
+    enableEditMenuItems(menu, part.changed(), enabled);
+    menu.itemSelectedSlot = rt::Value(rt::Block([onItem](const std::vector<rt::Value>& args) {
+        if (!args.empty())
+            onItem(static_cast<int>(args[0].number()));
+        return rt::Value();
+    }));
+    menu.popUp(part.self(), pos);
+}
+
+void runEditMenuItem(rt::EditPart& part, int item) {
+    switch (editMenuCommand(item)) {
+    case EditCommand::Undo:
+        part.undo();
+        break;
+    case EditCommand::Cut:
+        part.cutMarked();
+        break;
+    case EditCommand::Copy:
+        part.copyMarked();
+        break;
+    case EditCommand::Paste:
+        part.pasteMarked();
+        break;
+    case EditCommand::Delete:
+        part.deleteMarked();
+        break;
+    case EditCommand::SelectAll:
+        part.setMarked({1, part.model().length() + 1});
+        break;
+    case EditCommand::None:
+        break;
+    }
+}
+
 } // namespace entry

@@ -354,40 +354,15 @@ void MyXbpSLE::rbUp(const rt::Point& pos) {
     auto menu = popUpMenu();
     if (!menu)
         return;
-    enableMenuItems();
-    std::weak_ptr<MyXbpSLE> field =
-        std::static_pointer_cast<MyXbpSLE>(std::static_pointer_cast<rt::XbpIWindow>(self()));
-    menu->itemSelectedSlot = rt::Value(rt::Block([field](const std::vector<rt::Value>& args) {
-        if (auto f = field.lock(); f && !args.empty())
-            f->itemSelected(static_cast<int>(args[0].number()));
-        return rt::Value();
-    }));
-    menu->popUp(self(), pos);
+    std::weak_ptr<rt::XbpIWindow> me = self();
+    entry::popUpEditMenu(*menu, *this, pos, isEnabled(), [me](int item) {
+        if (auto f = std::dynamic_pointer_cast<MyXbpSLE>(me.lock()))
+            f->itemSelected(item);
+    });
 }
 
 void MyXbpSLE::itemSelected(int item) {
-    switch (entry::editMenuCommand(item)) {
-    case entry::EditCommand::Undo:
-        undo();
-        break;
-    case entry::EditCommand::Cut:
-        cutMarked();
-        break;
-    case entry::EditCommand::Copy:
-        copyMarked();
-        break;
-    case entry::EditCommand::Paste:
-        pasteMarked();
-        break;
-    case entry::EditCommand::Delete:
-        deleteMarked();
-        break;
-    case entry::EditCommand::SelectAll:
-        setMarked({1, model().length() + 1});
-        break;
-    case entry::EditCommand::None:
-        break;
-    }
+    entry::runEditMenuItem(*this, item);
 }
 
 bool MyXbpSLE::cutMarked() {
