@@ -50,8 +50,11 @@ int editModelPos(std::u32string_view chars, int index, bool multiLine) {
         return Utf16ToChar(chars, index);
     int shown = 0;
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (hiddenCr(chars, i, multiLine))
+        if (hiddenCr(chars, i, multiLine)) {
+            if (index <= shown) // before the break: before its "\r"
+                return static_cast<int>(i) + 1;
             continue;
+        }
         shown += displayUnits(chars[i]);
         if (index < shown)
             return static_cast<int>(i) + 1;

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -52,7 +54,13 @@ void EditPart::applyToWidget() {
     if (!w)
         return;
     QPalette pal = w->palette();
-    const QRgb bg = toQRgb(resolvedBackground(*this), kDefaultEditBackground);
+    // Without colours of its own an edit is white, not the ground it stands on.
+    const bool ownBackground =
+        std::any_of(presParamList().begin(), presParamList().end(), [](const PresParamPair& p) {
+            return p.id == PP_BACKGROUND || p.id == PP_DISABLED_BACKGROUND;
+        });
+    const QRgb bg = ownBackground ? toQRgb(resolvedBackground(*this), kDefaultEditBackground)
+                                  : kDefaultEditBackground;
     const QRgb fg = toQRgb(resolvedForeground(*this), kDefaultEditText);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, bg);

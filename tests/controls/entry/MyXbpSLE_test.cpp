@@ -485,3 +485,52 @@ TEST_F(SleTest, OneMenuForTheWholeClass) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SleTest, SelectBufferMarksTheWholeTextAtEveryEntry) {
+    b->selectBuffer = true;
+    b->setData(rt::Value("abc"));
+    rt::SetAppFocus(b);
+    EXPECT_EQ(b->queryMarked(), (std::array<int, 2>{1, 4})); // bufferLength + 1, clamped
+    type("x");
+    EXPECT_EQ(b->editBuffer(), "x");
+    rt::SetAppFocus(c);
+    rt::SetAppFocus(b);
+    EXPECT_EQ(b->queryMarked(), (std::array<int, 2>{1, 2}));
+}
+
+TEST_F(SleTest, SetDataWithoutAValueReadsTheDataLink) {
+    std::string stored = "linked";
+    b->dataLink = rt::Value(rt::Block([&stored](const std::vector<rt::Value>& args) {
+        if (!args.empty() && args[0].isText())
+            stored = args[0].text();
+        return rt::Value(stored);
+    }));
+    b->setData(rt::Value());
+    EXPECT_EQ(b->editBuffer(), "linked");
+    b->setData(rt::Value("a longer text than bufferLength allows, kept whole"));
+    EXPECT_EQ(b->editBuffer(), "a longer text than bufferLength allows, kept whole");
+    b->setData();
+    EXPECT_EQ(b->editBuffer(), "linked");
+    rt::SetAppFocus(b);
+    b->setMarked({7, 7});
+    type("!");
+    EXPECT_EQ(b->getData().text(), "linked!");
+    EXPECT_EQ(stored, "linked!");
+    b->dataLink = rt::Value();
+}
+
+TEST_F(SleTest, DestroyTakesTheLabelAlong) {
+    auto f = rt::make<MyXbpSLE>(area(), nullptr, rt::Point{100, 20}, rt::Size{120, 22});
+    f->caption = "Nome";
+    f->dimCaption = rt::Size{60, 20};
+    f->create();
+    auto label = f->xbpCaption;
+    f->destroy();
+    EXPECT_EQ(label->status(), 0);
+    EXPECT_FALSE(f->xbpCaption);
+    EXPECT_EQ(f->status(), 0);
+}
+
+} // namespace
