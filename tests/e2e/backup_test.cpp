@@ -247,7 +247,9 @@ TEST_F(BackupProcess, DriveRootDestinationErasesOnlyOrdinaryFiles) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_FALSE(fs::exists(vol / "OLD.TXT"));
     EXPECT_EQ(e2e::readFile(vol / "SUB/KEEP.TXT"), "keep");
-    EXPECT_TRUE(fs::is_symlink(vol / "LINK.TXT"));
+    // The link is listed as the file it leads to: erasing it erases the link
+    // itself, never the file outside the medium.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(vol / "LINK.TXT")));
     EXPECT_EQ(e2e::readFile(box.root() / "outside.txt"), "outside");
     EXPECT_EQ(reassemble({vol}).at("A.DBF"), sources["A.DBF"]);
 }
