@@ -79,7 +79,7 @@ void MyXbpMLE::killInputFocus() {
         postKillFocus.eval({rt::Value(keep)});
 }
 
-rt::Value MyXbpMLE::setData(const std::optional<rt::Value>& value) {
+rt::Value MyXbpMLE::setData(std::optional<rt::Value> value) {
     if (!value || value->isNil())
         return rt::XbpMLE::setData();
     return rt::XbpMLE::setData(value);

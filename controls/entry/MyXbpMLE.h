@@ -46,7 +46,7 @@ public:
     void setInputFocus() override;
     void killInputFocus() override;
     // NIL or no value: the data link's value.
-    rt::Value setData(const std::optional<rt::Value>& value = std::nullopt) override;
+    rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
     void keyboard(int nKey) override;
 
     static void initPopUp();

@@ -135,7 +135,7 @@ bool MyXbpSLE::canEditNow() const {
 
 // ---- value ------------------------------------------------------------------------
 
-rt::Value MyXbpSLE::setData(const std::optional<rt::Value>& value) {
+rt::Value MyXbpSLE::setData(std::optional<rt::Value> value) {
     if (!value || value->isNil())
         return rt::XbpSLE::setData();
     return rt::XbpSLE::setData(value);
@@ -270,7 +270,7 @@ void MyXbpSLE::killInputFocus() {
 int MyXbpSLE::filterKey(int key) {
     const entry::SleFilterFlags flags{onlyNumber, allUpperCase, upperFirstChar};
     const auto mark = queryMarked();
-    return entry::filterSleKey(key, flags, editBuffer(), std::min(mark[0], mark[1]));
+    return entry::filterSleKey(key, flags, model().text(), std::min(mark[0], mark[1]));
 }
 
 void MyXbpSLE::keyboard(int nKey) {

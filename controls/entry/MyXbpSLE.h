@@ -109,7 +109,7 @@ public:
 
     // ---- value -------------------------------------------------------------------
     // NIL or no value: the data link's value.
-    rt::Value setData(const std::optional<rt::Value>& value = std::nullopt) override;
+    rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
 
     // ---- caption label and placement -------------------------------------------
     bool setCaption(const rt::Value& text);

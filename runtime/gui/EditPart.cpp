@@ -1,13 +1,12 @@
 #include "runtime/gui/EditPart.h"
 
+#include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EditDisplay.h"
+#include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PartImpl.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QPoint>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,10 +20,8 @@ constexpr QRgb kDefaultEditText = qRgb(0, 0, 0);
 
 class SystemClipboard : public EditClipboard {
 public:
-    std::string text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
-    void setText(const std::string& t) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(t));
-    }
+    std::string text() const override { return clipboardText(); }
+    void setText(const std::string& t) override { setClipboardText(t); }
 };
 
 std::string textOf(const Value& v) {
@@ -49,8 +46,8 @@ std::string textOf(const Value& v) {
 EditPart::EditPart(int limit) : bufferLength(limit), model_(limit) {}
 
 void EditPart::applyToWidget() {
-    XbpIWindow::applyToWidget();
-    QWidget* w = widget();
+    XbpNativePart::applyToWidget();
+    QWidget* w = control();
     if (!w)
         return;
     QPalette pal = w->palette();
@@ -70,23 +67,9 @@ void EditPart::applyToWidget() {
     showModel();
 }
 
-Value EditPart::setData(const std::optional<Value>& value) {
-    if (!value) {
-        if (!dataLink.isBlock())
-            return Value(editBuffer());
-        model_.setText(textOf(dataLink.eval({Value()})));
-    } else {
-        model_.setText(textOf(*value));
-    }
+void EditPart::setEditBuffer(const Value& v) {
+    model_.setText(textOf(v));
     showModel();
-    return Value(editBuffer());
-}
-
-Value EditPart::getData() {
-    Value text(editBuffer());
-    if (dataLink.isBlock())
-        dataLink.eval({text});
-    return text;
 }
 
 void EditPart::setMarked(const std::array<int, 2>& mark) {
@@ -134,23 +117,37 @@ void EditPart::keyboard(int nKey) {
     const EditKeyOptions options = keyOptions();
     const bool tabTyped = nKey == KEY_TAB && options.tabInserts;
     if ((nKey == KEY_TAB && !tabTyped) || nKey == KEY_SHIFT_TAB) {
-        XbpIWindow::keyboard(nKey);
+        XbpIWindow::keyboard(nKey); // the runtime's traversal
         return;
     }
     model_.setBufferLength(bufferLength);
     SystemClipboard clip;
-    applyEditKey(model_, nKey, options, clip);
+    const EditKeyResult result = applyEditKey(model_, nKey, options, clip);
     showModel();
+    if (result == EditKeyResult::NotMine)
+        dispatchAppEvent(EVENT_KEYBOARD, nKey, Value(), nullptr, false);
     runSlot(Cb::Keyboard, nKey);
 }
 
-void EditPart::lbDown(const Point& pos) {
-    if (QWidget* w = widget()) {
-        const QPoint at(static_cast<int>(pos.x), w->height() - static_cast<int>(pos.y));
-        model_.setCaret(editModelPos(model_.chars(), displayIndexAt(at), keyOptions().multiLine));
-        showModel();
+void EditPart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
+    auto keep = weak_from_this().lock();
+    XbpNativePart::handleEvent(nEvent, mp1, mp2);
+    if (nEvent == EVENT_KEYBOARD || !isCreated())
+        return;
+    QString shown;
+    int anchor = 0;
+    int caret = 0;
+    if (!controlMark(shown, anchor, caret))
+        return;
+    const bool multiLine = keyOptions().multiLine;
+    if (shown != editDisplayText(model_.chars(), multiLine)) {
+        showModel(); // the control never changes the text
+        return;
     }
-    XbpIWindow::lbDown(pos);
+    const int a = editModelPos(model_.chars(), anchor, multiLine);
+    const int c = editModelPos(model_.chars(), caret, multiLine);
+    if (a != model_.mark().anchor || c != model_.mark().caret)
+        model_.setMark(a, c);
 }
 
 } // namespace rt

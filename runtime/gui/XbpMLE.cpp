@@ -4,22 +4,17 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
-#include <QPoint>
 #include <QTextCursor>
 
 #include <algorithm>
 
 namespace rt {
 
-QWidget* XbpMLE::makeWidget(QWidget* parentWidget) {
-    auto* edit = new QPlainTextEdit(parentWidget);
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->viewport()->setFocusPolicy(Qt::NoFocus);
+QWidget* XbpMLE::makeControl(QWidget* box) {
+    auto* edit = new QPlainTextEdit(box);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setUndoRedoEnabled(false);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setAcceptDrops(false);
-    edit->viewport()->setAcceptDrops(false);
     return edit;
 }
 
@@ -27,7 +22,7 @@ EditKeyOptions XbpMLE::keyOptions() const {
     EditKeyOptions o;
     o.multiLine = true;
     o.tabInserts = !ignoreTab;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
+    if (auto* edit = controlAs<QPlainTextEdit>()) {
         const int lineHeight = std::max(1, QFontMetrics(edit->font()).lineSpacing());
         o.pageLines = std::max(1, edit->viewport()->height() / lineHeight);
     }
@@ -35,15 +30,19 @@ EditKeyOptions XbpMLE::keyOptions() const {
 }
 
 void XbpMLE::showModel() {
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget()))
+    if (auto* edit = controlAs<QPlainTextEdit>())
         showEditModel(*edit, model());
 }
 
-int XbpMLE::displayIndexAt(const QPoint& at) const {
-    auto* edit = qobject_cast<QPlainTextEdit*>(widget());
+bool XbpMLE::controlMark(QString& text, int& anchor, int& caret) const {
+    auto* edit = controlAs<QPlainTextEdit>();
     if (!edit)
-        return 0;
-    return edit->cursorForPosition(edit->viewport()->mapFrom(edit, at)).position();
+        return false;
+    text = edit->toPlainText();
+    const QTextCursor cursor = edit->textCursor();
+    anchor = cursor.anchor();
+    caret = cursor.position();
+    return true;
 }
 
 } // namespace rt

@@ -13,7 +13,9 @@ namespace rt {
 class XbpMLE : public EditPart {
 public:
     std::string className() const override { return "XbpMLE"; }
-    std::vector<std::string> classChain() const override { return {"XbpMLE", "XbpIWindow"}; }
+    std::vector<std::string> classChain() const override {
+        return {"XbpMLE", "XbpNativePart", "XbpIWindow"};
+    }
 
     XbpMLE() : EditPart(0) {}
 
@@ -22,10 +24,10 @@ public:
     bool ignoreTab = false;
 
 protected:
-    QWidget* makeWidget(QWidget* parentWidget) override;
+    QWidget* makeControl(QWidget* box) override;
     EditKeyOptions keyOptions() const override;
     void showModel() override;
-    int displayIndexAt(const QPoint& at) const override;
+    bool controlMark(QString& text, int& anchor, int& caret) const override;
 };
 
 } // namespace rt

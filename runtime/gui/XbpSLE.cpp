@@ -3,23 +3,20 @@
 #include "runtime/gui/EditDisplay.h"
 
 #include <QLineEdit>
-#include <QPoint>
 
 #include <climits>
 
 namespace rt {
 
-QWidget* XbpSLE::makeWidget(QWidget* parentWidget) {
-    auto* edit = new QLineEdit(parentWidget);
-    edit->setFocusPolicy(Qt::NoFocus);
+QWidget* XbpSLE::makeControl(QWidget* box) {
+    auto* edit = new QLineEdit(box);
     edit->setMaxLength(INT_MAX); // the model decides the length
     edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setAcceptDrops(false);
     return edit;
 }
 
 void XbpSLE::applyToWidget() {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+    if (auto* edit = controlAs<QLineEdit>())
         edit->setAlignment(align == XBPSLE_RIGHT    ? Qt::AlignRight | Qt::AlignVCenter
                            : align == XBPSLE_CENTER ? Qt::AlignHCenter | Qt::AlignVCenter
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
@@ -27,13 +24,22 @@ void XbpSLE::applyToWidget() {
 }
 
 void XbpSLE::showModel() {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+    if (auto* edit = controlAs<QLineEdit>())
         showEditModel(*edit, model());
 }
 
-int XbpSLE::displayIndexAt(const QPoint& at) const {
-    auto* edit = qobject_cast<QLineEdit*>(widget());
-    return edit ? edit->cursorPositionAt(at) : 0;
+bool XbpSLE::controlMark(QString& text, int& anchor, int& caret) const {
+    auto* edit = controlAs<QLineEdit>();
+    if (!edit)
+        return false;
+    text = edit->text();
+    caret = edit->cursorPosition();
+    anchor = caret;
+    if (edit->hasSelectedText()) {
+        const int start = edit->selectionStart();
+        anchor = caret == start ? start + edit->selectionLength() : start;
+    }
+    return true;
 }
 
 } // namespace rt

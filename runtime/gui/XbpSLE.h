@@ -14,18 +14,20 @@ inline constexpr int XBPSLE_DEFAULT_BUFFERLENGTH = 32;
 class XbpSLE : public EditPart {
 public:
     std::string className() const override { return "XbpSLE"; }
-    std::vector<std::string> classChain() const override { return {"XbpSLE", "XbpIWindow"}; }
+    std::vector<std::string> classChain() const override {
+        return {"XbpSLE", "XbpNativePart", "XbpIWindow"};
+    }
 
     XbpSLE() : EditPart(XBPSLE_DEFAULT_BUFFERLENGTH) {}
 
     int align = XBPSLE_LEFT; // read at create
 
 protected:
-    QWidget* makeWidget(QWidget* parentWidget) override;
+    QWidget* makeControl(QWidget* box) override;
     void applyToWidget() override;
     EditKeyOptions keyOptions() const override { return {}; }
     void showModel() override;
-    int displayIndexAt(const QPoint& at) const override;
+    bool controlMark(QString& text, int& anchor, int& caret) const override;
 };
 
 } // namespace rt

@@ -8,6 +8,7 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpNativePart.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,33 @@
 
 #include <string>
 #include <vector>
+
+// Real input for the focused part, each followed by a run of the queue.
+// The widget that receives the keys: the focused part's control.
+inline QWidget* keyTarget() {
+    auto f = std::dynamic_pointer_cast<rt::XbpNativePart>(rt::SetAppFocus());
+    return f ? f->control() : nullptr;
+}
+// A click with the right button on a part's control.
+inline void rightClick(const rt::PartRef& part, QPoint at = QPoint(5, 5)) {
+    auto* control = std::dynamic_pointer_cast<rt::XbpNativePart>(part)->control();
+    QTest::mousePress(control, Qt::RightButton, {}, at);
+    rt::processAppEvents();
+    QTest::mouseRelease(control, Qt::RightButton, {}, at);
+    rt::processAppEvents();
+}
+// One key, as the keyboard gives it, then the queue is run.
+inline void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(keyTarget(), k, mods);
+    rt::processAppEvents();
+}
+// Characters typed one by one (each a key press carrying its text).
+inline void type(const QString& text) {
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        rt::processAppEvents();
+    }
+}
 
 class EntryForm : public ::testing::Test {
 protected:
@@ -51,25 +79,6 @@ protected:
     }
 
     rt::PartRef area() const { return dialog->drawingArea(); }
-
-    // The widget that receives the keys: the focused part's.
-    static QWidget* keyTarget() {
-        auto f = rt::SetAppFocus();
-        return f ? f->widget() : nullptr;
-    }
-    // One key, as the keyboard gives it, then the queue is run.
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(keyTarget(), k, mods);
-        rt::processAppEvents();
-    }
-    // Characters typed one by one (each a key press carrying its text).
-    static void type(const QString& text) {
-        for (QChar c : text) {
-            QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-            rt::processAppEvents();
-        }
-    }
 
     std::shared_ptr<rt::XbpDialog> dialog;
 };

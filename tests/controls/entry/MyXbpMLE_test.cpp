@@ -37,7 +37,7 @@ TEST_F(MleTest, UneditedTextRoundTrips) {
     const char* texts[] = {"one\r\ntwo\r\n", "a\nb\n\nc", "tab\there", "città\r\nè", ""};
     for (const char* t : texts) {
         mle->setData(rt::Value(t));
-        EXPECT_EQ(mle->editBuffer(), t);
+        EXPECT_EQ(mle->editBuffer().text(), t);
         EXPECT_EQ(mle->getData().text(), t);
         EXPECT_FALSE(mle->changed());
     }
@@ -49,7 +49,7 @@ TEST_F(MleTest, UneditedTextRoundTrips) {
         return rt::Value(linked);
     }));
     mle->setData();
-    EXPECT_EQ(mle->editBuffer(), "x\r\ny");
+    EXPECT_EQ(mle->editBuffer().text(), "x\r\ny");
     EXPECT_EQ(mle->getData().text(), "x\r\ny");
     EXPECT_EQ(linked, "x\r\ny");
 }
@@ -59,16 +59,16 @@ TEST_F(MleTest, KeysKeepTheirMeaningInsideTheText) {
     rt::SetAppFocus(mle);
     mle->setMarked({3, 3});
     key(Qt::Key_Return);
-    EXPECT_EQ(mle->editBuffer(), "ab\r\n\r\ncd");
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\n\r\ncd");
     key(Qt::Key_Tab);
-    EXPECT_EQ(mle->editBuffer(), "ab\r\n\t\r\ncd");
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\n\t\r\ncd");
     EXPECT_EQ(rt::SetAppFocus(), mle);
     key(Qt::Key_Down);
     key(Qt::Key_End);
     type("!");
-    EXPECT_EQ(mle->editBuffer(), "ab\r\n\t\r\ncd!");
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\n\t\r\ncd!");
     key(Qt::Key_Escape);
-    EXPECT_EQ(mle->editBuffer(), "ab\r\ncd");
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\ncd");
     // "Seleziona tutto" counts every character of the text, breaks included.
     mle->itemSelected(8);
     EXPECT_EQ(mle->queryMarked(), (std::array<int, 2>{1, 7}));
@@ -91,7 +91,7 @@ TEST_F(MleTest, DisabledEditWalksAndCopiesOnly) {
     type("x");
     for (Qt::Key k : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape})
         key(k);
-    EXPECT_EQ(mle->editBuffer(), "one\ntwo\nthree");
+    EXPECT_EQ(mle->editBuffer().text(), "one\ntwo\nthree");
     key(Qt::Key_Down);
     key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(mle->queryMarked(), (std::array<int, 2>{5, 9}));
@@ -140,7 +140,7 @@ TEST_F(MleTest, OwnMenuSeparateFromTheEntryFields) {
     EXPECT_FALSE(mle->deleteMarked());
     EXPECT_FALSE(mle->pasteMarked());
     EXPECT_TRUE(mle->copyMarked());
-    EXPECT_EQ(mle->editBuffer(), "abc");
+    EXPECT_EQ(mle->editBuffer().text(), "abc");
 }
 
 } // namespace

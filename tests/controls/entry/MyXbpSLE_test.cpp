@@ -4,6 +4,7 @@
 
 #include "tests/controls/entry/EntryForm.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -166,7 +167,7 @@ TEST_F(SleTest, TypingThroughRealKeys) {
         type(cs.typed);
         for (const auto& [k, mods] : cs.keys)
             key(k, mods);
-        EXPECT_EQ(b->editBuffer(), cs.text);
+        EXPECT_EQ(b->editBuffer().text(), cs.text);
         EXPECT_EQ(b->queryMarked(), cs.endMark);
         EXPECT_EQ(b->changed(), cs.changed);
     }
@@ -178,9 +179,9 @@ TEST_F(SleTest, EscUndoesTheVisitsChanges) {
     b->setMarked({4, 4});
     type("de");
     key(Qt::Key_Backspace);
-    EXPECT_EQ(b->editBuffer(), "abcd");
+    EXPECT_EQ(b->editBuffer().text(), "abcd");
     key(Qt::Key_Escape);
-    EXPECT_EQ(b->editBuffer(), "abc");
+    EXPECT_EQ(b->editBuffer().text(), "abc");
     EXPECT_FALSE(b->changed());
     EXPECT_EQ(rt::SetAppFocus(), b); // Esc does not leave
 }
@@ -273,7 +274,7 @@ TEST_F(SleTest, DisabledFieldPassesOnlyNavigationAndCopy) {
     key(Qt::Key_Delete);
     key(Qt::Key_Backspace);
     key(Qt::Key_Escape);
-    EXPECT_EQ(b->editBuffer(), "abc");
+    EXPECT_EQ(b->editBuffer().text(), "abc");
     key(Qt::Key_Right, Qt::ShiftModifier);
     key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(b->queryMarked(), (std::array<int, 2>{1, 3}));
@@ -297,10 +298,10 @@ TEST_F(SleTest, EnabledFieldInADisabledWindowOnlyLeaves) {
     rt::SetAppFocus(b);
     area()->disable();
     type("x");
-    EXPECT_EQ(b->editBuffer(), "abc");
+    EXPECT_EQ(b->editBuffer().text(), "abc");
     area()->enable();
     type("x");
-    EXPECT_EQ(b->editBuffer(), "xabc");
+    EXPECT_EQ(b->editBuffer().text(), "xabc");
 }
 
 TEST_F(SleTest, FunctionKeyBlockRunsWithoutValidate) {
@@ -320,7 +321,7 @@ TEST_F(SleTest, FunctionKeyBlockRunsWithoutValidate) {
     EXPECT_EQ((Log{"f5(field)"}), log); // validate did not run while the focus left
     EXPECT_EQ(rt::SetAppFocus(), b);
     EXPECT_TRUE(b->validate == b->save_validate());
-    EXPECT_EQ(b->editBuffer(), ""); // the key went no further
+    EXPECT_EQ(b->editBuffer().text(), ""); // the key went no further
 
     // A block that raises leaves validate as it was.
     rt::SetAppEvent(rt::KEY_F6, rt::Value(rt::Block([](const std::vector<rt::Value>&) -> rt::Value {
@@ -406,12 +407,6 @@ private:
     bool done_ = false;
 };
 
-void rightClick(const rt::PartRef& part) {
-    rt::PostAppEvent(rt::EVENT_RBDOWN, rt::toValue(rt::Point{5, 5}), rt::Value(), part);
-    rt::PostAppEvent(rt::EVENT_RBUP, rt::toValue(rt::Point{5, 5}), rt::Value(), part);
-    rt::processAppEvents();
-}
-
 // Right button pressed and released on the part, the menu answered.
 void chooseFromMenu(const rt::PartRef& part, const QString& text, QStringList* seen = nullptr) {
     MenuChooser chooser(text, seen);
@@ -439,7 +434,7 @@ TEST_F(SleTest, PopupMenuItemsFollowTheFieldsState) {
     EXPECT_FALSE(b->cutMarked());
     EXPECT_FALSE(b->pasteMarked());
     EXPECT_FALSE(b->deleteMarked());
-    EXPECT_EQ(b->editBuffer(), "xabc");
+    EXPECT_EQ(b->editBuffer().text(), "xabc");
     EXPECT_TRUE(b->copyMarked());
     EXPECT_EQ(QApplication::clipboard()->text(), "xa");
 }
@@ -455,25 +450,25 @@ TEST_F(SleTest, PopupMenuCommandsActOnTheFieldThatOpenedIt) {
     EXPECT_EQ(a->queryMarked(), (std::array<int, 2>{1, 1}));
 
     chooseFromMenu(b, "Taglia");
-    EXPECT_EQ(b->editBuffer(), "");
+    EXPECT_EQ(b->editBuffer().text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), "abc");
 
     chooseFromMenu(b, "Annulla");
-    EXPECT_EQ(b->editBuffer(), "abc");
+    EXPECT_EQ(b->editBuffer().text(), "abc");
 
     b->setMarked({2, 3});
     chooseFromMenu(b, "Incolla");
-    EXPECT_EQ(b->editBuffer(), "aabcc");
+    EXPECT_EQ(b->editBuffer().text(), "aabcc");
 
     b->setMarked({1, 3});
     chooseFromMenu(b, "Elimina");
-    EXPECT_EQ(b->editBuffer(), "bcc");
+    EXPECT_EQ(b->editBuffer().text(), "bcc");
     EXPECT_EQ(QApplication::clipboard()->text(), "abc");
 
     b->setMarked({1, 2});
     chooseFromMenu(b, "Copia");
     EXPECT_EQ(QApplication::clipboard()->text(), "b");
-    EXPECT_EQ(a->editBuffer(), "first");
+    EXPECT_EQ(a->editBuffer().text(), "first");
 }
 
 TEST_F(SleTest, OneMenuForTheWholeClass) {
@@ -494,7 +489,7 @@ TEST_F(SleTest, SelectBufferMarksTheWholeTextAtEveryEntry) {
     rt::SetAppFocus(b);
     EXPECT_EQ(b->queryMarked(), (std::array<int, 2>{1, 4})); // bufferLength + 1, clamped
     type("x");
-    EXPECT_EQ(b->editBuffer(), "x");
+    EXPECT_EQ(b->editBuffer().text(), "x");
     rt::SetAppFocus(c);
     rt::SetAppFocus(b);
     EXPECT_EQ(b->queryMarked(), (std::array<int, 2>{1, 2}));
@@ -508,11 +503,11 @@ TEST_F(SleTest, SetDataWithoutAValueReadsTheDataLink) {
         return rt::Value(stored);
     }));
     b->setData(rt::Value());
-    EXPECT_EQ(b->editBuffer(), "linked");
+    EXPECT_EQ(b->editBuffer().text(), "linked");
     b->setData(rt::Value("a longer text than bufferLength allows, kept whole"));
-    EXPECT_EQ(b->editBuffer(), "a longer text than bufferLength allows, kept whole");
+    EXPECT_EQ(b->editBuffer().text(), "a longer text than bufferLength allows, kept whole");
     b->setData();
-    EXPECT_EQ(b->editBuffer(), "linked");
+    EXPECT_EQ(b->editBuffer().text(), "linked");
     rt::SetAppFocus(b);
     b->setMarked({7, 7});
     type("!");
@@ -531,6 +526,39 @@ TEST_F(SleTest, DestroyTakesTheLabelAlong) {
     EXPECT_EQ(label->status(), 0);
     EXPECT_FALSE(f->xbpCaption);
     EXPECT_EQ(f->status(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SleTest, ClicksPlaceTheCaretAndMarkThroughTheControl) {
+    b->setData(rt::Value("alpha beta"));
+    auto* edit = qobject_cast<QLineEdit*>(b->control());
+    ASSERT_TRUE(edit);
+    rt::SetAppFocus(a);
+    const QPoint end(edit->width() - 4, edit->height() / 2);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, end);
+    rt::processAppEvents();
+    EXPECT_EQ(rt::SetAppFocus(), b);
+    EXPECT_EQ(b->queryMarked(), (std::array<int, 2>{11, 11}));
+    type("!");
+    EXPECT_EQ(b->editBuffer().text(), "alpha beta!");
+
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(8, end.y()));
+    rt::processAppEvents();
+    const auto m = b->queryMarked();
+    EXPECT_EQ(std::min(m[0], m[1]), 1);
+    EXPECT_EQ(b->editBuffer().text(), "alpha beta!"); // the control never changes the text
+}
+
+TEST_F(SleTest, ARefusingNeighbourKeepsTheClickAndTheMenuAway) {
+    a->validate =
+        rt::Value(rt::Block([](const std::vector<rt::Value>&) { return rt::Value(false); }));
+    rt::SetAppFocus(a);
+    rightClick(b); // no menu opens: the release finds b without the focus
+    EXPECT_EQ(rt::SetAppFocus(), a);
+    a->validate = rt::Value();
 }
 
 } // namespace
