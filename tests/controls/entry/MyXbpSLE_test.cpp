@@ -562,3 +562,22 @@ TEST_F(SleTest, ARefusingNeighbourKeepsTheClickAndTheMenuAway) {
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+H, Ctrl+I and Ctrl+M arrive as the codes of Backspace, Tab and Enter
+// and act as those keys.
+TEST_F(SleTest, ControlLettersThatShareCodesWithEditingKeys) {
+    b->setData(rt::Value("abc"));
+    rt::SetAppFocus(b);
+    b->setMarked({4, 4});
+    key(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(b->editBuffer().text(), "ab");
+    key(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(rt::SetAppFocus(), c);
+    EXPECT_TRUE(b->swReturnKB());
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(rt::SetAppFocus(), a);
+}
+
+} // namespace
