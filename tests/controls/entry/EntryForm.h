@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -45,6 +46,53 @@ inline void type(const QString& text) {
         QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         rt::processAppEvents();
     }
+}
+
+// Chooses the item with `text` in the popup menu that opens next, with a real
+// Return key. Records the enabled
+// items it saw. Installed before the menu opens; acts once it is shown.
+class MenuChooser : public QObject {
+public:
+    explicit MenuChooser(QString text, QStringList* enabledSeen = nullptr)
+        : text_(std::move(text)), seen_(enabledSeen) {
+        qApp->installEventFilter(this);
+    }
+    ~MenuChooser() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* menu = qobject_cast<QMenu*>(o);
+        if (!menu || e->type() != QEvent::Show || done_)
+            return false;
+        done_ = true;
+        QMetaObject::invokeMethod(
+            menu, [this, menu] { choose(*menu); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void choose(QMenu& menu) {
+        QAction* target = nullptr;
+        for (QAction* a : menu.actions()) {
+            if (!a->isSeparator() && a->isEnabled() && seen_)
+                seen_->push_back(a->text());
+            if (a->text() == text_)
+                target = a;
+        }
+        if (target) {
+            menu.setActiveAction(target);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        }
+    }
+    QString text_;
+    QStringList* seen_;
+    bool done_ = false;
+};
+
+// Right button pressed and released on the part, the menu answered.
+inline void chooseFromMenu(const rt::PartRef& part, const QString& text,
+                           QStringList* seen = nullptr) {
+    MenuChooser chooser(text, seen);
+    rightClick(part);
 }
 
 class EntryForm : public ::testing::Test {

@@ -70,7 +70,7 @@ TEST_F(MleTest, KeysKeepTheirMeaningInsideTheText) {
     key(Qt::Key_Escape);
     EXPECT_EQ(mle->editBuffer().text(), "ab\r\ncd");
     // "Seleziona tutto" counts every character of the text, breaks included.
-    mle->itemSelected(8);
+    chooseFromMenu(mle, "Seleziona tutto");
     EXPECT_EQ(mle->queryMarked(), (std::array<int, 2>{1, 7}));
 
     mle->ignoreTab = true;
