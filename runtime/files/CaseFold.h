@@ -2,12 +2,12 @@
 // Comparison of file names without regard to case, as Windows compares them:
 // ASCII letters fold to upper case; other characters compare as they are.
 
-#include <string>
+#include "runtime/core/Text.h" // upperAscii
+
 #include <string_view>
 
 namespace rt {
 
-std::string upperAscii(std::string_view text);
 bool equalsNoCase(std::string_view a, std::string_view b);
 
 } // namespace rt

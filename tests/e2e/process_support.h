@@ -7,7 +7,8 @@
 #include <QJsonObject>
 
 #include "tests/copie/volume_files.h"
-#include "tests/runtime/files/TempTree.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempTree.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,10 +16,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 
@@ -79,44 +76,16 @@ inline int runScripted(const std::string& program, const std::vector<std::string
     writeFile(script, text);
     fs::remove(transcript);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("VAULT_DRIVES=", 0) == 0 || entry.rfind("VAULT_OPERATOR=", 0) == 0 ||
-            entry.rfind("VAULT_TRANSCRIPT=", 0) == 0 || entry.rfind("VAULT_PAUSE_SCALE=", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    env.push_back("VAULT_DRIVES=" + drives);
-    env.push_back("VAULT_OPERATOR=" + script.string());
-    env.push_back("VAULT_TRANSCRIPT=" + transcript.string());
-    env.push_back("VAULT_PAUSE_SCALE=0");
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argvText{program};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argvText)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(workDir.c_str()) != 0)
-            _exit(127);
-        if (!errors.empty()) {
-            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0)
-                dup2(fd, 2);
-        }
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    testutil::ChildProcess child;
+    child.argv = {program};
+    child.argv.insert(child.argv.end(), args.begin(), args.end());
+    child.env = {{"VAULT_DRIVES", drives},
+                 {"VAULT_OPERATOR", script.string()},
+                 {"VAULT_TRANSCRIPT", transcript.string()},
+                 {"VAULT_PAUSE_SCALE", "0"}};
+    child.workDir = workDir;
+    child.err = errors;
+    return child.run();
 }
 
 // A scratch folder removed at the end of the test.
