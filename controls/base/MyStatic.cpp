@@ -1,5 +1,7 @@
 #include "controls/base/MyStatic.h"
 
+#include "runtime/gui/Resources.h"
+
 #include "runtime/core/Text.h"
 
 rt::Point MyStatic::endXbp() const {
@@ -42,7 +44,7 @@ void MyStatic::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::P
 
 void MyStatic::lbUp(const rt::Point&) {
     if (activateBlock.isBlock()) {
-        setPointer(rt::Value(), 3, 1);
+        setPointer(rt::Value(), rt::CURSOR_BUSY, 1);
         rt::Value action = activateBlock; // the block may reassign the member
         action.eval({rt::Value(self())});
     }
@@ -50,10 +52,10 @@ void MyStatic::lbUp(const rt::Point&) {
 
 void MyStatic::enter(const rt::Point&) {
     if (!activateBlock.isNil())
-        setPointer(rt::Value(), 999, 1);
+        setPointer(rt::Value(), rt::CURSOR_PROGRAM, 1);
 }
 
 void MyStatic::leave() {
     if (!activateBlock.isNil())
-        setPointer(rt::Value(), 0, 1);
+        setPointer(rt::Value(), rt::CURSOR_ARROW, 1);
 }

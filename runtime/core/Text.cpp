@@ -31,14 +31,48 @@ template <class Map> std::string mapCase(std::string_view s, Map ascii, bool toU
 }
 } // namespace
 
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string upperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = upperAscii(c);
+    return out;
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = lowerAscii(c);
+    return out;
+}
+
+bool isAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view trimSpace(std::string_view s) {
+    while (!s.empty() && isAsciiSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isAsciiSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string Upper(std::string_view s) {
     return mapCase(
-        s, [](unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }, true);
+        s, [](unsigned char c) { return upperAscii(static_cast<char>(c)); }, true);
 }
 
 std::string Lower(std::string_view s) {
     return mapCase(
-        s, [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }, false);
+        s, [](unsigned char c) { return lowerAscii(static_cast<char>(c)); }, false);
 }
 
 std::string LTrim(std::string_view s) {

@@ -13,6 +13,18 @@ namespace rt {
 std::string Upper(std::string_view s);
 std::string Lower(std::string_view s);
 
+// ASCII letters only, whatever the process locale: file names, drive
+// letters, keys and keywords of the runtime's own files.
+char upperAscii(char c);
+char lowerAscii(char c);
+std::string upperAscii(std::string_view s);
+std::string lowerAscii(std::string_view s);
+
+// White space of the runtime's own files: blank, tab, CR, LF, VT, FF.
+bool isAsciiSpace(char c);
+// `s` without leading and trailing white space.
+std::string_view trimSpace(std::string_view s);
+
 // Remove leading / trailing / both blanks (spaces).
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);

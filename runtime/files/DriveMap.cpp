@@ -1,5 +1,6 @@
 #include "runtime/files/DriveMap.h"
 
+#include "runtime/core/Text.h"
 #include "runtime/files/CaseFold.h"
 #include "runtime/files/WinError.h"
 
@@ -19,15 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() &&
-           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::vector<std::string_view> split(std::string_view s, char sep) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -43,9 +35,6 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-char upperLetter(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 bool parseCount(std::string_view text, std::uint64_t& out) {
@@ -147,21 +136,21 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
                          std::set<char>* sized) const {
     bool ok = true;
     for (std::string_view raw : split(text, ';')) {
-        std::string_view entry = trimBlanks(raw);
+        std::string_view entry = trimSpace(raw);
         if (entry.empty())
             continue;
         auto fields = split(entry, ',');
-        std::string_view head = trimBlanks(fields[0]);
+        std::string_view head = trimSpace(fields[0]);
         std::size_t eq = head.find('=');
         if (eq == std::string_view::npos) {
             reportEntry(entry, "expected LETTER=/folder");
             ok = false;
             continue;
         }
-        std::string_view letter = trimBlanks(head.substr(0, eq));
+        std::string_view letter = trimSpace(head.substr(0, eq));
         if (letter.size() == 2 && letter[1] == ':')
             letter.remove_suffix(1);
-        std::string_view dir = trimBlanks(head.substr(eq + 1));
+        std::string_view dir = trimSpace(head.substr(eq + 1));
         if (letter.size() != 1 || !isLetter(letter[0])) {
             reportEntry(entry, "the drive must be one letter A-Z");
             ok = false;
@@ -173,19 +162,18 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
             continue;
         }
         DriveSpec driveInfo;
-        driveInfo.letter = upperLetter(letter[0]);
+        driveInfo.letter = upperAscii(letter[0]);
         driveInfo.root = fs::path(std::string(dir)).lexically_normal();
         if (!driveInfo.root.has_filename() && driveInfo.root != driveInfo.root.root_path())
             driveInfo.root = driveInfo.root.parent_path();
         bool good = true;
         bool namesSize = false;
         for (std::size_t i = 1; i < fields.size() && good; ++i) {
-            std::string_view opt = trimBlanks(fields[i]);
+            std::string_view opt = trimSpace(fields[i]);
             std::size_t oeq = opt.find('=');
-            std::string key = upperAscii(trimBlanks(opt.substr(0, oeq)));
-            std::string_view value = oeq == std::string_view::npos
-                                         ? std::string_view()
-                                         : trimBlanks(opt.substr(oeq + 1));
+            std::string key = upperAscii(trimSpace(opt.substr(0, oeq)));
+            std::string_view value =
+                oeq == std::string_view::npos ? std::string_view() : trimSpace(opt.substr(oeq + 1));
             std::uint64_t n = 0;
             if (key == "CAPACITY" && parseCount(value, n)) {
                 driveInfo.capacity = n;
@@ -273,13 +261,13 @@ bool DriveMap::remap(std::string_view text) {
 
 void DriveMap::unmap(char letter) {
     std::lock_guard lock(mutex_);
-    drives_.erase(upperLetter(letter));
-    folders_.erase(upperLetter(letter));
+    drives_.erase(upperAscii(letter));
+    folders_.erase(upperAscii(letter));
 }
 
 std::optional<DriveSpec> DriveMap::drive(char letter) const {
     std::lock_guard lock(mutex_);
-    auto it = drives_.find(upperLetter(letter));
+    auto it = drives_.find(upperAscii(letter));
     if (it == drives_.end())
         return std::nullopt;
     return it->second;
@@ -294,13 +282,13 @@ bool DriveMap::setCurrentDrive(char letter) {
     if (!isLetter(letter))
         return false;
     std::lock_guard lock(mutex_);
-    current_ = upperLetter(letter);
+    current_ = upperAscii(letter);
     return true;
 }
 
 std::string DriveMap::currentFolder(char letter) const {
     std::lock_guard lock(mutex_);
-    char l = upperLetter(letter);
+    char l = upperAscii(letter);
     if (!drives_.count(l))
         return {};
     auto it = folders_.find(l);
@@ -312,11 +300,11 @@ int DriveMap::setCurrentFolder(char letter, std::string_view winFolder) {
         return winerr::InvalidDrive;
     std::string path;
     if (winFolder.size() >= 2 && winFolder[1] == ':') {
-        if (upperLetter(winFolder[0]) != upperLetter(letter))
+        if (upperAscii(winFolder[0]) != upperAscii(letter))
             return winerr::InvalidDrive;
         path = std::string(winFolder);
     } else {
-        path = std::string(1, upperLetter(letter)) + ":" + std::string(winFolder);
+        path = std::string(1, upperAscii(letter)) + ":" + std::string(winFolder);
     }
     ResolvedPath r = resolve(path);
     if (!r)
@@ -361,7 +349,7 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
             r.error = winerr::InvalidDrive;
             return r;
         }
-        letter = upperLetter(s[0]);
+        letter = upperAscii(s[0]);
         rest.remove_prefix(2);
     } else if (s.rfind("\\\\", 0) == 0) {
         r.error = winerr::BadNetPath;
@@ -424,13 +412,13 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
 }
 
 char driveLetterOf(std::string_view drive) {
-    drive = trimBlanks(drive);
+    drive = trimSpace(drive);
     if (drive.empty())
         return DriveMap::instance().currentDrive();
     if (!isLetter(drive[0]))
         return 0;
     if (drive.size() == 1 || drive[1] == ':')
-        return upperLetter(drive[0]);
+        return upperAscii(drive[0]);
     return 0;
 }
 

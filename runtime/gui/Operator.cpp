@@ -163,6 +163,10 @@ int Operator::scriptedAnswer(const BoxRequest& request, BoxRecord& record) {
     return a.code;
 }
 
+void Operator::setPerson(Person person) {
+    person_ = std::move(person);
+}
+
 int Operator::answer(QWidget* owner, const BoxRequest& request) {
     load();
     BoxRecord record;
@@ -174,6 +178,8 @@ int Operator::answer(QWidget* owner, const BoxRequest& request) {
 
     if (scripted_) {
         record.answer = scriptedAnswer(request, record);
+    } else if (person_) {
+        record.answer = person_(owner, request);
     } else if (displayAvailable() &&
                qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         record.answer = runMessageBoxDialog(owner, request);

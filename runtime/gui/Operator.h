@@ -13,6 +13,7 @@
 #include "runtime/gui/MessageBox.h"
 #include "runtime/gui/OperatorScript.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ public:
     // Answers still unused in the script (tests).
     std::size_t answersLeft();
 
+    // A stand-in for the person at the display (tests): it answers the boxes
+    // that no script answers, and sees their owner. An empty function
+    // restores the real dialog.
+    using Person = std::function<int(QWidget* owner, const BoxRequest& request)>;
+    void setPerson(Person person);
+
 private:
     Operator() = default;
     void load();
@@ -67,6 +74,7 @@ private:
     std::size_t next_ = 0;
     std::string transcriptPath_;
     bool transcriptWarned_ = false;
+    Person person_;
 };
 
 } // namespace rt

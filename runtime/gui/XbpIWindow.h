@@ -120,8 +120,9 @@ public:
     Value tooltipText;
 
     // ---- mouse pointer -------------------------------------------------------
-    // setPointer(module, id, type): type 1 with id 999 is the program's own
-    // cursor; ids 0 and 3 of type 1 are the arrow and the hand. Module ignored.
+    // setPointer(module, id, type): type 1 with id CURSOR_PROGRAM (999) is the
+    // program's own cursor, CURSOR_BUSY (3) the busy pointer, any other id the
+    // arrow (Resources.h). Module ignored.
     virtual bool setPointer(const Value& module, int id, int type = 1);
     int pointerId() const { return pointerId_; }
     bool setTrackPointer(bool track);

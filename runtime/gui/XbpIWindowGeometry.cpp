@@ -234,7 +234,7 @@ bool XbpIWindow::setPointer(const Value&, int id, int type) {
         return created_;
     if (id == CURSOR_PROGRAM && hasResource(id)) {
         w->setCursor(QCursor(QPixmap(QString::fromLatin1(resourcePath(id))), 0, 0));
-    } else if (id == 3) {
+    } else if (id == CURSOR_BUSY) {
         w->setCursor(Qt::BusyCursor);
     } else {
         w->setCursor(Qt::ArrowCursor);

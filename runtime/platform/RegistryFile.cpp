@@ -1,5 +1,7 @@
 #include "runtime/platform/RegistryFile.h"
 
+#include "runtime/core/Text.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -66,14 +68,6 @@ std::string utf16leToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() &&
            registryFold(s.substr(0, prefix.size())) == registryFold(prefix);
@@ -107,14 +101,14 @@ std::size_t parseQuoted(std::string_view s, std::string& out) {
 
 // A comma-separated list of hex bytes ("01,ab, 2f"); false when malformed.
 bool parseHexList(std::string_view s, std::string& out) {
-    s = trim(s);
+    s = trimSpace(s);
     if (s.empty())
         return true;
     std::size_t start = 0;
     for (;;) {
         std::size_t comma = s.find(',', start);
         std::string_view item =
-            trim(s.substr(start, comma == std::string_view::npos ? comma : comma - start));
+            trimSpace(s.substr(start, comma == std::string_view::npos ? comma : comma - start));
         if (item.empty() || item.size() > 2)
             return false;
         int v = 0;
@@ -160,14 +154,14 @@ public:
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             std::size_t lineNo = i + 1;
-            std::string line(trim(lines[i]));
+            std::string line(trimSpace(lines[i]));
             if (line.empty() || line[0] == ';')
                 continue;
             // A hex list may continue on the next lines after a final "\".
             if (isHexValueLine(line)) {
                 while (!line.empty() && line.back() == '\\' && i + 1 < lines.size()) {
                     line.pop_back();
-                    line += trim(lines[++i]);
+                    line += trimSpace(lines[++i]);
                 }
             }
             handleLine(line, lineNo);
@@ -186,10 +180,10 @@ private:
         }
         if (eq == std::string_view::npos)
             return false;
-        std::string_view rest = trim(line.substr(eq));
+        std::string_view rest = trimSpace(line.substr(eq));
         if (rest.empty() || rest[0] != '=')
             return false;
-        return startsWithNoCase(trim(rest.substr(1)), "hex");
+        return startsWithNoCase(trimSpace(rest.substr(1)), "hex");
     }
 
     void report(std::size_t lineNo, std::string_view reason, std::string_view line) {
@@ -264,12 +258,12 @@ private:
                 return;
             }
         }
-        std::string_view rest = trim(line.substr(pos));
+        std::string_view rest = trimSpace(line.substr(pos));
         if (rest.empty() || rest[0] != '=') {
             report(lineNo, "missing \"=\"", line);
             return;
         }
-        rest = trim(rest.substr(1));
+        rest = trimSpace(rest.substr(1));
         auto& values = file_.keys_[current_];
         std::string key = registryFold(name);
         if (rest == "-") {
@@ -288,14 +282,14 @@ private:
         if (!s.empty() && s[0] == '"') {
             std::string text;
             std::size_t end = parseQuoted(s, text);
-            if (end == std::string_view::npos || !trim(s.substr(end)).empty())
+            if (end == std::string_view::npos || !trimSpace(s.substr(end)).empty())
                 return false;
             v.type = REG_SZ;
             v.data = text + '\0';
             return true;
         }
         if (startsWithNoCase(s, "dword:")) {
-            std::string_view digits = trim(s.substr(6));
+            std::string_view digits = trimSpace(s.substr(6));
             if (digits.empty() || digits.size() > 8)
                 return false;
             std::uint32_t n = 0;
@@ -413,7 +407,7 @@ const char* registryRootName(HKEY root) {
 }
 
 HKEY registryRootFromName(std::string_view name) {
-    std::string folded = registryFold(trim(name));
+    std::string folded = registryFold(trimSpace(name));
     for (const auto& r : kRoots)
         if (folded == r.name)
             return r.root;
@@ -421,11 +415,7 @@ HKEY registryRootFromName(std::string_view name) {
 }
 
 std::string registryFold(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
+    return upperAscii(text);
 }
 
 std::string registryJoin(std::string_view base, std::string_view subKey) {

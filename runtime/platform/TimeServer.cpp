@@ -20,6 +20,15 @@ namespace {
 
 constexpr std::int64_t kNtpToUnix = 2208988800LL; // seconds from 1900 to 1970
 
+TimeServerClock& clockSource() {
+    static TimeServerClock clock;
+    return clock;
+}
+
+std::chrono::steady_clock::time_point now() {
+    return clockSource() ? clockSource()() : std::chrono::steady_clock::now();
+}
+
 struct Buffers {
     std::mutex mutex;
     std::set<void*> live;
@@ -101,10 +110,9 @@ NET_API_STATUS askServer(const std::string& host, TIME_OF_DAY_INFO& out) {
     if (::send(sock.fd(), request.data(), request.size(), 0) != 48)
         return RPC_S_SERVER_UNAVAILABLE;
 
-    auto deadline = std::chrono::steady_clock::now() + kTimeServerTimeout;
+    auto deadline = now() + kTimeServerTimeout;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now());
         if (left.count() <= 0)
             return ERROR_SEM_TIMEOUT;
         pollfd pfd{sock.fd(), POLLIN, 0};
@@ -130,6 +138,10 @@ NET_API_STATUS askServer(const std::string& host, TIME_OF_DAY_INFO& out) {
 }
 
 } // namespace
+
+void setTimeServerClock(TimeServerClock clock) {
+    clockSource() = std::move(clock);
+}
 
 unsigned short timeServerPort() {
     std::string text = GetEnv("VAULT_TIME_PORT");

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,11 @@ inline constexpr NET_API_STATUS RPC_S_SERVER_UNAVAILABLE = 1722;
 
 // How long the stand-in waits for the server's answer.
 inline constexpr std::chrono::milliseconds kTimeServerTimeout{2000};
+
+// The monotonic clock the wait is measured on (tests replace it; an empty
+// function restores std::chrono::steady_clock).
+using TimeServerClock = std::function<std::chrono::steady_clock::time_point()>;
+void setTimeServerClock(TimeServerClock clock);
 
 // Asks `server` ("\\NAME" or "NAME" in UTF-16, zero-terminated; null or
 // empty for this workstation; "\\" alone names no server) for its time of

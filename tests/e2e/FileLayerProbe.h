@@ -6,7 +6,7 @@
 
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
-#include "tests/runtime/files/TempTree.h"
+#include "tests/support/TempTree.h"
 
 #include <filesystem>
 #include <string>

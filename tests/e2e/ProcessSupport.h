@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 #include "tests/copie/VolumeFiles.h"
-#include "tests/runtime/files/TempTree.h"
+#include "tests/support/TempTree.h"
 
 #include <cstdint>
 #include <cstdlib>

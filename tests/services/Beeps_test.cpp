@@ -131,16 +131,26 @@ void writeSilence(const fs::path& path, unsigned seconds) {
     out << std::string(dataBytes, '\x80');
 }
 
-// With the real sound service: the call returns while the sound would still
-// be playing (or at once without a device), and stopping it ends it.
+// The sound is started asynchronously (the call returns while it plays) from
+// the file the drive path names, its case folded as on Windows.
 TEST_F(BeepsTest, PlayWaveFileReturnsBeforeTheSoundEnds) {
+    writeSilence(dir_ / "media" / "long.wav", 1);
+    PLAYWAVEFILE("S:\\media\\long.wav");
+    PLAYWAVEFILE("s:\\MEDIA\\missing.wav");
+    EXPECT_EQ(sound_->plays,
+              (std::vector<Play>{{(dir_ / "media" / "long.wav").string(), kAsyncFile},
+                                 {(dir_ / "media" / "missing.wav").string(), kAsyncFile}}));
+}
+
+// With the real sound service (a device or none): a long sound is started
+// and stopped again without blocking or failing.
+TEST_F(BeepsTest, RealSoundServiceStartsAndStopsALongSound) {
     rt::resetSoundBackend();
     writeSilence(dir_ / "media" / "long.wav", 30);
     PLAYWAVEFILE("S:\\media\\long.wav");
     STOPSOUND();
     PLAYWAVEFILE("S:\\media\\missing.wav");
     STOPSOUND();
-    SUCCEED();
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 
 #include "runtime/core/DateFormat.h"
 #include "runtime/core/Process.h"
-#include "tests/runtime/platform/EnvScope.h"
-#include "tests/runtime/platform/TimeServerFake.h"
+#include "tests/support/EnvScope.h"
+#include "tests/support/TimeServerFake.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testutil::EnvScope;
 
 struct Moment {
     int year, month, day, hour, minute;

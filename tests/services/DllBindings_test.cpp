@@ -9,7 +9,7 @@
 #include "runtime/platform/SoundRecording.h"
 #include "runtime/platform/StructLibrary.h"
 #include "services/DateTimeServer.h"
-#include "tests/runtime/platform/TimeServerFake.h"
+#include "tests/support/TimeServerFake.h"
 
 #include <QTemporaryDir>
 

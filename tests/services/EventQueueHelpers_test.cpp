@@ -1,4 +1,5 @@
 #include "services/EventQueueHelpers.h"
+#include "tests/support/Application.h"
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace {
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "EventQueueHelpers_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 constexpr int E1 = rt::EVENT_USER + 1;
 constexpr int E2 = rt::EVENT_USER + 2;
@@ -43,7 +36,7 @@ public:
 class EventQueueHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        testutil::application();
         rt::clearAppEvents();
         handled.clear();
         a_ = part("A");

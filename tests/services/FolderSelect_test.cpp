@@ -5,9 +5,13 @@
 #include "services/FolderSelect.h"
 
 #include "runtime/files/DriveMap.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/XbpDialog.h"
 #include "runtime/platform/ShellRecording.h"
+#include "tests/support/Application.h"
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,28 @@ TEST_F(FolderSelectTest, TitleFlagsAndOwner) {
     FOLDERSELECT();
     EXPECT_EQ(fake->requests.back().title, "");
     EXPECT_EQ(fake->requests.back().flags, 0u);
+}
+
+// The browser belongs to the window it is asked for, else to the
+// application's window (a drawing area stands for its dialog's window).
+TEST_F(FolderSelectTest, OwnerIsTheGivenPartElseTheApplicationWindow) {
+    testutil::application();
+    auto given = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{10, 10}, rt::Size{200, 100});
+    auto app = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{300, 10}, rt::Size{200, 100});
+    given->create();
+    app->create();
+    rt::SetAppWindow(app);
+    FOLDERSELECT(given);
+    FOLDERSELECT();
+    rt::SetAppWindow(app->drawingArea());
+    FOLDERSELECT();
+    rt::SetAppWindow(nullptr);
+    ASSERT_EQ(fake->requests.size(), 3u);
+    EXPECT_EQ(fake->requests[0].owner, given->widget()->window());
+    EXPECT_EQ(fake->requests[1].owner, app->widget()->window());
+    EXPECT_EQ(fake->requests[2].owner, app->widget()->window());
+    given->destroy();
+    app->destroy();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "services/MyMsgBox.h"
+#include "tests/support/Application.h"
 
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
@@ -26,14 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "MyMsgBox_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 // A sound backend that also runs a probe at each beep, to look at the state
 // of the application while MY_MSGBOX prepares its box.
@@ -65,7 +58,7 @@ public:
 class MyMsgBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        testutil::application();
         dir_ = fs::temp_directory_path() /
                ("vault-msgbox-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -88,6 +81,7 @@ protected:
             dialog_->destroy();
         }
         rt::resetSoundBackend();
+        rt::Operator::instance().setPerson({});
         unsetenv("VAULT_OPERATOR");
         unsetenv("VAULT_TRANSCRIPT");
         setenv("VAULT_REGISTRY", "/nonexistent/registry.reg", 1);
@@ -199,7 +193,7 @@ TEST_F(MyMsgBoxTest, BeepChosenByEventSoundAndDeviceCount) {
         registry(c.reg);
         sound_->devices = c.devices;
         sound_->beeps.clear();
-        MY_MSGBOX("x", 0, c.style);
+        MY_MSGBOX("x", rt::MB_OK, c.style);
         EXPECT_EQ(sound_->beeps, c.beeps)
             << "style " << c.style << " devices " << c.devices << " registry " << c.reg;
         EXPECT_TRUE(sound_->plays.empty());
@@ -212,13 +206,13 @@ TEST_F(MyMsgBoxTest, DialogDisabledDuringTheBoxThenDrawingAreaIsTheApplicationWi
     std::vector<bool> enabledAtBeep;
     sound_->probe = [&] { enabledAtBeep.push_back(dialog->isEnabled()); };
 
-    MY_MSGBOX("first", 0, 64);
+    MY_MSGBOX("first", rt::MB_OK, rt::MB_ICONINFORMATION);
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_EQ(rt::AppWindow(), dialog->drawingArea());
 
     // Now the application window is the drawing area: the same dialog is
     // disabled, and the application window stays the drawing area.
-    MY_MSGBOX("second", 0, 64);
+    MY_MSGBOX("second", rt::MB_OK, rt::MB_ICONINFORMATION);
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_EQ(rt::AppWindow(), dialog->drawingArea());
     EXPECT_EQ(enabledAtBeep, (std::vector<bool>{false, false}));
@@ -228,7 +222,7 @@ TEST_F(MyMsgBoxTest, DialogEnabledAgainWhenTheBoxFails) {
     answers({"ok"});
     const auto dialog = mainWindow();
     sound_->probe = [] { throw std::runtime_error("sound failed"); };
-    EXPECT_THROW(MY_MSGBOX("x", 0, 16), std::runtime_error);
+    EXPECT_THROW(MY_MSGBOX("x", rt::MB_OK, rt::MB_ICONERROR), std::runtime_error);
     EXPECT_TRUE(dialog->isEnabled());
 }
 
@@ -243,33 +237,47 @@ TEST_F(MyMsgBoxTest, StopCountSentOnceToAFocusedPartThatHasIt) {
     plain->create();
 
     rt::SetAppFocus(spin);
-    MY_MSGBOX("spin", 0, 64);
+    MY_MSGBOX("spin", rt::MB_OK, rt::MB_ICONINFORMATION);
     EXPECT_EQ(spin->stops, 1);
 
     // A focused part without stopCount receives nothing (a send would raise
     // an error for the unknown method).
     rt::SetAppFocus(plain);
-    EXPECT_EQ(MY_MSGBOX("plain", 0, 64), 1);
+    EXPECT_EQ(MY_MSGBOX("plain", rt::MB_OK, rt::MB_ICONINFORMATION), rt::IDOK);
     EXPECT_EQ(spin->stops, 1);
     EXPECT_EQ(boxes().size(), 2u);
+}
+
+TEST_F(MyMsgBoxTest, TheBoxBelongsToTheMainWindow) {
+    unsetenv("VAULT_OPERATOR");
+    rt::Operator::instance().reload();
+    std::vector<QWidget*> owners;
+    rt::Operator::instance().setPerson([&owners](QWidget* owner, const rt::BoxRequest&) {
+        owners.push_back(owner);
+        return rt::IDOK;
+    });
+    EXPECT_EQ(MY_MSGBOX("no main window"), rt::IDOK);
+    const auto dialog = mainWindow();
+    EXPECT_EQ(MY_MSGBOX("owned"), rt::IDOK);
+    EXPECT_EQ(owners, (std::vector<QWidget*>{nullptr, dialog->widget()}));
 }
 
 TEST_F(MyMsgBoxTest, MissingMainWindowGivesAnOwnerlessBox) {
     answers({"yes", "no", "ok", "ok"});
     // Never declared, no application window.
-    EXPECT_EQ(MY_MSGBOX("q", 4, 64), 6);
+    EXPECT_EQ(MY_MSGBOX("q", rt::MB_YESNO, rt::MB_ICONINFORMATION), rt::IDYES);
     // Declared NIL.
     rt::publics().declare("p_MainWindow");
-    EXPECT_EQ(MY_MSGBOX("q", 4, 64), 7);
+    EXPECT_EQ(MY_MSGBOX("q", rt::MB_YESNO, rt::MB_ICONINFORMATION), rt::IDNO);
     // Destroyed after it was declared; the application window is the dead dialog.
     const auto dialog = mainWindow();
     dialog->destroy();
-    EXPECT_EQ(MY_MSGBOX("q", 0, 16), 1);
+    EXPECT_EQ(MY_MSGBOX("q", rt::MB_OK, rt::MB_ICONERROR), rt::IDOK);
     // The application window is not a dialog: it is left as it is.
     auto part = rt::make<rt::XbpIWindow>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{10, 10});
     part->create();
     rt::SetAppWindow(part);
-    EXPECT_EQ(MY_MSGBOX("q", 0, 16), 1);
+    EXPECT_EQ(MY_MSGBOX("q", rt::MB_OK, rt::MB_ICONERROR), rt::IDOK);
     EXPECT_EQ(rt::AppWindow(), part);
     EXPECT_TRUE(part->isEnabled());
     part->destroy();

@@ -3,6 +3,7 @@
 // application's error block in force again afterwards.
 
 #include "services/RunProgram.h"
+#include "tests/support/Application.h"
 
 #include "runtime/core/Errors.h"
 #include "runtime/core/Process.h"
@@ -22,18 +23,10 @@
 
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "RunProgram_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
 class RunProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        testutil::application();
         ASSERT_TRUE(dir.isValid());
         transcript = dir.path().toStdString() + "/boxes.jsonl";
         unsetenv("VAULT_OPERATOR");

@@ -6,7 +6,7 @@
 
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
-#include "tests/runtime/platform/MailScriptFake.h"
+#include "tests/support/MailScriptFake.h"
 
 #include <gtest/gtest.h>
 

@@ -26,6 +26,16 @@ public:
     rt::Value savedClose() const { return saveBlockClose; }
 };
 
+// A child that counts the times it is shown.
+class CountingStatic : public rt::XbpStatic {
+public:
+    int shows = 0;
+    bool show() override {
+        ++shows;
+        return rt::XbpStatic::show();
+    }
+};
+
 class MyDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -274,6 +284,23 @@ TEST_F(MyDialogTest, SegmentsFollowTheirVisibleFlag) {
     dlg->setObjVisible(4, true);
     EXPECT_FALSE(dlg->arObjDraw[0].visible);
     EXPECT_FALSE(dlg->arObjDraw[1].visible);
+}
+
+TEST_F(MyDialogTest, ShowShowsAgainEveryChildThatIsVisible) {
+    auto shown =
+        rt::make<CountingStatic>(dlg->drawingArea(), nullptr, rt::Point{10, 10}, rt::Size{50, 20});
+    auto hidden =
+        rt::make<CountingStatic>(dlg->drawingArea(), nullptr, rt::Point{10, 40}, rt::Size{50, 20});
+    shown->create();
+    hidden->create();
+    hidden->hide();
+    dlg->hide();
+    shown->shows = hidden->shows = 0;
+
+    EXPECT_TRUE(dlg->show());
+    EXPECT_EQ(shown->shows, 1);
+    EXPECT_EQ(hidden->shows, 0);
+    EXPECT_FALSE(hidden->visibleFlag());
 }
 
 TEST_F(MyDialogTest, ShowRedrawsEvenWhenTheBaseRefuses) {

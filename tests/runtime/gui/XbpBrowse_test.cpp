@@ -3,7 +3,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpBrowse.h"
 #include "runtime/gui/XbpDialog.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

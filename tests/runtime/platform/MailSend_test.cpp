@@ -6,7 +6,7 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/platform/MailComposer.h"
 #include "runtime/platform/MailSend.h"
-#include "tests/runtime/platform/MailScriptFake.h"
+#include "tests/support/MailScriptFake.h"
 
 #include <gtest/gtest.h>
 

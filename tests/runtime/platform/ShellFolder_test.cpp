@@ -6,6 +6,7 @@
 #include "runtime/platform/ShellFolder.h"
 #include "runtime/platform/ShellRecording.h"
 #include "runtime/platform/SystemMetrics.h"
+#include "tests/support/Application.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -20,19 +21,10 @@
 
 namespace {
 
-// Never destroyed: Qt's own objects outlive the tests.
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "ShellFolder_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 class ShellFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        testutil::application();
         ASSERT_TRUE(dir.isValid());
         root = dir.path().toStdString();
         std::filesystem::create_directories(root + "/vol/Dati");

@@ -3,16 +3,20 @@
 // not answer.
 
 #include "runtime/platform/TimeServer.h"
-#include "tests/runtime/platform/EnvScope.h"
-#include "tests/runtime/platform/TimeServerFake.h"
+#include "tests/support/EnvScope.h"
+#include "tests/support/TimeServerFake.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace {
+
+using testutil::EnvScope;
 
 std::string requestWithStamp(std::uint64_t stamp) {
     std::string r(48, '\0');
@@ -114,21 +118,32 @@ TEST(TimeServer, AsksAServerOverUdp) {
     EXPECT_EQ(rt::NetApiBufferFree(nullptr), rt::NERR_Success);
 }
 
-TEST(TimeServer, WrongAnswersAreSkippedUntilAMatchingOne) {
-    int calls = 0;
+TEST(TimeServer, WrongAnswersAreSkippedUntilTheDeadline) {
+    std::atomic<int> calls = 0;
     testutil::SntpFakeServer server([&calls](const std::string&) {
         ++calls;
         return testutil::SntpFakeServer::reply(requestWithStamp(1), 2009, 1, 1, 0, 0);
     });
+    server.repeatAnswers(20); // more wrong answers than the wait can take
     EnvScope port("VAULT_TIME_PORT", std::to_string(server.port()));
+    // Every look at the clock moves it on by a quarter of the timeout.
+    std::vector<std::chrono::steady_clock::time_point> looks;
+    auto t = std::chrono::steady_clock::time_point{};
+    rt::setTimeServerClock([&] {
+        t += rt::kTimeServerTimeout / 4;
+        looks.push_back(t);
+        return t;
+    });
     std::uint8_t* buffer = nullptr;
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(rt::NetRemoteTOD(u"\\\\127.0.0.1", &buffer), rt::ERROR_SEM_TIMEOUT);
-    auto waited = std::chrono::steady_clock::now() - start;
+    const auto status = rt::NetRemoteTOD(u"\\127.0.0.1", &buffer);
+    rt::setTimeServerClock({});
+    EXPECT_EQ(status, rt::ERROR_SEM_TIMEOUT);
     EXPECT_EQ(buffer, nullptr);
-    EXPECT_GE(waited, rt::kTimeServerTimeout - std::chrono::milliseconds(50));
-    EXPECT_LT(waited, rt::kTimeServerTimeout + std::chrono::seconds(2));
-    EXPECT_GE(calls, 1);
+    EXPECT_EQ(calls, 1);
+    // The deadline is taken once, then the clock is read before each wait
+    // until the timeout has passed: three wrong answers skipped.
+    ASSERT_EQ(looks.size(), 5u);
+    EXPECT_EQ(looks.back() - looks.front(), rt::kTimeServerTimeout);
 }
 
 TEST(TimeServer, FailuresGiveNoBuffer) {

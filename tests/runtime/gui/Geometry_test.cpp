@@ -5,6 +5,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 class GeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testutil::application();
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});
         dlg->create();
     }

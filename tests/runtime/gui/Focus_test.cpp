@@ -5,6 +5,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ public:
 class FocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testutil::application();
         SetAppFocus(nullptr);
         dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{300, 200});
         dlg->create();

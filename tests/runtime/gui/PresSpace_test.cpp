@@ -7,6 +7,7 @@
 #include "runtime/gui/XbpBitmap.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ Array area(double color) {
 class PresSpaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testutil::application();
         dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{800, 200});
         dlg->create();
         dlg->drawingArea()->setColorBG(kGround);

@@ -5,6 +5,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Application.h"
 
 #include <QWidget>
 
@@ -55,7 +56,7 @@ public:
 class DispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testutil::application();
         probe = make<Probe>(nullptr, nullptr, Point{0, 0}, Size{20, 20});
         probe->log = &log;
         probe->create();
@@ -178,7 +179,7 @@ namespace {
 
 class PaintTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensureGuiApplication(); }
+    void SetUp() override { testutil::application(); }
 };
 
 // A repaint of the window reaches the drawing area's paint slot, after Qt's

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "tests/support/ChildProcess.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -34,31 +31,16 @@ struct ProbeRun {
 
 // Runs the start-up probe in `dir` with the given parameters.
 ProbeRun runProbe(const fs::path& dir, const std::vector<std::string>& params) {
-    std::vector<std::string> args{VAULT_STARTUP_PROBE};
-    args.insert(args.end(), params.begin(), params.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const std::string out = (dir / "stdout.txt").string();
-    const std::string err = (dir / "stderr.txt").string();
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-    pid_t pid = 0;
+    testutil::ChildProcess probe;
+    probe.argv = {VAULT_STARTUP_PROBE};
+    probe.argv.insert(probe.argv.end(), params.begin(), params.end());
+    probe.workDir = dir;
+    probe.out = dir / "stdout.txt";
+    probe.err = dir / "stderr.txt";
     ProbeRun r;
-    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0)
-        return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readFile(out);
-    r.err = readFile(err);
+    r.code = probe.run();
+    r.out = readFile(probe.out);
+    r.err = readFile(probe.err);
     return r;
 }
 

@@ -4,7 +4,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/Resources.h"
 #include "runtime/gui/XbpDialog.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using namespace rt;
 
 namespace {
 
-class DialogTest : public DesktopTest {};
+class DialogTest : public testutil::DesktopTest {};
 
 TEST_F(DialogTest, TitleIconAndMembersSetBeforeCreate) {
     auto dlg = make<XbpDialog>(nullptr, nullptr, Point{10, 10}, Size{300, 100});

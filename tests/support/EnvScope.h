@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace testutil {
+
 class EnvScope {
 public:
     EnvScope(const char* name, const std::string& value) : name_(name) {
@@ -30,3 +32,5 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+} // namespace testutil

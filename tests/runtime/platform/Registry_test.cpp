@@ -1,7 +1,7 @@
 #include "runtime/platform/Registry.h"
 #include "runtime/platform/RegistryFile.h"
-#include "tests/runtime/files/TempTree.h"
-#include "tests/runtime/platform/EnvScope.h"
+#include "tests/support/TempTree.h"
+#include "tests/support/EnvScope.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 using namespace rt;
 
 namespace {
+
+using testutil::EnvScope;
 
 // A registry file in a temporary folder, named by VAULT_REGISTRY for the
 // test's lifetime.

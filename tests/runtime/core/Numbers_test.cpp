@@ -199,8 +199,9 @@ TEST(Numbers, IndependentOfTheProcessLocale) {
             chosen = name;
             break;
         }
-    if (!chosen)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    // tools/install-deps.sh generates it_IT.UTF-8.
+    ASSERT_NE(chosen, nullptr) << "no locale with a decimal comma installed";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_DOUBLE_EQ(rt::Val("27.5"), 27.5);
     EXPECT_DOUBLE_EQ(rt::Round(0.285, 2), 0.29);
     EXPECT_EQ(rt::Transform(1234.5, "9,999.99"), "1,234.50");

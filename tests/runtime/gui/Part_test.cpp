@@ -5,7 +5,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ public:
     }
 };
 
-class PartTest : public DesktopTest {};
+class PartTest : public testutil::DesktopTest {};
 
 TEST_F(PartTest, CreateWithoutArgumentsTakesInitValues) {
     auto dlg =

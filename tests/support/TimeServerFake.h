@@ -43,6 +43,8 @@ public:
     SntpFakeServer& operator=(const SntpFakeServer&) = delete;
 
     unsigned short port() const { return port_; }
+    // Each answer is sent this many times (a chatty or replaying server).
+    void repeatAnswers(int times) { repeat_ = times; }
     int requests() const { return requests_; }
 
     // A server answer to `request` for the UTC moment given, version 4,
@@ -83,7 +85,7 @@ private:
                 continue;
             ++requests_;
             std::string answer = responder_(std::string(buf, static_cast<std::size_t>(n)));
-            if (!answer.empty())
+            for (int i = 0; i < repeat_ && !answer.empty(); ++i)
                 ::sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from),
                          len);
         }
@@ -94,6 +96,7 @@ private:
     unsigned short port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
+    std::atomic<int> repeat_{1};
     std::thread thread_;
 };
 

@@ -3,6 +3,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ const double kGreen = GraMakeRGBColor(0, 255, 0);
 class PresParamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testutil::application();
         dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{300, 200});
         dlg->create();
         dlg->drawingArea()->setColorBG(kGreen);

@@ -5,6 +5,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ public:
 class EventQueueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testutil::application();
         clearAppEvents();
         SetAppFocus(nullptr);
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});

@@ -3,6 +3,7 @@
 
 #include "runtime/gui/MessageBox.h"
 #include "runtime/gui/MessageBoxDialog.h"
+#include "tests/support/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,18 +24,19 @@
 namespace {
 
 QApplication& app() {
-    static int argc = 1;
-    static char name[] = "messagebox_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own globals may be gone by the time static
-    // objects are.
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
+    return testutil::application();
+}
+
+void sendKey(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 // Runs the box modally and lets `act` answer it once it is open.
 int runBox(const rt::BoxRequest& request, const std::function<void(QMessageBox&)>& act) {
-    app();
+    testutil::application();
     auto box = rt::makeMessageBoxDialog(nullptr, request);
     QMessageBox* raw = box.get();
     QTimer::singleShot(0, raw, [raw, act] { act(*raw); });
@@ -240,7 +242,7 @@ TEST(MessageBoxDialog, EachButtonAnswersItsCode) {
 }
 
 TEST(MessageBoxDialog, ShowsTextAsPlainTextTitleAndIcon) {
-    app();
+    testutil::application();
     struct Case {
         int style;
         QMessageBox::Icon icon;
@@ -260,7 +262,7 @@ TEST(MessageBoxDialog, ShowsTextAsPlainTextTitleAndIcon) {
 }
 
 TEST(MessageBoxDialog, OwnedBoxIsModalToItsOwner) {
-    app();
+    testutil::application();
     QWidget owner;
     auto owned = rt::makeMessageBoxDialog(&owner, {"t", "", rt::MB_OK, 0, 0});
     EXPECT_EQ(owned->parentWidget(), &owner);

@@ -1,0 +1,92 @@
+#pragma once
+// RAII installers for the runtime's process-wide stand-ins: each puts its
+// fake (or setting) in place for one scope, typically a fixture member, and
+// puts the runtime's own back at the end, whatever way the test ends.
+
+#include "runtime/core/Process.h"
+#include "runtime/files/DriveMap.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/platform/ShellFolder.h"
+#include "runtime/platform/Sound.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace testutil {
+
+// A drive map (VAULT_DRIVES syntax); at the end the one of the environment.
+class DriveMapScope {
+public:
+    explicit DriveMapScope(const std::string& drives) { rt::DriveMap::instance().load(drives); }
+    ~DriveMapScope() { rt::DriveMap::instance().loadFromEnvironment(); }
+    DriveMapScope(const DriveMapScope&) = delete;
+    DriveMapScope& operator=(const DriveMapScope&) = delete;
+};
+
+// A sleeper in place of the real pauses.
+class SleeperScope {
+public:
+    explicit SleeperScope(rt::Sleeper s) { rt::setSleeper(std::move(s)); }
+    ~SleeperScope() { rt::setSleeper({}); }
+    SleeperScope(const SleeperScope&) = delete;
+    SleeperScope& operator=(const SleeperScope&) = delete;
+};
+
+// A clock (seconds since midnight) in place of the real one.
+class ClockScope {
+public:
+    explicit ClockScope(rt::Clock c) { rt::setClock(std::move(c)); }
+    ~ClockScope() { rt::setClock({}); }
+    ClockScope(const ClockScope&) = delete;
+    ClockScope& operator=(const ClockScope&) = delete;
+};
+
+// A sound backend (usually rt::SoundRecording) in place of ALSA.
+template <class Backend> class SoundScope {
+public:
+    explicit SoundScope(std::shared_ptr<Backend> backend = std::make_shared<Backend>())
+        : backend_(std::move(backend)) {
+        rt::setSoundBackend(backend_);
+    }
+    ~SoundScope() { rt::resetSoundBackend(); }
+    SoundScope(const SoundScope&) = delete;
+    SoundScope& operator=(const SoundScope&) = delete;
+    Backend* operator->() const { return backend_.get(); }
+    const std::shared_ptr<Backend>& get() const { return backend_; }
+
+private:
+    std::shared_ptr<Backend> backend_;
+};
+
+// A shell backend (usually rt::ShellRecording) in place of the Qt dialog.
+template <class Backend> class ShellScope {
+public:
+    explicit ShellScope(std::shared_ptr<Backend> backend = std::make_shared<Backend>())
+        : backend_(std::move(backend)) {
+        rt::setShellBackend(backend_);
+    }
+    ~ShellScope() { rt::resetShellBackend(); }
+    ShellScope(const ShellScope&) = delete;
+    ShellScope& operator=(const ShellScope&) = delete;
+    Backend* operator->() const { return backend_.get(); }
+    const std::shared_ptr<Backend>& get() const { return backend_; }
+
+private:
+    std::shared_ptr<Backend> backend_;
+};
+
+// Fixed text metrics (7 units a character, 13 high by default) in place of
+// Qt's font metrics.
+class TextMetricsScope {
+public:
+    explicit TextMetricsScope(
+        std::shared_ptr<rt::TextMetrics> metrics = std::make_shared<rt::FixedTextMetrics>()) {
+        rt::setTextMetrics(std::move(metrics));
+    }
+    ~TextMetricsScope() { rt::setTextMetrics(nullptr); }
+    TextMetricsScope(const TextMetricsScope&) = delete;
+    TextMetricsScope& operator=(const TextMetricsScope&) = delete;
+};
+
+} // namespace testutil
