@@ -1,7 +1,7 @@
 #include "controls/entry/DateEditRules.h"
 
-#include "controls/entry/TypedText.h"
 #include "runtime/core/DateFormat.h"
+#include "runtime/core/Text.h"
 
 namespace entry {
 
@@ -49,12 +49,13 @@ std::string dateLinkText(const rt::Value& linked) {
 }
 
 DateCheck dateCheck(std::string_view text, bool checkEmpty) {
-    const std::u32string t = toChars(text);
+    const std::u32string t = rt::ToChars(text);
     const int digits = rt::century() ? fullYearDigits : shortYearDigits;
     std::string candidate(text);
     const std::size_t n = static_cast<std::size_t>(digits);
     if (t.size() >= n && blank(std::u32string_view(t).substr(t.size() - n)))
-        candidate = fromChars(t.substr(0, yearPos - 1)) + yearDigits(rt::Today().year(), digits);
+        candidate =
+            rt::FromChars(t.substr(0, yearPos - 1)) + yearDigits(rt::Today().year(), digits);
     const rt::Date d = rt::CToD(candidate);
     if (!d.empty())
         return {rt::DToC(d), true};

@@ -1,7 +1,7 @@
 #include "controls/entry/NumberEditRules.h"
 
-#include "controls/entry/TypedText.h"
 #include "runtime/core/Numbers.h"
+#include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 #include "services/TextHelpers.h"
 
@@ -25,7 +25,7 @@ int commaPos(const std::u32string& t) {
 
 void signKey(TypedFieldTarget& field, int key) {
     const Mark m = field.queryMarked();
-    const std::u32string t = toChars(field.editBuffer());
+    const std::u32string t = rt::ToChars(field.editBuffer());
     const std::size_t from = static_cast<std::size_t>(std::max(1, m.hi()) - 1);
     const bool signAfter = from < t.size() && t.find_first_of(U"+-", from) != std::u32string::npos;
     const std::u32string before =
@@ -38,10 +38,10 @@ void signKey(TypedFieldTarget& field, int key) {
 void commaKey(TypedFieldTarget& field, const NumberShape& shape) {
     if (!field.queryMarked().empty())
         field.deleteMarked();
-    if (commaPos(toChars(field.editBuffer())) != 0 || shape.nDecim <= 0)
+    if (commaPos(rt::ToChars(field.editBuffer())) != 0 || shape.nDecim <= 0)
         return;
     field.baseKeyboard(static_cast<int>(comma));
-    const std::u32string t = toChars(field.editBuffer());
+    const std::u32string t = rt::ToChars(field.editBuffer());
     const int c = commaPos(t);
     if (c == 0)
         return; // the comma was refused: there is nothing to count decimals from
@@ -58,7 +58,7 @@ void digitKey(TypedFieldTarget& field, int key, const NumberShape& shape) {
         field.deleteMarked();
         m = field.queryMarked();
     }
-    const std::u32string t = toChars(field.editBuffer());
+    const std::u32string t = rt::ToChars(field.editBuffer());
     const int c = commaPos(t);
     const int p = m.second;
     const int len = static_cast<int>(t.size());

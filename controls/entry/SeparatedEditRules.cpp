@@ -1,6 +1,6 @@
 #include "controls/entry/SeparatedEditRules.h"
 
-#include "controls/entry/TypedText.h"
+#include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
 namespace entry {
@@ -32,7 +32,7 @@ char32_t charAt(const std::u32string& text, int p) {
 int prepare(TypedFieldTarget& field, int key, const SeparatedRules& rules) {
     const Mark m = field.queryMarked();
     const std::string text = field.editBuffer();
-    const int len = charCount(text);
+    const int len = rt::CharLen(text);
     const bool whole = m.lo() == 1 && m.hi() == len + 1;
     if (whole && (rules.clearsOnAnyKey(text) || isDigitKey(key) ||
                   (key == rt::KEY_SPACE && rules.deleteWithSpace))) {
@@ -56,7 +56,7 @@ int prepare(TypedFieldTarget& field, int key, const SeparatedRules& rules) {
 int handle(TypedFieldTarget& field, int key, const SeparatedLayout& layout) {
     const int p = field.queryMarked().first;
     const std::string buffer = field.editBuffer();
-    const std::u32string text = toChars(buffer);
+    const std::u32string text = rt::ToChars(buffer);
     const int len = static_cast<int>(text.size());
     if (key == rt::KEY_RIGHT) {
         const char32_t next = charAt(text, p);
@@ -95,7 +95,7 @@ int handle(TypedFieldTarget& field, int key, const SeparatedLayout& layout) {
 // (position 6) is no separator, so Shift+End can still mark the whole time.
 void skipSeparator(TypedFieldTarget& field, int key, char32_t separator) {
     const int s = field.queryMarked().second;
-    if (!isSeparatorPos(s) || charAt(toChars(field.editBuffer()), s) != separator)
+    if (!isSeparatorPos(s) || charAt(rt::ToChars(field.editBuffer()), s) != separator)
         return;
     const int to = key == rt::KEY_LEFT ? s - 1 : s + 1;
     field.setMarked({to, to});
@@ -108,11 +108,11 @@ std::string blankText(const SeparatedLayout& layout) {
     for (int p : {firstSeparator, secondSeparator})
         if (p <= layout.length)
             t[static_cast<std::size_t>(p - 1)] = layout.separator;
-    return fromChars(t);
+    return rt::FromChars(t);
 }
 
 std::string rebuildWithout(std::string_view text, int removed, const SeparatedLayout& layout) {
-    const std::u32string chars = toChars(text);
+    const std::u32string chars = rt::ToChars(text);
     std::u32string kept;
     for (int p = 1; p <= layout.length && p <= static_cast<int>(chars.size()); ++p) {
         const char32_t c = chars[static_cast<std::size_t>(p - 1)];
@@ -129,7 +129,7 @@ std::string rebuildWithout(std::string_view text, int removed, const SeparatedLa
             ++next;
         }
     }
-    return fromChars(out);
+    return rt::FromChars(out);
 }
 
 void separatedKeyboard(TypedFieldTarget& field, int key, const SeparatedRules& rules) {

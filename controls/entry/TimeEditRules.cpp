@@ -1,6 +1,6 @@
 #include "controls/entry/TimeEditRules.h"
 
-#include "controls/entry/TypedText.h"
+#include "runtime/core/Text.h"
 
 namespace entry {
 
@@ -33,16 +33,16 @@ std::string timeText(const rt::Value& value, bool showSeconds) {
     const SeparatedLayout layout = timeLayout(showSeconds);
     if (!value.isText())
         return blankText(layout);
-    std::u32string t = toChars(value.text());
+    std::u32string t = rt::ToChars(value.text());
     t.resize(static_cast<std::size_t>(layout.length), U' ');
     for (char32_t& c : t)
         if (c == U'.')
             c = U':';
-    return fromChars(t);
+    return rt::FromChars(t);
 }
 
 bool timeIsBlank(std::string_view text) {
-    for (char32_t c : toChars(text))
+    for (char32_t c : rt::ToChars(text))
         if (c != U' ' && c != U':')
             return false;
     return true;
@@ -51,7 +51,7 @@ bool timeIsBlank(std::string_view text) {
 bool timeValid(std::string_view text, bool showSeconds, bool checkEmpty) {
     if (timeIsBlank(text))
         return !checkEmpty;
-    const std::u32string t = toChars(text);
+    const std::u32string t = rt::ToChars(text);
     return validPart(t, 1, U'2', hoursPerDay) && validPart(t, minutesPos, U'5', minutesPerHour) &&
            (!showSeconds || validPart(t, secondsPos, U'5', minutesPerHour));
 }

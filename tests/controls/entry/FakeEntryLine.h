@@ -6,7 +6,7 @@
 // record of what the rules hand on.
 
 #include "controls/entry/TypedFieldTarget.h"
-#include "controls/entry/TypedText.h"
+#include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
 #include <ostream>
@@ -22,7 +22,7 @@ inline void PrintTo(const Mark& m, std::ostream* os) {
 class FakeEntryLine : public entry::TypedFieldTarget {
 public:
     FakeEntryLine(const std::string& text, entry::Mark mark, int bufferLength)
-        : text_(entry::toChars(text)), mark_(mark), bufferLength_(bufferLength) {}
+        : text_(rt::ToChars(text)), mark_(mark), bufferLength_(bufferLength) {}
 
     bool editable = true; // what mayEdit() answers
     bool cellGroup = false;
@@ -31,7 +31,7 @@ public:
     std::vector<int> postedToParent;
     int beeps = 0;
 
-    std::string text() const { return entry::fromChars(text_); }
+    std::string text() const { return rt::FromChars(text_); }
     entry::Mark mark() const { return mark_; }
 
     void type(const std::vector<int>& keys, void (*rules)(entry::TypedFieldTarget&, int)) {
@@ -48,7 +48,7 @@ public:
         mark_ = {lo, lo};
     }
     void showText(const std::string& t) override {
-        text_ = entry::toChars(t);
+        text_ = rt::ToChars(t);
         mark_ = {1, 1};
     }
     void baseKeyboard(int key) override {

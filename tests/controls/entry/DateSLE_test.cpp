@@ -1,0 +1,146 @@
+#include "controls/entry/DateSLE.h"
+
+#include "controls/base/PresParamSets.h"
+#include "runtime/core/DateFormat.h"
+
+#include "tests/controls/entry/EntryForm.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+rt::Value logBlock(Log& log, std::string what, rt::Value answer = rt::Value()) {
+    return rt::Value(rt::Block([&log, what, answer](const std::vector<rt::Value>&) {
+        log.push_back(what);
+        return answer;
+    }));
+}
+
+class DateSleTest : public EntryForm {
+protected:
+    void SetUp() override {
+        EntryForm::SetUp();
+        rt::resetDateSettings();
+        rt::setToday([] { return rt::Date::fromYmd(2026, 12, 16); });
+        date = rt::make<DateSLE>(area(), nullptr, rt::Point{100, 200}, rt::Size{80, 22});
+        date->tabStop = true;
+        date->create();
+        next = rt::make<MyXbpSLE>(area(), nullptr, rt::Point{100, 150}, rt::Size{80, 22});
+        next->tabStop = true;
+        next->create();
+    }
+    void TearDown() override {
+        EntryForm::TearDown();
+        rt::setToday({});
+        rt::resetDateSettings();
+    }
+    std::shared_ptr<DateSLE> date;
+    std::shared_ptr<MyXbpSLE> next;
+    Log log;
+};
+
+TEST_F(DateSleTest, TypingADateAndCompletingTheYear) {
+    EXPECT_EQ(date->editBuffer().text(), "  /  /  ");
+    EXPECT_TRUE(date->getData().date().empty());
+    rt::SetAppFocus(date);
+    type("122509");
+    EXPECT_EQ(date->editBuffer().text(), "12/25/09");
+    EXPECT_EQ(date->queryMarked(), (std::array<int, 2>{9, 9}));
+    EXPECT_EQ(date->getData().date(), rt::Date::fromYmd(2009, 12, 25));
+
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(date->editBuffer().text(), "12/25/  ");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), next);
+    EXPECT_EQ(date->editBuffer().text(), "12/25/26");
+}
+
+TEST_F(DateSleTest, AnInvalidDateIsClearedAndLetGoUnlessRequired) {
+    date->setData(rt::Value("13/25/09"));
+    rt::SetAppFocus(date);
+    date->setMarked({1, 1});
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), next);
+    EXPECT_EQ(date->editBuffer().text(), "  /  /  ");
+
+    date->checkEmpty = true;
+    date->killBlock = logBlock(log, "kill");
+    date->setData(rt::Value("02/30/09"));
+    rt::SetAppFocus(date);
+    date->setMarked({1, 1});
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), date);
+    EXPECT_EQ(date->editBuffer().text(), "  /  /  ");
+    EXPECT_TRUE(log.empty()); // no killBlock on a refused exit
+    EXPECT_EQ(date->presParam(), presParamFocus());
+}
+
+// The first key of a visit clears a wholly marked text that is no date.
+TEST_F(DateSleTest, FirstKeyClearsAMarkedTextThatIsNoDate) {
+    date->setData(rt::Value("12/  /09"));
+    rt::SetAppFocus(date);
+    key(Qt::Key_Right);
+    EXPECT_EQ(date->editBuffer().text(), "  /  /  ");
+}
+
+// A disabled date field is left without the check: its text is neither
+// rewritten nor cleared.
+TEST_F(DateSleTest, DisabledFieldKeepsAnInvalidText) {
+    date->checkEmpty = true;
+    date->setData(rt::Value("13/25/09"));
+    date->disable();
+    rt::SetAppFocus(date);
+    key(Qt::Key_Right);
+    key(Qt::Key_Delete);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), next);
+    EXPECT_EQ(date->editBuffer().text(), "13/25/09");
+}
+
+TEST_F(DateSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
+    date->setData(rt::Value("12/25/09"));
+    rt::SetAppFocus(date);
+    date->setMarked({1, 1});
+    QWidget* w = keyTarget();
+    QTest::keyClick(w, Qt::Key_Tab);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString("3"), Qt::NoModifier);
+    rt::processAppEvents();
+    EXPECT_EQ(rt::SetAppFocus(), next);
+    EXPECT_EQ(date->editBuffer().text(), "12/25/09");
+}
+
+TEST_F(DateSleTest, DataLink) {
+    rt::Value stored(rt::Date::fromYmd(2024, 2, 29));
+    date->dataLink = rt::Value(rt::Block([&](const std::vector<rt::Value>& a) {
+        if (!a.empty() && !a[0].isNil())
+            stored = a[0];
+        return stored;
+    }));
+    date->setData();
+    EXPECT_EQ(date->editBuffer().text(), "02/29/24");
+    stored = rt::Value("12/25/2009");
+    date->setData();
+    EXPECT_EQ(date->editBuffer().text(), "12/25/09");
+    stored = rt::Value(); // NIL from the link: the blank date, no error
+    date->setData();
+    EXPECT_EQ(date->editBuffer().text(), "  /  /  ");
+    date->setData(rt::Value("03/01/24"));
+    EXPECT_EQ(date->getData().date(), rt::Date::fromYmd(2024, 3, 1));
+    EXPECT_EQ(stored.date(), rt::Date::fromYmd(2024, 3, 1));
+}
+
+TEST(DateSleCentury, LengthFollowsTheCenturySettingAtInit) {
+    rt::ensureGuiApplication();
+    rt::resetDateSettings();
+    rt::setCentury(true);
+    auto d = rt::make<DateSLE>();
+    d->create(rt::AppDesktop(), nullptr, rt::Point{0, 0}, rt::Size{80, 22}, std::nullopt, false);
+    EXPECT_EQ(d->bufferLength, 10);
+    EXPECT_EQ(d->editBuffer().text(), "  /  /    ");
+    d->destroy();
+    rt::resetDateSettings();
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "controls/entry/NumberSLE.h"
+
+#include "tests/controls/entry/EntryForm.h"
+
+namespace {
+
+class NumberSleTest : public EntryForm {
+protected:
+    std::shared_ptr<NumberSLE> number(double y, int aLength, int nDecim, bool thousands) {
+        auto f = rt::make<NumberSLE>(area(), nullptr, rt::Point{100, y}, rt::Size{120, 22});
+        f->tabStop = true;
+        f->aLength = aLength;
+        f->nDecim = nDecim;
+        f->swSeparMigliaia = thousands;
+        f->create();
+        return f;
+    }
+    void SetUp() override {
+        EntryForm::SetUp();
+        amount = number(200, 10, 2, true);
+        next = rt::make<MyXbpSLE>(area(), nullptr, rt::Point{100, 150}, rt::Size{80, 22});
+        next->tabStop = true;
+        next->create();
+    }
+    std::shared_ptr<NumberSLE> amount;
+    std::shared_ptr<MyXbpSLE> next;
+};
+
+TEST_F(NumberSleTest, InputAndDisplayForms) {
+    EXPECT_EQ(amount->pictureInput, "9999999.99");
+    EXPECT_EQ(amount->pictureShow, "9,999,999.99");
+    EXPECT_EQ(amount->bufferLength, 10);
+    EXPECT_EQ(amount->align, rt::XBPSLE_RIGHT);
+    amount->setData(rt::Value(1234567.5));
+    EXPECT_EQ(amount->editBuffer().text(), "1.234.567,50");
+    rt::SetAppFocus(amount);
+    EXPECT_EQ(amount->editBuffer().text(), "1234567,50");
+    EXPECT_EQ(amount->queryMarked(), (std::array<int, 2>{1, 11}));
+    EXPECT_DOUBLE_EQ(amount->getData().number(), 1234567.5);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), next);
+    EXPECT_EQ(amount->editBuffer().text(), "1.234.567,50");
+}
+
+TEST_F(NumberSleTest, TypingWithTheAutomaticComma) {
+    rt::SetAppFocus(amount);
+    type("1234567");
+    EXPECT_EQ(amount->editBuffer().text(), "1234567,");
+    type("891"); // the last digit finds the decimals full
+    EXPECT_EQ(amount->editBuffer().text(), "1234567,89");
+    key(Qt::Key_Left); // deletes through a posted Backspace
+    EXPECT_EQ(amount->editBuffer().text(), "1234567,8");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(amount->editBuffer().text(), "1.234.567,80");
+    EXPECT_DOUBLE_EQ(amount->getData().number(), 1234567.8);
+}
+
+// A value too large for the picture is shown whole, so reading the field
+// back gives the same value to the data link.
+TEST_F(NumberSleTest, TooLargeAValueReadsBackUnchanged) {
+    double linked = 123456789.5;
+    amount->dataLink = rt::Value(rt::Block([&](const std::vector<rt::Value>& a) {
+        if (!a.empty() && a[0].isNumber())
+            linked = a[0].number();
+        return rt::Value(linked);
+    }));
+    amount->setData();
+    EXPECT_EQ(amount->editBuffer().text(), "123456789,50");
+    rt::SetAppFocus(amount);
+    key(Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(amount->getData().number(), 123456789.5);
+    EXPECT_DOUBLE_EQ(linked, 123456789.5);
+}
+
+TEST_F(NumberSleTest, ScaledValues) {
+    auto percent = number(100, 5, 0, false);
+    percent->conversionNumber = 100;
+    percent->setData(rt::Value(0.25));
+    EXPECT_EQ(percent->editBuffer().text(), "   25");
+    rt::SetAppFocus(percent);
+    type("50");
+    EXPECT_DOUBLE_EQ(percent->getData().number(), 0.5);
+}
+
+// Keys typed ahead and dispatched after the focus moved on delete nothing:
+// neither Del nor a digit replacing the selection.
+TEST_F(NumberSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
+    amount->setData(rt::Value(12.5));
+    rt::SetAppFocus(amount); // the input form, wholly marked
+    QWidget* w = keyTarget();
+    QTest::keyClick(w, Qt::Key_Tab);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(w, Qt::Key_Delete);
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString("7"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(","), Qt::NoModifier);
+    rt::processAppEvents();
+    EXPECT_EQ(rt::SetAppFocus(), next);
+    EXPECT_EQ(amount->editBuffer().text(), "       12,50");
+    EXPECT_DOUBLE_EQ(amount->getData().number(), 12.5);
+}
+
+TEST_F(NumberSleTest, DisabledFieldKeepsItsText) {
+    amount->setData(rt::Value(12.5));
+    amount->disable();
+    rt::SetAppFocus(amount);
+    const std::string shown = amount->editBuffer().text();
+    type("7,");
+    key(Qt::Key_Delete);
+    key(Qt::Key_Left);
+    EXPECT_EQ(amount->editBuffer().text(), shown);
+    EXPECT_EQ(amount->refreshData(), "       12,50");
+}
+
+} // namespace
