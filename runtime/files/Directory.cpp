@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Splits a text into characters (UTF-8 sequences kept whole, a stray byte
-// standing for itself), ASCII letters folded to upper case.
+// standing for itself), letters folded to upper case.
 std::vector<std::string_view> characters(std::string_view s, std::string& folded) {
-    folded = upperAscii(s);
+    folded = foldCase(s);
     std::vector<std::string_view> out;
     std::string_view f = folded;
     for (std::size_t i = 0; i < f.size();) {
@@ -106,12 +106,15 @@ bool File(std::string_view winPath, std::string_view attr) {
         SetFError(r.error);
         return false;
     }
+    // A folder is looked for through links; a file is the name itself, so a
+    // symbolic link exists as a file whatever it leads to (nothing may be
+    // created in its place without erasing it first).
     struct stat st;
-    if (::stat(r.host.c_str(), &st) != 0) {
+    if ((wantFolder ? ::stat(r.host.c_str(), &st) : ::lstat(r.host.c_str(), &st)) != 0) {
         SetFError(errno == ENOENT ? winerr::FileNotFound : winErrorFromErrno(errno));
         return false;
     }
-    bool ok = wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+    bool ok = wantFolder ? S_ISDIR(st.st_mode) : (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
     SetFError(ok ? 0 : winerr::FileNotFound);
     return ok;
 }
@@ -152,8 +155,9 @@ std::vector<DirEntry> Directory(std::string_view folderAndMask) {
         if (ec)
             break;
         std::string name = it->path().filename().string();
+        // A symbolic link counts as the ordinary file it leads to.
         struct stat st;
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
         if (MatchesMask(name, mask))
             out.push_back({std::move(name), static_cast<std::int64_t>(st.st_size)});
@@ -163,7 +167,7 @@ std::vector<DirEntry> Directory(std::string_view folderAndMask) {
         return {};
     }
     std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
-        std::string ua = upperAscii(a.name), ub = upperAscii(b.name);
+        std::string ua = foldCase(a.name), ub = foldCase(b.name);
         return ua != ub ? ua < ub : a.name < b.name;
     });
     SetFError(0);

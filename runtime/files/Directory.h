@@ -15,12 +15,16 @@ struct DirEntry {
 };
 
 // Existence test. An attribute containing "D" (as "D" or "=D*") asks for a
-// folder; without it, for an ordinary file (a folder does not count).
+// folder (a link to a folder counts); without it, for a file: an ordinary file
+// or a symbolic link, whatever the link leads to (a folder, a pipe or a device
+// does not count).
 bool File(std::string_view winPath, std::string_view attr = "");
 
-// The ordinary files (no folders, no symbolic links, no devices) in the folder
-// of `folderAndMask` whose names match its mask, ordered by their upper-cased
-// names. "*" and "?" match as on Windows, without regard to case; "*.*"
+// The ordinary files in the folder of `folderAndMask` whose names match its
+// mask, ordered by their upper-cased names (rt::Upper). A symbolic link that
+// leads to an ordinary file is listed as that file (the link's name, the
+// file's size); folders, links to anything else, pipes and devices are left
+// out. "*" and "?" match as on Windows, without regard to case; "*.*"
 // matches every name and "name.*" also matches "name". A folder part that is
 // empty or "X:" means the current folder (of the current drive or of X:).
 // An empty list with FError() != 0 when the folder cannot be read.

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -77,18 +78,26 @@ bool validPathChar(unsigned char c) {
     }
 }
 
+// A name as the platform's file system stores it: trailing blanks and dots
+// dropped ("COPIE " and "COPIE." are "COPIE").
+std::string_view storedName(std::string_view comp) {
+    std::size_t end = comp.find_last_not_of(" .");
+    return end == std::string_view::npos ? std::string_view() : comp.substr(0, end + 1);
+}
+
 // Normalised components: empty and "." dropped, ".." pops but never above
-// the root.
+// the root, the others as storedName() gives them (one that is nothing but
+// blanks and dots is dropped).
 void applyComponents(std::vector<std::string>& comps, std::string_view rest) {
     for (std::string_view c : split(rest, '\\')) {
-        if (c.empty() || c == ".")
-            continue;
         if (c == "..") {
             if (!comps.empty())
                 comps.pop_back();
             continue;
         }
-        comps.emplace_back(c);
+        c = storedName(c);
+        if (!c.empty())
+            comps.emplace_back(c);
     }
 }
 
@@ -134,7 +143,8 @@ DriveMap& DriveMap::instance() {
 
 DriveMap::DriveMap() = default;
 
-bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) const {
+bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
+                         std::set<char>* sized) const {
     bool ok = true;
     for (std::string_view raw : split(text, ';')) {
         std::string_view entry = trimBlanks(raw);
@@ -168,6 +178,7 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
         if (!driveInfo.root.has_filename() && driveInfo.root != driveInfo.root.root_path())
             driveInfo.root = driveInfo.root.parent_path();
         bool good = true;
+        bool namesSize = false;
         for (std::size_t i = 1; i < fields.size() && good; ++i) {
             std::string_view opt = trimBlanks(fields[i]);
             std::size_t oeq = opt.find('=');
@@ -178,8 +189,10 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
             std::uint64_t n = 0;
             if (key == "CAPACITY" && parseCount(value, n)) {
                 driveInfo.capacity = n;
+                namesSize = true;
             } else if (key == "CLUSTER" && parseCount(value, n)) {
                 driveInfo.cluster = n;
+                namesSize = true;
             } else {
                 reportEntry(entry, "unknown option or bad number \"" + std::string(opt) +
                                        "\" (capacity=N, cluster=N)");
@@ -190,6 +203,10 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out) 
             ok = false;
             continue;
         }
+        if (sized && namesSize)
+            sized->insert(driveInfo.letter);
+        else if (sized)
+            sized->erase(driveInfo.letter);
         out[driveInfo.letter] = std::move(driveInfo);
     }
     return ok;
@@ -238,9 +255,16 @@ void DriveMap::loadFromEnvironment() {
 
 bool DriveMap::remap(std::string_view text) {
     std::map<char, DriveSpec> parsed;
-    bool ok = parseInto(text, parsed);
+    std::set<char> sized;
+    bool ok = parseInto(text, parsed, &sized);
     std::lock_guard lock(mutex_);
     for (auto& [letter, driveInfo] : parsed) {
+        auto current = drives_.find(letter);
+        if (current != drives_.end() && !sized.count(letter)) {
+            // A new medium of the same kind as the one it replaces.
+            driveInfo.capacity = current->second.capacity;
+            driveInfo.cluster = current->second.cluster;
+        }
         drives_[letter] = driveInfo;
         folders_.erase(letter);
     }

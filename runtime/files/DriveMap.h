@@ -13,16 +13,19 @@
 //
 // The map also keeps the current drive and each drive's current folder, and
 // resolves Windows paths ("X:\folder\file", "\file", "X:rel", "rel") to host
-// paths. "\" and "/" both separate; a component without an exact match is
-// matched without regard to case; ".." never climbs above the drive's root, so
-// a resolved path always lies inside a mapped folder. Re-mapping a drive (a
-// media swap) takes effect for the next operation. Thread-safe.
+// paths. "\" and "/" both separate; a component drops its trailing blanks and
+// dots (as Windows stores names); a component without an exact match is
+// matched without regard to case (the letters rt::Upper converts); ".." never
+// climbs above the drive's root, so a resolved path always lies inside a
+// mapped folder. Re-mapping a drive (a media swap) takes effect for the next
+// operation. Thread-safe.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -66,7 +69,9 @@ public:
     void loadFromEnvironment();
     // Maps or re-maps the drives named in `text` (one or more entries, ';'
     // between) and leaves the others alone; a re-mapped drive's current folder
-    // goes back to its root. False when any entry was malformed (it is
+    // goes back to its root. An entry that names neither a capacity nor a
+    // cluster keeps the drive's current ones (a swapped medium is of the same
+    // kind as the one it replaces). False when any entry was malformed (it is
     // reported and ignored).
     bool remap(std::string_view text);
     void unmap(char letter);
@@ -94,7 +99,10 @@ public:
     int touch(char letter) const;
 
 private:
-    bool parseInto(std::string_view text, std::map<char, DriveSpec>& out) const;
+    // Parses entries into `out`; `sized` (when given) receives the letters
+    // whose entry names a capacity or a cluster.
+    bool parseInto(std::string_view text, std::map<char, DriveSpec>& out,
+                   std::set<char>* sized = nullptr) const;
 
     mutable std::mutex mutex_;
     std::map<char, DriveSpec> drives_;

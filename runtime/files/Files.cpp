@@ -58,30 +58,54 @@ bool isReadOnlyFile(const struct stat& st) {
     return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-int openResolved(std::string_view winPath, int flags) {
+// The error for an open refused because of what the path names: a folder,
+// a pipe, a device, a socket, or (when writing) a symbolic link.
+int refuse(int fd) {
+    if (fd >= 0)
+        ::close(fd);
+    setError(winerr::AccessDenied);
+    return -1;
+}
+
+// Opens an ordinary file. Nothing else is ever opened in a way that could
+// block or act on a device: the open does not block (a pipe without a writer
+// or reader answers at once), and what was opened must be an ordinary file.
+// Writing never follows a symbolic link in the last component: a link there
+// is refused, so that no file outside the drive's folder is created or
+// overwritten through one. `truncate` empties the file only once it is known
+// to be an ordinary file that may be written.
+int openResolved(std::string_view winPath, int flags, bool truncate = false) {
     ResolvedPath r = DriveMap::instance().resolve(winPath);
     if (!r) {
         setError(r.error);
         return -1;
     }
-    if (r.isRoot) {
-        setError(winerr::AccessDenied);
-        return -1;
-    }
+    if (r.isRoot)
+        return refuse(-1);
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     struct stat st;
-    bool exists = ::stat(r.host.c_str(), &st) == 0;
-    if (exists && (flags & O_ACCMODE) != O_RDONLY && isReadOnlyFile(st)) {
-        setError(winerr::AccessDenied);
-        return -1;
-    }
-    int fd = ::open(r.host.c_str(), flags | O_CLOEXEC, 0666);
+    const bool existed =
+        (writing ? ::lstat(r.host.c_str(), &st) : ::stat(r.host.c_str(), &st)) == 0;
+    if (existed && !S_ISREG(st.st_mode))
+        return refuse(-1);
+    int fd = ::open(r.host.c_str(),
+                    flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (writing ? O_NOFOLLOW : 0), 0666);
     if (fd < 0) {
+        // ELOOP: a link swapped in for the name; ENXIO/ENODEV: a pipe without
+        // a reader, a socket or a device swapped in.
+        if (errno == ELOOP || errno == ENXIO || errno == ENODEV)
+            return refuse(-1);
         setError(errorFor(r, errno));
         return -1;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (existed && writing && isReadOnlyFile(st)))
+        return refuse(fd);
+    // Ordinary files never block; clear the flag so it says so.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (truncate && ::ftruncate(fd, 0) != 0) {
+        int err = errno;
         ::close(fd);
-        setError(winerr::AccessDenied);
+        setError(winErrorFromErrno(err));
         return -1;
     }
     setError(0);
@@ -91,7 +115,7 @@ int openResolved(std::string_view winPath, int flags) {
 } // namespace
 
 int FCreate(std::string_view winPath) {
-    return openResolved(winPath, O_RDWR | O_CREAT | O_TRUNC);
+    return openResolved(winPath, O_RDWR | O_CREAT, true);
 }
 
 int FOpen(std::string_view winPath, int mode) {

@@ -25,6 +25,12 @@ constexpr int FS_SET = 0;
 constexpr int FS_RELATIVE = 1;
 constexpr int FS_END = 2;
 
+// Only ordinary files are opened, and an open never blocks: a folder, a pipe
+// (FIFO), a device or a socket is refused at once with FError() 5. Opening
+// for writing (FCreate, FOpen with FO_WRITE or FO_READWRITE) never follows a
+// symbolic link: a link in the file's place is refused with 5 and left as it
+// is; reading follows a link to an ordinary file.
+
 // Creates a file, or empties an existing one, and opens it for reading and
 // writing. Answers the handle, -1 on failure.
 int FCreate(std::string_view winPath);
@@ -61,7 +67,8 @@ bool SyncFolder(std::string_view winFolder);
 
 // Erases an ordinary file: 0, or -1 with FError(). A read-only file (no write
 // permission bit) is refused with 5, whoever runs the program; so are folders
-// and anything that is not an ordinary file.
+// and anything that is not an ordinary file. A symbolic link is erased itself,
+// never what it leads to.
 int FErase(std::string_view winPath);
 
 // The Windows error number of the last file operation; 0 after a success.

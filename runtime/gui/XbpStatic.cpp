@@ -4,7 +4,9 @@
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/StaticBoxFrame.h"
 #include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/WindowSystem.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -31,8 +33,11 @@ bool XbpStatic::setCaption(const Value& c) {
     caption = c;
     if (!isCreated())
         return false;
-    if (QWidget* w = widget())
+    if (QWidget* w = widget()) {
         w->update();
+        if (isVisible())
+            flushWindowSystem();
+    }
     return true;
 }
 
@@ -47,6 +52,8 @@ void XbpStatic::afterCreate() {
 
 void XbpStatic::paintBackground() {
     XbpIWindow::paintBackground();
+    if (type == STATIC_RAISEDBOX || type == STATIC_RECESSEDBOX)
+        drawBoxFrame(*impl().surface, type == STATIC_RAISEDBOX);
 }
 
 void XbpStatic::drawNative(QPainter& p, int w, int h) {
@@ -68,8 +75,7 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
         if (caption.isText() && !caption.text().empty()) {
             const QString t = QString::fromStdString(displayText(caption.text()));
             const int tw = p.fontMetrics().horizontalAdvance(t);
-            p.fillRect(QRect(6, 0, tw + 4, th),
-                       QColor::fromRgb(toQRgb(resolvedBackground(*this), qRgb(240, 240, 240))));
+            p.fillRect(QRect(6, 0, tw + 4, th), QColor::fromRgb(backgroundRgb(*this)));
             p.setPen(fg);
             p.drawText(QRect(8, 0, tw, th), Qt::AlignLeft | Qt::AlignVCenter, t);
         }

@@ -1,7 +1,13 @@
 #pragma once
 // A temporary folder tree for tests, removed at the end.
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,6 +48,36 @@ public:
         auto p = root_ / rel;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
+        return p;
+    }
+    // A named pipe (FIFO) nobody has open.
+    std::filesystem::path fifo(const std::string& rel) const {
+        auto p = root_ / rel;
+        std::filesystem::create_directories(p.parent_path());
+        if (::mkfifo(p.c_str(), 0666) != 0)
+            std::abort();
+        return p;
+    }
+    // A Unix socket's file, bound and closed again (the file stays).
+    std::filesystem::path socket(const std::string& rel) const {
+        auto p = root_ / rel;
+        std::filesystem::create_directories(p.parent_path());
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        if (p.native().size() >= sizeof addr.sun_path)
+            std::abort();
+        std::strcpy(addr.sun_path, p.c_str());
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            std::abort();
+        ::close(fd);
+        return p;
+    }
+    // A symbolic link at `rel` that leads to `target` (which need not exist).
+    std::filesystem::path link(const std::string& rel, const std::filesystem::path& target) const {
+        auto p = root_ / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::filesystem::create_symlink(target, p);
         return p;
     }
     static std::string read(const std::filesystem::path& p) {

@@ -42,12 +42,14 @@ protected:
 
 TEST_F(DirectoryTest, ListsOrdinaryFilesByUpperCasedNameWithSizes) {
     auto list = Directory("C:\\dati\\*.dbf");
-    ASSERT_EQ(names(list), (Names{"A.dbf", "b.DBF"})); // no folder, no symbolic link
+    // No folder; the link to A.dbf is listed as that file.
+    ASSERT_EQ(names(list), (Names{"A.dbf", "b.DBF", "link.dbf"}));
     EXPECT_EQ(list[0].size, 1);
     EXPECT_EQ(list[1].size, 2);
+    EXPECT_EQ(list[2].size, 1);
     EXPECT_EQ(FError(), 0);
     EXPECT_EQ(names(Directory("C:\\DATI\\*")),
-              (Names{"A.dbf", "a10", "A2", "b.DBF", "c.txt", "noext", "_x"}));
+              (Names{"A.dbf", "a10", "A2", "b.DBF", "c.txt", "link.dbf", "noext", "_x"}));
 }
 
 TEST_F(DirectoryTest, MasksSelectLikeWindows) {
@@ -56,7 +58,7 @@ TEST_F(DirectoryTest, MasksSelectLikeWindows) {
         Names expected;
     };
     const Case cases[] = {
-        {"C:\\DATI\\*.*", {"A.dbf", "a10", "A2", "b.DBF", "c.txt", "noext", "_x"}},
+        {"C:\\DATI\\*.*", {"A.dbf", "a10", "A2", "b.DBF", "c.txt", "link.dbf", "noext", "_x"}},
         {"C:\\DATI\\?.DBF", {"A.dbf", "b.DBF"}},
         {"C:\\DATI\\a*", {"A.dbf", "a10", "A2"}},
         {"C:\\DATI\\A?", {"A2"}},
@@ -157,6 +159,101 @@ TEST_F(DirectoryTest, MakeDirCreatesOneLevel) {
     EXPECT_EQ(MakeDir("C:\\"), winerr::AlreadyExists);
     EXPECT_EQ(MakeDir("Q:\\X"), winerr::NotReady);
     EXPECT_EQ(MakeDir("C:\\DATI\\c.txt"), winerr::AlreadyExists);
+}
+
+// What a listing shows of names that are not ordinary files: a link counts as
+// the ordinary file it leads to (wherever that lies), and as nothing else.
+TEST(DirectoryListing, LinksCountAsTheOrdinaryFileTheyLeadTo) {
+    TempTree tree;
+    tree.file("elsewhere/real.dbf", "12345");
+    tree.dir("elsewhere/folder");
+    tree.fifo("elsewhere/pipe");
+    tree.file("c/SRC/plain.dbf", "1");
+    tree.link("c/SRC/ToFile.dbf", tree / "elsewhere/real.dbf");
+    tree.link("c/SRC/relative.dbf", "plain.dbf");
+    tree.link("c/SRC/chain.dbf", "ToFile.dbf");
+    tree.link("c/SRC/tofolder.dbf", tree / "elsewhere/folder");
+    tree.link("c/SRC/dangling.dbf", tree / "elsewhere/missing.dbf");
+    tree.link("c/SRC/topipe.dbf", tree / "elsewhere/pipe");
+    tree.link("c/SRC/loop.dbf", "loop.dbf");
+    tree.fifo("c/SRC/pipe.dbf");
+    tree.socket("c/SRC/sock.dbf");
+    tree.dir("c/SRC/sub.dbf");
+    ASSERT_TRUE(DriveMap::instance().load("C=" + (tree / "c").string()));
+    auto list = Directory("C:\\SRC\\*.*");
+    EXPECT_EQ(FError(), 0);
+    ASSERT_EQ(names(list), (Names{"chain.dbf", "plain.dbf", "relative.dbf", "ToFile.dbf"}));
+    EXPECT_EQ(list[0].size, 5);
+    EXPECT_EQ(list[1].size, 1);
+    EXPECT_EQ(list[2].size, 1);
+    EXPECT_EQ(list[3].size, 5);
+}
+
+// The existence of a file sees the name itself: a link exists as a file even
+// when it leads nowhere (so nothing is created through it), a pipe is no
+// file; a folder may be reached through a link.
+TEST(DirectoryListing, ExistenceSeesTheLinkItself) {
+    TempTree tree;
+    tree.file("elsewhere/real.dbf", "x");
+    tree.dir("elsewhere/folder");
+    tree.link("c/tofile", tree / "elsewhere/real.dbf");
+    tree.link("c/dangling", tree / "elsewhere/missing.dbf");
+    tree.link("c/tofolder", tree / "elsewhere/folder");
+    tree.fifo("c/pipe");
+    tree.socket("c/sock");
+    ASSERT_TRUE(DriveMap::instance().load("C=" + (tree / "c").string()));
+    struct Case {
+        const char* path;
+        bool file;
+        bool folder;
+    };
+    const Case cases[] = {
+        {"C:\\TOFILE", true, false}, {"C:\\dangling", true, false}, {"C:\\tofolder", true, true},
+        {"C:\\pipe", false, false},  {"C:\\sock", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(File(c.path), c.file);
+        EXPECT_EQ(File(c.path, "D"), c.folder);
+    }
+}
+
+// Letter case folds for the accented Latin-1 letters as for ASCII ones, in
+// path components, masks and the listing's order.
+TEST(DirectoryListing, AccentedLettersFoldLikeAsciiOnes) {
+    TempTree tree;
+    tree.file("c/ÀCCENTI/Èlenco.dbf", "e");
+    tree.file("c/ÀCCENTI/zeta.dbf", "z");
+    tree.file("c/ÀCCENTI/àbaco.dbf", "a");
+    ASSERT_TRUE(DriveMap::instance().load("C=" + (tree / "c").string()));
+    EXPECT_TRUE(File("C:\\àccenti", "D"));
+    EXPECT_TRUE(File("C:\\Àccenti\\èLENCO.DBF"));
+    EXPECT_EQ(names(Directory("C:\\àccenti\\è*")), (Names{"Èlenco.dbf"}));
+    EXPECT_EQ(names(Directory("C:\\àccenti\\?LENCO.DBF")), (Names{"Èlenco.dbf"}));
+    // By upper-cased name: "ZETA" < "ÀBACO" < "ÈLENCO" (bytewise).
+    EXPECT_EQ(names(Directory("C:\\àccenti\\*.*")), (Names{"zeta.dbf", "àbaco.dbf", "Èlenco.dbf"}));
+    EXPECT_EQ(MakeDir("C:\\àccenti"), winerr::AlreadyExists);
+    EXPECT_FALSE(std::filesystem::exists(tree / "c/àccenti"));
+}
+
+// A folder created with trailing blanks or dots is the folder without them,
+// and every later spelling of it finds it.
+TEST(DirectoryListing, TrailingBlanksAndDotsAreDropped) {
+    TempTree tree;
+    tree.dir("c");
+    ASSERT_TRUE(DriveMap::instance().load("C=" + (tree / "c").string()));
+    EXPECT_EQ(MakeDir("C:\\COPIE "), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(tree / "c/COPIE"));
+    EXPECT_FALSE(std::filesystem::exists(tree / "c/COPIE "));
+    const char* const spellings[] = {"C:\\COPIE", "C:\\copie.", "C:\\COPIE . ", "C:\\COPIE \\"};
+    for (const char* s : spellings) {
+        SCOPED_TRACE(s);
+        EXPECT_TRUE(File(s, "D"));
+        EXPECT_EQ(MakeDir(s), winerr::AlreadyExists);
+    }
+    tree.file("c/COPIE/A.DBF", "a");
+    EXPECT_EQ(names(Directory("C:\\COPIE \\*.*")), (Names{"A.DBF"}));
+    EXPECT_TRUE(File("C:\\COPIE.\\A.DBF "));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ protected:
         tree.dir("c/dati2");
         tree.file("c/dup", "lower");
         tree.file("c/DUP", "upper");
+        tree.file("c/ÀCCENTI/Èlenco.txt", "e");
         tree.dir("a");
         ASSERT_TRUE(map.load("C=" + (tree / "c").string() + ";A=" + (tree / "a").string()));
         ASSERT_EQ(map.setCurrentFolder('C', "\\Dati"), 0);
@@ -57,6 +58,14 @@ TEST_F(DriveMapTest, ResolvesWindowsPathsInsideTheMappedFolders) {
         {"C:\\dup", "c/dup", "C:\\dup"},
         {"C:\\DUP", "c/DUP", "C:\\DUP"},
         {"C:\\Dup", "c/DUP", "C:\\Dup"}, // the first in sorted order
+        // Trailing blanks and dots are not part of a name; leading ones are.
+        {"C:\\Dati \\Sub.\\File.TXT. ", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"C:\\Dati\\...\\Sub\\ . \\File.TXT", "c/Dati/Sub/File.TXT", "C:\\Dati\\Sub\\File.TXT"},
+        {"C:\\New. .", "c/New", "C:\\New"},
+        {"C:\\ Dati", "c/ Dati", "C:\\ Dati"},
+        {"C:\\Dati\\.. \\x", "c/Dati/x", "C:\\Dati\\x"},
+        // Accented Latin-1 letters fold as ASCII ones do.
+        {"C:\\àccenti\\èlenco.TXT", "c/ÀCCENTI/Èlenco.txt", "C:\\àccenti\\èlenco.TXT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.win);
@@ -115,7 +124,7 @@ TEST_F(DriveMapTest, RemapTakesEffectForTheNextResolutionAndResetsTheFolder) {
     EXPECT_EQ(map.currentFolder('A'), "sub");
     ASSERT_TRUE(map.remap("A=" + (tree / "vol1").string()));
     EXPECT_EQ(map.currentFolder('A'), "");
-    EXPECT_FALSE(map.drive('A')->emulated());
+    EXPECT_EQ(map.drive('A')->root, tree / "vol1");
     // Other drives are left alone.
     EXPECT_EQ(map.currentFolder('C'), "Dati");
 }
@@ -205,6 +214,43 @@ TEST(DriveMapParse, DriveLetterOfTexts) {
     EXPECT_EQ(rt::driveLetterOf("1:"), 0);
     EXPECT_EQ(rt::driveLetterOf("AB"), 0);
     EXPECT_EQ(rt::driveLetterOf("\\x"), 0);
+}
+
+// A re-map (a media swap) that names neither a capacity nor a cluster keeps
+// the drive's current ones; one that names either takes what it names.
+TEST(DriveMapParse, RemapWithoutSizeKeepsTheDrivesKind) {
+    struct Case {
+        const char* entry;      // what follows "A=/tmp/volN"
+        std::uint64_t capacity; // expected afterwards
+        std::uint64_t cluster;
+    };
+    const Case steps[] = {
+        {"", 2000, 1024},              // same kind as the one it replaces
+        {",capacity=3000", 3000, 512}, // the entry's own size
+        {" ", 3000, 512},              // kept again
+        {",cluster=4096,capacity=8192", 8192, 4096},
+        {"", 8192, 4096},
+    };
+    DriveMap map;
+    ASSERT_TRUE(map.load("A=/tmp/vol0,capacity=2000,cluster=1024;C=/"));
+    int n = 0;
+    for (const auto& step : steps) {
+        std::string entry = "A=/tmp/vol" + std::to_string(++n) + step.entry;
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(map.remap(entry));
+        auto a = map.drive('A');
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->root, "/tmp/vol" + std::to_string(n));
+        EXPECT_EQ(a->capacity, step.capacity);
+        EXPECT_EQ(a->cluster, step.cluster);
+    }
+    // A real drive stays real; a drive mapped for the first time is real.
+    ASSERT_TRUE(map.remap("C=/srv;B=/tmp/b"));
+    EXPECT_FALSE(map.drive('C')->emulated());
+    EXPECT_FALSE(map.drive('B')->emulated());
+    // Loading a whole map starts afresh.
+    ASSERT_TRUE(map.load("A=/tmp/vol9"));
+    EXPECT_FALSE(map.drive('A')->emulated());
 }
 
 } // namespace

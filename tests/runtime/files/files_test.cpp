@@ -1,6 +1,7 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
+#include "tests/runtime/files/HangBound.h"
 #include "tests/runtime/files/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 
 using namespace rt;
+using testutil::HangBound;
 using testutil::TempTree;
 
 namespace {
@@ -189,6 +191,114 @@ TEST_F(FilesTest, RemapAffectsTheNextOpen) {
     EXPECT_TRUE(FClose(h));
     EXPECT_EQ(FOpen("A:\\FCTRL001.REC"), -1);
     EXPECT_EQ(TempTree::read(tree / "vol1/FCTRL001.REC"), "one");
+}
+
+// A pipe, a socket or a device in a file's place is refused at once, for
+// every way of opening, and is left as it was; a pipe never blocks the open
+// (with nobody at its other end a blocking open would wait for ever).
+TEST_F(FilesTest, PipesSocketsAndDevicesAreNeverOpened) {
+    const HangBound bound;
+    tree.fifo("c/DATI/pipe.dbf");
+    tree.socket("c/DATI/sock.dbf");
+    tree.link("c/DATI/topipe.dbf", tree / "c/DATI/pipe.dbf");
+    ASSERT_TRUE(DriveMap::instance().remap("D=/dev"));
+    const char* const paths[] = {"C:\\DATI\\PIPE.DBF", "C:\\DATI\\sock.dbf", "C:\\DATI\\topipe.dbf",
+                                 "D:\\null", "D:\\zero"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        for (int mode : {FO_READ, FO_WRITE, FO_READWRITE}) {
+            SCOPED_TRACE(mode);
+            EXPECT_EQ(FOpen(path, mode), -1);
+            EXPECT_EQ(FError(), winerr::AccessDenied);
+        }
+        EXPECT_EQ(FCreate(path), -1);
+        EXPECT_EQ(FError(), winerr::AccessDenied);
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat((tree / "c/DATI/pipe.dbf").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    DriveMap::instance().unmap('D');
+}
+
+// Writing never goes through a symbolic link: not to a file outside the
+// drive, not to create the missing file a dangling link names. Reading
+// follows a link to an ordinary file; erasing a link erases the link.
+TEST_F(FilesTest, WritesNeverFollowSymbolicLinks) {
+    const auto outside = tree.file("outside/victim.txt", "outside");
+    tree.link("c/DATI/FCTRL001.REC", outside);
+    tree.link("c/DATI/RZ01", tree / "outside/created.txt");
+    struct Case {
+        const char* path;
+        int mode; // -1: FCreate
+    };
+    const Case cases[] = {
+        {"C:\\DATI\\FCTRL001.REC", -1},
+        {"C:\\DATI\\fctrl001.rec", FO_WRITE},
+        {"C:\\DATI\\FCTRL001.REC", FO_READWRITE},
+        {"C:\\DATI\\RZ01", -1},
+        {"C:\\DATI\\RZ01", FO_WRITE},
+        {"C:\\DATI\\RZ01", FO_READWRITE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " mode " + std::to_string(c.mode));
+        EXPECT_EQ(c.mode < 0 ? FCreate(c.path) : FOpen(c.path, c.mode), -1);
+        EXPECT_EQ(FError(), winerr::AccessDenied);
+    }
+    EXPECT_EQ(TempTree::read(outside), "outside");
+    EXPECT_FALSE(std::filesystem::exists(tree / "outside/created.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(tree / "c/DATI/FCTRL001.REC"));
+
+    int h = FOpen("C:\\DATI\\FCTRL001.REC", FO_READ);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FReadStr(h, 100), "outside");
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(FOpen("C:\\DATI\\RZ01", FO_READ), -1); // dangling: nothing to read
+    EXPECT_EQ(FError(), winerr::FileNotFound);
+
+    EXPECT_EQ(FErase("C:\\DATI\\FCTRL001.REC"), 0);
+    EXPECT_EQ(FErase("C:\\DATI\\RZ01"), 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tree / "c/DATI/RZ01")));
+    EXPECT_EQ(TempTree::read(outside), "outside");
+    // With the link gone the name is an ordinary file again.
+    h = FCreate("C:\\DATI\\FCTRL001.REC");
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FWrite(h, "inside"), 6);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(TempTree::read(tree / "c/DATI/FCTRL001.REC"), "inside");
+    EXPECT_FALSE(std::filesystem::is_symlink(tree / "c/DATI/FCTRL001.REC"));
+    EXPECT_EQ(TempTree::read(outside), "outside");
+}
+
+// Names are stored as the platform stores them: trailing blanks and dots
+// dropped, so "COPIE " and "COPIE" are one file.
+TEST_F(FilesTest, TrailingBlanksAndDotsNameTheSameFile) {
+    int h = FCreate("C:\\DATI \\COPIE. ");
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FWrite(h, "x"), 1);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(TempTree::read(tree / "c/DATI/COPIE"), "x");
+    h = FOpen("c:\\dati\\copie");
+    ASSERT_GT(h, 0);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(FErase("C:\\DATI\\COPIE  "), 0);
+    EXPECT_FALSE(std::filesystem::exists(tree / "c/DATI/COPIE"));
+}
+
+// A medium swapped in without a size is of the same kind as the one it
+// replaces: writes past the emulated capacity still fail like a full disk.
+TEST_F(FilesTest, RemappedVolumeKeepsItsCapacity) {
+    tree.dir("vol1");
+    tree.dir("vol2");
+    auto& map = DriveMap::instance();
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol1").string() + ",capacity=2048,cluster=512"));
+    ASSERT_TRUE(map.remap("A=" + (tree / "vol2").string()));
+    int h = FCreate("A:\\FBACK001.REC");
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FWrite(h, std::string(3000, 'x')), 2048);
+    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_TRUE(FClose(h));
 }
 
 } // namespace
