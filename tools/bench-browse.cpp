@@ -8,19 +8,17 @@
 // their ratio (the aim is at most 1.5) and the resident memory before and
 // after browsing (the aim: no growth beyond the table itself).
 
-#include "controls/browse/TableNavigation.h"
+#include "controls/browse/DbBrowse.h"
 #include "runtime/db/DbFunctions.h"
 #include "runtime/db/Table.h"
 #include "runtime/db/WorkAreas.h"
-#include "runtime/gui/BrowseCursor.h"
-#include "runtime/gui/BrowseGeometry.h"
-#include "runtime/gui/XbpBrowsePainter.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpDialog.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QTableView>
 
 #include <algorithm>
@@ -94,34 +92,6 @@ void writeDbf(const std::string& path, long records) {
     DBFClose(h);
 }
 
-// The browse: cursor and geometry drawn by the browse painter.
-class BrowseWidget : public QWidget {
-public:
-    BrowseWidget() {
-        geometry.size = {double(kWindow.width()), double(kWindow.height())};
-        geometry.headingHeight = 22;
-        geometry.rowHeight = 18;
-        geometry.scrollBarExtent = 14;
-        geometry.vScroll = true;
-        geometry.widths = {180, 120, 100, 60};
-        look.headings = {"Nome", "Importo", "Data", "Pagato"};
-        cursor.setSource(tableBrowseSource([] { return rt::Value("BENCH"); }));
-        for (int c = 1; c <= 4; ++c)
-            cursor.addColumn([c] { return rt::db::FieldGet(c); });
-        cursor.setRowCount(geometry.rowCount());
-        resize(kWindow);
-    }
-    rt::BrowseCursor cursor;
-    rt::BrowseGeometry geometry;
-    rt::BrowseLook look;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        rt::paintBrowse(p, geometry, cursor, look);
-    }
-};
-
 class TableModel : public QAbstractTableModel {
 public:
     explicit TableModel(const rt::db::Table& t) : t_(t) {}
@@ -144,21 +114,40 @@ private:
     const rt::db::Table& t_;
 };
 
+// The library's table browse in a dialog, its cells read from the work area.
 double runBrowse() {
     const auto t0 = Clock::now();
-    BrowseWidget w;
-    w.show();
-    // The cell blocks read the selected area, as an application's blocks do.
-    rt::db::DbSelectArea(rt::Value("BENCH"));
-    w.cursor.goTop();
-    w.cursor.hilite();
-    w.repaint();
-    for (int i = 0; i < kPages; ++i) {
-        w.cursor.pageDown();
-        w.repaint();
+    auto dlg = rt::make<rt::XbpDialog>(
+        nullptr, nullptr, rt::Point{0, 0},
+        rt::Size{double(kWindow.width()) + 20, double(kWindow.height()) + 20});
+    dlg->create();
+    auto b = rt::make<DbBrowse>(dlg->drawingArea(), nullptr, rt::Point{0, 0},
+                                rt::Size{double(kWindow.width()), double(kWindow.height())});
+    b->pointerChanal = rt::Value("BENCH");
+    const char* headings[] = {"Nome", "Importo", "Data", "Pagato"};
+    const double widths[] = {180, 120, 100, 60};
+    for (int c = 1; c <= 4; ++c) {
+        auto col = std::make_shared<rt::XbpColumn>();
+        col->headingCaption = rt::Value(headings[c - 1]);
+        col->width = widths[c - 1];
+        col->dataLink = rt::Value(rt::Block([c](const std::vector<rt::Value>&) {
+            return rt::db::inArea(rt::Value("BENCH"), [c] { return rt::db::FieldGet(c); });
+        }));
+        b->addColumn(col);
     }
-    w.cursor.goBottom();
-    w.repaint();
+    b->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, true);
+    dlg->show();
+    b->hilite();
+    QWidget* w = b->widget();
+    w->repaint();
+    for (int i = 0; i < kPages; ++i) {
+        b->navigate(rt::NAV_PAGEDOWN);
+        w->repaint();
+    }
+    b->navigate(rt::NAV_BOTTOM);
+    w->repaint();
+    dlg->destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return seconds(t0, Clock::now());
 }
 
@@ -207,7 +196,7 @@ void compare(const char* what, const std::shared_ptr<rt::db::Table>& t, long tab
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    rt::ensureGuiApplication();
     const long records = argc > 1 ? std::atol(argv[1]) : 1000000;
     const long dbfRecords = argc > 2 ? std::atol(argv[2]) : 100000;
 

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -25,27 +26,37 @@ XbpBrowse::XbpBrowse() {
     cursor_.itemMarked = [this](int row, int col) { deliverItemMarked(row, col); };
 }
 
+// Evaluates a navigation block with its argument (if any) and the browse.
+Value XbpBrowse::callBlock(const Value& block, const Value* arg) {
+    std::vector<Value> args;
+    args.reserve(2);
+    if (arg)
+        args.push_back(*arg);
+    args.push_back(Value(self()));
+    return block.eval(args);
+}
+
 BrowseSource XbpBrowse::blockSource() {
     BrowseSource s;
-    auto me = [this] { return Value(self()); };
-    s.skip = [this, me](long long n) {
-        return static_cast<long long>(
-            skipBlock.eval({Value(static_cast<double>(n)), me()}).number());
+    s.skip = [this](long long n) {
+        const Value count(static_cast<double>(n));
+        return static_cast<long long>(callBlock(skipBlock, &count).number());
     };
-    s.goTop = [this, me] { goTopBlock.eval({me()}); };
-    s.goBottom = [this, me] { goBottomBlock.eval({me()}); };
-    s.pos = [this, me] { return posBlock.eval({me()}).number(); };
-    s.phyPos = [this, me] { return phyPosBlock.eval({me()}); };
-    s.lastPos = [this, me] { return lastPosBlock.eval({me()}).number(); };
-    s.firstPos = [this, me] { return firstPosBlock.eval({me()}).number(); };
-    s.goPos = [this, me](double p) {
+    s.goTop = [this] { callBlock(goTopBlock); };
+    s.goBottom = [this] { callBlock(goBottomBlock); };
+    s.pos = [this] { return callBlock(posBlock).number(); };
+    s.phyPos = [this] { return callBlock(phyPosBlock); };
+    s.lastPos = [this] { return callBlock(lastPosBlock).number(); };
+    s.firstPos = [this] { return callBlock(firstPosBlock).number(); };
+    s.goPos = [this](double p) {
         if (goPosBlock.isBlock()) {
-            goPosBlock.eval({Value(p), me()});
+            const Value pos(p);
+            callBlock(goPosBlock, &pos);
             return;
         }
-        goTopBlock.eval({me()});
-        const double first = firstPosBlock.eval({me()}).number();
-        skipBlock.eval({Value(std::round(p - first)), me()});
+        callBlock(goTopBlock);
+        const Value count(std::round(p - callBlock(firstPosBlock).number()));
+        callBlock(skipBlock, &count);
     };
     if (!skipBlock.isBlock())
         s.skip = nullptr; // no source yet: an empty one

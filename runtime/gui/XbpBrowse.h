@@ -109,6 +109,7 @@ protected:
 
 private:
     BrowseSource blockSource();
+    Value callBlock(const Value& block, const Value* arg = nullptr);
     void layout();
     void placeColumns();
     void changed(); // repaint after a change of state
