@@ -1,42 +1,34 @@
 #!/usr/bin/env bash
-# Benchmark of vaultsave: backs up 256 MiB of files of mixed sizes onto one
-# emulated volume on the local disk and compares the wall time with `cp` of
-# the same files followed by `sync`. Five runs of each, alternated; the
-# medians and their ratio are printed (target: at most 1.5).
+# Benchmark of vaultsave: backs up 848 MiB in 18 files of mixed sizes
+# (tools/bench-dataset.sh) onto one emulated volume on the local disk and
+# compares the wall time with `cp` of the same files followed by `sync`. Five
+# runs of each, alternated; the medians and their ratio are printed (target:
+# at most 1.2). vaultsave flushes its volume to the device before it ends, so
+# `cp` is followed by `sync` to compare like with like.
 #
 # vaultsave runs offscreen with its progress bar live and a scripted operator;
 # its half-second pause after the folder-phase caption is switched off
 # (VAULT_PAUSE_SCALE=0), as it is a deliberate wait and not work.
 #
 #   tools/bench-backup.sh [work folder]   (default: <build>/bench-backup; the build
-#   folder is build/ or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
+#   folder is build-bench/ or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 cd "$project"
+source "$project/tools/bench-dataset.sh"
 
-build=${VAULT_BUILD_DIR:-build}
+build=${VAULT_BUILD_DIR:-build-bench}
 [[ $build = /* ]] || build=$project/$build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF >/dev/null
-ninja -C "$build" -j "${VAULT_JOBS:-$(nproc)}" vaultsave >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF \
+    -DVAULT_TESTS=OFF >/dev/null
+ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave >/dev/null
 vaultsave=$build/copie/vaultsave
 
 work=${1:-$build/bench-backup}
 rm -rf "$work"
-mkdir -p "$work/c/DATI" "$work/vol" "$work/cp"
+mkdir -p "$work/vol" "$work/cp"
 src=$work/c/DATI
-
-# 256 MiB of mixed sizes: 1 x 96 MiB, 4 x 24 MiB, 56 x 1 MiB, 200 x 32 KiB,
-# 448 x 4 KiB.
-make_files() { # count size prefix
-    for ((i = 0; i < $1; i++)); do
-        head -c "$2" /dev/urandom >"$src/$3$(printf '%04d' "$i").DBF"
-    done
-}
-make_files 1 $((96 << 20)) HUGE
-make_files 4 $((24 << 20)) BIG
-make_files 56 $((1 << 20)) MED
-make_files 200 $((32 << 10)) SMALL
-make_files 448 $((4 << 10)) TINY
+make_bench_dataset "$src"
 total=$(find "$src" -type f -printf "%s\n" | awk "{ s += \$1 } END { print s }")
 echo "source: $(ls "$src" | wc -l) files, $total bytes"
 
@@ -78,8 +70,9 @@ for run in 1 2 3 4 5; do
 done
 ms=$(median "${save[@]}")
 mc=$(median "${copy[@]}")
-printf 'median: vaultsave %.3f s, cp+sync %.3f s, ratio %.2f (target <= 1.5)\n' \
+printf 'median: vaultsave %.3f s, cp+sync %.3f s, ratio %.2f (target <= 1.2)\n' \
     "$ms" "$mc" "$(awk -v a="$ms" -v b="$mc" 'BEGIN { print a / b }')"
 
 data=$(stat -c %s "$work/vol/COPIE/FBACK001.REC")
 [[ "$data" == "$total" ]] || { echo "data file holds $data bytes, expected $total" >&2; exit 1; }
+rm -rf "$work"

@@ -16,9 +16,7 @@ bash tools/install-deps.sh
 build=${VAULT_BUILD_DIR:-build}
 [[ $build = /* ]] || build=$project/$build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF >/dev/null
-targets=(vaultsave)
-[[ -f copie/vaultload_main.cpp ]] && targets+=(vaultload)
-ninja -C "$build" -j "${VAULT_JOBS:-$(nproc)}" "${targets[@]}" >/dev/null
+ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave vaultload >/dev/null
 vaultsave=$build/copie/vaultsave
 
 demo=$build/demo

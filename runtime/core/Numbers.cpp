@@ -231,4 +231,55 @@ std::string Transform(double n, std::string_view picture) {
     return out;
 }
 
+namespace {
+
+// The number written whole in the Italian form with `dec` decimals:
+// "-1234567,50". Used where a picture has no room for it.
+std::string wholeItalian(double n, int dec) {
+    const Parts p = split(n, dec);
+    std::string s = (p.negative ? "-" : "") + p.integer;
+    if (dec > 0)
+        s += "," + p.fraction;
+    return s;
+}
+
+// The fewest decimals (at most 15) that keep the number's value.
+int decimalsNeeded(double n) {
+    constexpr int maxDecimals = 15;
+    int dec = 0;
+    while (dec < maxDecimals && Round(n, dec) != n)
+        ++dec;
+    return dec;
+}
+
+} // namespace
+
+std::string TransformItalian(double n, std::string_view picture) {
+    if (!std::isfinite(n))
+        return Transform(n, picture); // no text reads back as these
+    if (picture.empty())
+        return wholeItalian(n, decimalsNeeded(n));
+    std::string out = Transform(n, picture);
+    const bool fits =
+        picture.find('9') == std::string_view::npos || out != std::string(picture.size(), '*');
+    if (!fits) {
+        const auto dot = picture.find('.');
+        int dec = 0;
+        if (dot != std::string_view::npos)
+            for (char c : picture.substr(dot + 1))
+                dec += c == '9' ? 1 : 0;
+        const std::string whole = wholeItalian(n, dec);
+        if (whole.size() >= picture.size())
+            return whole;
+        return std::string(picture.size() - whole.size(), ' ') + whole;
+    }
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        if (picture[i] == '.' && out[i] == '.')
+            out[i] = ',';
+        else if (picture[i] == ',' && out[i] == ',')
+            out[i] = '.';
+    }
+    return out;
+}
+
 } // namespace rt

@@ -23,6 +23,16 @@ double Round(double n, int dec);
 // every place of the picture, never different digits.
 std::string Transform(double n, std::string_view picture);
 
+// The Italian form of Transform: "," where the picture has "." (the decimal
+// separator) and "." where it has "," (the thousands separator), otherwise
+// as Transform. A number that does not fit is written whole, without
+// thousands separators, with the picture's decimals and right-aligned in the
+// picture's width when shorter ("-1234567,50" for -1234567.5 in
+// "9,999,999.99"), so the text always reads back (through UNTRANSF and Val)
+// as the rounded number, never as another one. An empty picture writes the
+// number whole with the decimals it needs.
+std::string TransformItalian(double n, std::string_view picture);
+
 // The number right-aligned in `len` places with `dec` decimals (rounded half
 // away from zero); `len` stars when it does not fit.
 std::string Str(double n, int len = 10, int dec = 0);

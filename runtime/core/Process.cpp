@@ -193,6 +193,26 @@ void defaultErrorSetup() {
 
 namespace {
 
+std::vector<std::function<void()>>& exitSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+} // namespace
+
+void registerExitStep(std::function<void()> step) {
+    if (step)
+        exitSteps().push_back(std::move(step));
+}
+
+void defaultExitProcedure() {
+    // By index: a step may register another one.
+    for (std::size_t i = 0; i < exitSteps().size(); ++i)
+        exitSteps()[i]();
+}
+
+namespace {
+
 // Runs one step of the start-up; answers the exit code when the step ended
 // the program, -1 when it returned normally.
 int runStep(const std::function<void()>& step) {

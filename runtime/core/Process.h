@@ -83,11 +83,19 @@ inline constexpr const char* kErrorLogName = "error.log";
 // The default error set-up: installs a block that calls defaultErrorHandler.
 void defaultErrorSetup();
 
+// The runtime's default exit procedure: runs the close-down steps that the
+// runtime's services registered (the work areas register closing every open
+// area), in the order they were registered.
+void defaultExitProcedure();
+// Adds a step to the default exit procedure. A step must be safe to run more
+// than once.
+void registerExitStep(std::function<void()> step);
+
 struct StartupHooks {
     std::function<void()> errorSetup = defaultErrorSetup; // default error set-up
     std::function<void()> appsys;                         // APPSYS (may be empty)
     std::function<void()> main;                           // MAIN
-    std::function<void()> appexit;                        // default exit procedure
+    std::function<void()> appexit = defaultExitProcedure; // default exit procedure
     double runtimeVersion = 2.0;                          // version of this runtime
 };
 

@@ -29,9 +29,17 @@ inline constexpr int EVENT_PAINT = EVENT_BASE + 28;  // mp1 {x1, y1, x2, y2} or 
 inline constexpr int EVENT_RESIZE = EVENT_BASE + 29; // mp1 old {w, h}, mp2 new {w, h}
 inline constexpr int EVENT_MOVE = EVENT_BASE + 30;   // mp1 old {x, y}, mp2 new {x, y}
 inline constexpr int EVENT_ACTIVATE = EVENT_BASE + 33;
+inline constexpr int EVENT_HSCROLL = EVENT_BASE + 40;    // mp1 {position, command}
+inline constexpr int EVENT_VSCROLL = EVENT_BASE + 41;    // mp1 {position, command}
+inline constexpr int EVENT_ITEMMARKED = EVENT_BASE + 42; // mp1 {row, col}
+inline constexpr int EVENT_NAVIGATE = EVENT_BASE + 43;   // mp1 code, mp2 data
 inline constexpr int EVENT_ITEMCHOSEN = EVENT_BASE + 274;
-inline constexpr int EVENT_SELECTED = EVENT_BASE + 336; // mp1 the new value
-inline constexpr int EVENT_USER = EVENT_BASE + 4096;    // first free code for applications
+inline constexpr int EVENT_ITEMSELECTED = EVENT_ITEMCHOSEN; // mp1 the chosen value
+inline constexpr int EVENT_SELECTED = EVENT_BASE + 336;     // mp1 the new value
+// Input for a native control that has no callback of its own (key releases,
+// pointer moves, wheel, input-method pre-edit): delivered to the control.
+inline constexpr int EVENT_NATIVEINPUT = EVENT_BASE + 4000;
+inline constexpr int EVENT_USER = EVENT_BASE + 4096; // first free code for applications
 
 // Keys: a character by its code point; special keys KEY_VIRTUAL plus the
 // Windows virtual-key code; modifiers add their offsets.

@@ -2,6 +2,7 @@
 
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/NativeInput.h"
 #include "runtime/gui/XbpDesktop.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,15 @@ QueueState& qs() {
 }
 
 bool deadTarget(const AppEventRecord& r) {
-    if (!r.hasTarget)
+    if (!r.hasTarget || r.toFocusOwner)
         return false;
     auto t = r.target.lock();
     return !t || !t->isCreated();
+}
+
+// The target a record has now, without side effects.
+PartRef inputTargetPeek(const AppEventRecord& r) {
+    return r.toFocusOwner ? SetAppFocus() : r.target.lock();
 }
 
 void dropDeadHead() {
@@ -42,6 +48,10 @@ void dropDeadHead() {
 
 } // namespace
 
+void appendAppEvent(AppEventRecord r) {
+    qs().queue.push_back(std::move(r));
+}
+
 bool PostAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef& target) {
     AppEventRecord r;
     r.nEvent = nEvent;
@@ -49,7 +59,7 @@ bool PostAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef&
     r.mp2 = mp2;
     r.target = target;
     r.hasTarget = target != nullptr;
-    qs().queue.push_back(std::move(r));
+    appendAppEvent(std::move(r));
     return true;
 }
 
@@ -64,7 +74,7 @@ int NextAppEvent(Value* mp1, Value* mp2, PartRef* target) {
     if (mp2)
         *mp2 = r.mp2;
     if (target)
-        *target = r.target.lock();
+        *target = inputTargetPeek(r);
     return r.nEvent;
 }
 
@@ -79,7 +89,8 @@ int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout) {
         q.pop_front();
         mp1 = r.mp1;
         mp2 = r.mp2;
-        target = r.target.lock();
+        target = inputTarget(r);
+        noteTakenInput(target, r.native);
         return r.nEvent;
     };
     if (int n = take())
@@ -133,6 +144,22 @@ void dispatchAppEvent(int nEvent, const Value& mp1, const Value& mp2, const Part
     }
 }
 
+void dispatchAppEvent(const AppEventRecord& r) {
+    if (!r.toFocusOwner && !r.native) {
+        dispatchAppEvent(r.nEvent, r.mp1, r.mp2, r.target.lock(), r.hasTarget);
+        return;
+    }
+    PartRef target = inputTarget(r);
+    if (!target) {
+        // Typed input with no focus owner: the application's default handling.
+        if (r.nEvent == EVENT_KEYBOARD)
+            dispatchAppEvent(r.nEvent, r.mp1, r.mp2, nullptr, false);
+        return;
+    }
+    NativeInputScope scope(target.get(), r.native);
+    dispatchAppEvent(r.nEvent, r.mp1, r.mp2, target, true);
+}
+
 std::size_t processAppEvents() {
     ensureGuiApplication();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -146,9 +173,10 @@ std::size_t processAppEvents() {
             break;
         AppEventRecord r = std::move(q.front());
         q.pop_front();
-        dispatchAppEvent(r.nEvent, r.mp1, r.mp2, r.target.lock(), r.hasTarget);
+        dispatchAppEvent(r);
         ++n;
     }
+    restoreQtFocus();
     return n;
 }
 

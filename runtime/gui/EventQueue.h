@@ -13,8 +13,11 @@
 #include "runtime/gui/XbpIWindow.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace rt {
+
+struct NativeInput;
 
 struct AppEventRecord {
     int nEvent = 0;
@@ -22,6 +25,8 @@ struct AppEventRecord {
     Value mp2;
     PartWeak target; // empty: no target
     bool hasTarget = false;
+    bool toFocusOwner = false; // typed input: the focus owner when dispatched
+    std::shared_ptr<const NativeInput> native = nullptr; // the Qt input it came from, if any
 };
 
 // Appends; answers true. A nullptr target means "no target".
@@ -40,6 +45,12 @@ int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout = 0);
 // Delivers one event as described above.
 void dispatchAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef& target,
                       bool hasTarget);
+
+// Delivers one queued record: to the target it has now (see NativeInput.h),
+// with its Qt input at hand for the part's base callbacks.
+void dispatchAppEvent(const AppEventRecord& r);
+// Appends a record (the layer's input filter).
+void appendAppEvent(AppEventRecord r);
 
 // Gathers pending Qt input and dispatches every queued event (tests, modal
 // waits). Answers the number of events dispatched.

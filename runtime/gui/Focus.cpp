@@ -2,6 +2,7 @@
 
 #include "runtime/gui/PartImpl.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,11 +48,24 @@ PartRef SetAppFocus(const PartRef& x) {
     }
     if (x && st.owner.lock() == x && st.announced != x.get()) {
         st.announced = x.get();
-        if (QWidget* w = x->widget())
-            w->setFocus(Qt::OtherFocusReason);
+        restoreQtFocus();
         x->dispatch(Cb::SetInputFocus);
     }
     return prev;
+}
+
+void restoreQtFocus() {
+    auto owner = liveOwner();
+    if (!owner || !QCoreApplication::instance())
+        return;
+    QWidget* w = owner->widget();
+    if (!w || QApplication::activePopupWidget())
+        return;
+    QWidget* target = w;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    if (QApplication::focusWidget() != target)
+        w->setFocus(Qt::OtherFocusReason); // Other: a line edit keeps its selection
 }
 
 PartRef nextTabStop(const PartRef& from, bool backward) {

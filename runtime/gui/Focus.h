@@ -24,6 +24,11 @@ PartRef moveFocusTab(bool backward);
 // The part Tab would reach from `from`, without moving the focus.
 PartRef nextTabStop(const PartRef& from, bool backward);
 
+// Puts Qt's focus on the focus owner's widget (its control, through the
+// focus proxy) unless a popup is open. The runtime calls it whenever the
+// focus changes, after each drain of the queue and when Qt moved its focus.
+void restoreQtFocus();
+
 // Drops the focus without callbacks when it lies in `part` or below (destroy).
 void dropFocusSilently(const XbpIWindow* part);
 

@@ -2,11 +2,13 @@
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
+#include "runtime/gui/NativeInput.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/PartWidget.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -33,36 +35,6 @@ Value partPos(QWidget* receiver, XbpIWindow* part, const QPointF& local) {
         p = receiver->mapTo(pw, local.toPoint());
     const double h = pw ? pw->height() : part->currentSize().h;
     return toValue(Point{std::floor(p.x()), h - 1 - std::floor(p.y())});
-}
-
-int virtualKey(int k) {
-    switch (k) {
-    case Qt::Key_PageUp:
-        return 0x21;
-    case Qt::Key_PageDown:
-        return 0x22;
-    case Qt::Key_End:
-        return 0x23;
-    case Qt::Key_Home:
-        return 0x24;
-    case Qt::Key_Left:
-        return 0x25;
-    case Qt::Key_Up:
-        return 0x26;
-    case Qt::Key_Right:
-        return 0x27;
-    case Qt::Key_Down:
-        return 0x28;
-    case Qt::Key_Insert:
-        return 0x2D;
-    case Qt::Key_Delete:
-        return 0x2E;
-    default:
-        break;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
-        return 0x70 + (k - Qt::Key_F1);
-    return 0;
 }
 
 } // namespace
@@ -93,7 +65,7 @@ int InputFilter::keyCode(int k, int mods, const QString& text) {
     }
     if (base)
         return base + (shift ? KEY_SHIFT : 0) + (ctrl ? KEY_CTRL : 0) + (alt ? KEY_ALT : 0);
-    if (int vk = virtualKey(k))
+    if (int vk = virtualKeyOf(k))
         return KEY_VIRTUAL + vk + (shift ? KEY_SHIFT : 0) + (ctrl ? KEY_CTRL : 0) +
                (alt ? KEY_ALT : 0);
     if (ctrl && k >= Qt::Key_A && k <= Qt::Key_Z)
@@ -108,98 +80,169 @@ int InputFilter::keyCode(int k, int mods, const QString& text) {
     return 0;
 }
 
-bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    switch (type) {
-    case QEvent::KeyPress: {
-        if (!watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        XbpIWindow* part = PartWidget::partOf(w);
-        if (!part)
-            part = PartWidget::partOf(w->window());
-        if (!part)
-            return false;
-        auto* ke = static_cast<QKeyEvent*>(event);
-        const int code = keyCode(ke->key(), static_cast<int>(ke->modifiers()), ke->text());
-        if (code == 0)
-            return false;
-        PostAppEvent(EVENT_KEYBOARD, code, Value(), SetAppFocus());
-        return !part->nativeInput();
-    }
+namespace {
+
+bool isInput(QEvent::Type t) {
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        if (!watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        XbpIWindow* raw = PartWidget::partOf(w);
-        auto part = refOf(raw);
-        if (!part)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(event);
-        const Value pos = partPos(w, raw, me->position());
-        const bool left = me->button() == Qt::LeftButton;
-        const bool right = me->button() == Qt::RightButton;
-        if (type == QEvent::MouseButtonPress) {
-            if (left) {
-                pressedPart = part;
-                PostAppEvent(EVENT_LBDOWN, pos, Value(), part);
-            } else if (right) {
-                rightPressedPart = part;
-                PostAppEvent(EVENT_RBDOWN, pos, Value(), part);
-            }
-        } else if (type == QEvent::MouseButtonRelease) {
-            // Without capture the release belongs to the part under the pointer.
-            if (!part->capturesMouse()) {
-                QWidget* under = QApplication::widgetAt(me->globalPosition().toPoint());
-                XbpIWindow* underRaw = under ? PartWidget::partOf(under) : nullptr;
-                auto underPart = refOf(underRaw);
-                if (!underPart)
-                    return !part->nativeInput();
-                if (underPart != part) {
-                    part = underPart;
-                    const Value upos =
-                        partPos(under, underRaw, under->mapFromGlobal(me->globalPosition()));
-                    if (left) {
-                        PostAppEvent(EVENT_LBUP, upos, Value(), part);
-                        pressedPart.reset();
-                    } else if (right) {
-                        PostAppEvent(EVENT_RBUP, upos, Value(), part);
-                        rightPressedPart.reset();
-                    }
-                    return true;
-                }
-            }
-            // A click needs the release over the pressed part itself.
-            QWidget* pw = raw->widget();
-            const bool over =
-                pw && pw->rect().contains(pw->mapFromGlobal(me->globalPosition()).toPoint());
-            if (left) {
-                PostAppEvent(EVENT_LBUP, pos, Value(), part);
-                if (over && pressedPart.lock() == part)
-                    PostAppEvent(EVENT_LBCLICK, pos, Value(), part);
-                pressedPart.reset();
-            } else if (right) {
-                PostAppEvent(EVENT_RBUP, pos, Value(), part);
-                if (over && rightPressedPart.lock() == part)
-                    PostAppEvent(EVENT_RBCLICK, pos, Value(), part);
-                rightPressedPart.reset();
-            }
-        } else if (left) {
-            PostAppEvent(EVENT_LBDBLCLICK, pos, Value(), part);
-        }
-        return !part->nativeInput();
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
     }
+}
+
+NativeInputRef keep(const QEvent* e, QWidget* receiver, int nEvent, int keyCode = 0) {
+    auto in = std::make_shared<NativeInput>();
+    in->event.reset(e->clone());
+    in->receiver = receiver;
+    in->nEvent = nEvent;
+    in->keyCode = keyCode;
+    return in;
+}
+
+// A key: EVENT_KEYBOARD for the focus owner at typing time; a key without a
+// runtime code is native input for the focus owner's control.
+void queueKey(const QKeyEvent* ke, QWidget* receiver) {
+    const int code = InputFilter::keyCode(ke->key(), static_cast<int>(ke->modifiers()), ke->text());
+    if (code == 0) {
+        postInput(EVENT_NATIVEINPUT, Value(), nullptr, true, keep(ke, receiver, EVENT_NATIVEINPUT));
+        return;
+    }
+    postInput(EVENT_KEYBOARD, code, SetAppFocus(), false, keep(ke, receiver, EVENT_KEYBOARD, code));
+}
+
+// Committed text becomes one key a code point; a pre-edit stays native input.
+void queueInputMethod(const QInputMethodEvent* ie, QWidget* receiver) {
+    for (const char32_t cp : ie->commitString().toUcs4()) {
+        const QString text = QString::fromUcs4(&cp, 1);
+        const QKeyEvent ke(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        queueKey(&ke, receiver);
+    }
+    if (!ie->preeditString().isEmpty() || ie->commitString().isEmpty()) {
+        const QInputMethodEvent pre(ie->preeditString(), ie->attributes());
+        postInput(EVENT_NATIVEINPUT, Value(), nullptr, true,
+                  keep(&pre, receiver, EVENT_NATIVEINPUT));
+    }
+}
+
+} // namespace
+
+bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (!watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!isInput(type))
+        return otherEvent(w, event);
+    if (redelivering() && !event->spontaneous())
+        return redeliveryEats(w, event);
+    XbpIWindow* raw = PartWidget::partOf(w);
+    const bool keyish = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                        type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
+    if (!raw && keyish)
+        raw = PartWidget::partOf(w->window());
+    auto part = refOf(raw);
+    if (!part)
+        return false; // not the runtime's (a message box, a file dialog)
+    event->accept();
+    switch (type) {
+    case QEvent::ShortcutOverride: // claimed: no window shortcut takes the key
+    case QEvent::ContextMenu:      // Qt's own, made from a press the runtime handles
+        return true;
+    case QEvent::KeyPress:
+        queueKey(static_cast<QKeyEvent*>(event), w);
+        return true;
+    case QEvent::KeyRelease:
+        postInput(EVENT_NATIVEINPUT, Value(), nullptr, true, keep(event, w, EVENT_NATIVEINPUT));
+        return true;
+    case QEvent::InputMethod:
+        queueInputMethod(static_cast<QInputMethodEvent*>(event), w);
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        if (part->hostsNativeControl())
+            postInput(EVENT_NATIVEINPUT, Value(), part, false, keep(event, w, EVENT_NATIVEINPUT));
+        return true;
+    default:
+        break;
+    }
+    auto* me = static_cast<QMouseEvent*>(event);
+    const Value pos = partPos(w, raw, me->position());
+    const bool left = me->button() == Qt::LeftButton;
+    const bool right = me->button() == Qt::RightButton;
+    if (!left && !right)
+        return true;
+    if (type == QEvent::MouseButtonPress) {
+        const int ev = left ? EVENT_LBDOWN : EVENT_RBDOWN;
+        (left ? pressedPart : rightPressedPart) = part;
+        postInput(ev, pos, part, false, keep(event, w, ev));
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick) {
+        if (left)
+            postInput(EVENT_LBDBLCLICK, pos, part, false, keep(event, w, EVENT_LBDBLCLICK));
+        return true;
+    }
+    // A release. Without capture it belongs to the part under the pointer.
+    const int up = left ? EVENT_LBUP : EVENT_RBUP;
+    if (!part->capturesMouse()) {
+        QWidget* under = QApplication::widgetAt(me->globalPosition().toPoint());
+        XbpIWindow* underRaw = under ? PartWidget::partOf(under) : nullptr;
+        auto underPart = refOf(underRaw);
+        if (!underPart)
+            return true;
+        if (underPart != part) {
+            const Value upos = partPos(under, underRaw, under->mapFromGlobal(me->globalPosition()));
+            postInput(up, upos, underPart, false, nullptr);
+            (left ? pressedPart : rightPressedPart).reset();
+            return true;
+        }
+    }
+    // A click needs the release over the pressed part itself.
+    QWidget* pw = raw->widget();
+    const bool over = pw && pw->rect().contains(pw->mapFromGlobal(me->globalPosition()).toPoint());
+    PartWeak& pressed = left ? pressedPart : rightPressedPart;
+    postInput(up, pos, part, false, keep(event, w, up));
+    if (over && pressed.lock() == part)
+        postInput(left ? EVENT_LBCLICK : EVENT_RBCLICK, pos, part, false, nullptr);
+    pressed.reset();
+    return true;
+}
+
+bool InputFilter::otherEvent(QWidget* w, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Polish:
+        // Widgets a native control makes later (views, popups) never take
+        // Qt's focus or drops on their own either.
+        if (XbpIWindow* raw = PartWidget::partOf(w); raw && insideControl(raw->widget(), w)) {
+            w->setFocusPolicy(Qt::NoFocus);
+            w->setAcceptDrops(false);
+        }
+        return false;
+    case QEvent::FocusIn:
+        // Qt moved its focus by itself (a popup closed, a window came back):
+        // it follows the runtime's again once the current event is done.
+        if (PartWidget::partOf(w))
+            QMetaObject::invokeMethod(qApp, &restoreQtFocus, Qt::QueuedConnection);
+        return false;
     case QEvent::Enter:
     case QEvent::Leave: {
-        auto* pw = dynamic_cast<PartWidget*>(watched);
+        auto* pw = dynamic_cast<PartWidget*>(w);
         if (!pw)
             return false;
         auto part = refOf(pw->part());
         if (!part || !part->trackPointer())
             return false;
-        if (type == QEvent::Enter) {
+        if (event->type() == QEvent::Enter) {
             auto* ee = static_cast<QEnterEvent*>(event);
             part->dispatch(Cb::Enter, partPos(pw, part.get(), ee->position()));
         } else {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 namespace rt {
@@ -21,8 +22,22 @@ struct XbpIWindow::Impl {
     int lockDepth = 0; // lockPS without unlockPS yet: the screen update waits for unlockPS
 };
 
+// A length in window units as whole pixels (rounded half up).
+inline int px(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
+// The last pair with the id (the one rendered); nullptr when none.
+const PresParamPair* lastPair(const PresParams& pp, int id);
 // The colour a part's surface is filled with (its background, resolved).
 double resolvedBackground(const XbpIWindow& part);
+// The same as a Qt colour (the window grey when unresolvable).
+QRgb backgroundRgb(const XbpIWindow& part);
+// A part's colours or enabling changed: its presentation spaces and the ones
+// below it resolve their colours again.
+void colorsChanged(XbpIWindow& part);
+// Lets the window system's paints and exposures through (never user input)
+// so that what a job drew reaches the screen.
+void flushWindowSystem();
 // The colour of the ground a part stands on (its parent's background).
 double groundColor(const XbpIWindow& part);
 double resolvedForeground(const XbpIWindow& part);

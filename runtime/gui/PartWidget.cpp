@@ -57,16 +57,24 @@ PartWidget::PartWidget(XbpIWindow* part, QWidget* parent) : QWidget(parent), par
 }
 
 XbpIWindow* PartWidget::partOf(QObject* o) {
-    for (; o; o = o->parent()) {
-        if (auto* w = dynamic_cast<PartWidget*>(o))
-            return w->part_;
-        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-            // A native child widget of a part ends at its window; stop there.
-            if (!dynamic_cast<PartWidget*>(o))
-                return nullptr;
-        }
+    if (!o || !o->isWidgetType())
+        return nullptr;
+    // Up the widget tree to the nearest box of a part; a popup (a combo's
+    // list) belongs to the widget that opened it; any other window ends it.
+    for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+        const QVariant v = w->property(kPartProperty);
+        if (v.isValid())
+            return static_cast<PartWidget*>(v.value<void*>())->part_;
+        if (w->isWindow() && w->windowType() != Qt::Popup)
+            return nullptr;
     }
     return nullptr;
+}
+
+void PartWidget::setFill(QWidget* control) {
+    fill_ = control;
+    if (control)
+        control->setGeometry(rect());
 }
 
 void PartWidget::blit() {
@@ -100,15 +108,17 @@ void PartWidget::paintEvent(QPaintEvent* e) {
     if (img.width() < width() || img.height() < height()) {
         // Outside the surface (a widget larger than its part): the background.
         p.fillRect(QRect(img.width(), 0, width() - img.width(), height()),
-                   QColor::fromRgb(toQRgb(resolvedBackground(*part_), qRgb(240, 240, 240))));
+                   QColor::fromRgb(backgroundRgb(*part_)));
         p.fillRect(QRect(0, img.height(), width(), height() - img.height()),
-                   QColor::fromRgb(toQRgb(resolvedBackground(*part_), qRgb(240, 240, 240))));
+                   QColor::fromRgb(backgroundRgb(*part_)));
     }
     part_->drawNativeLook(p, width(), height());
 }
 
 void PartWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (fill_)
+        fill_->setGeometry(rect());
     if (part_ && isWindow())
         part_->windowResized();
 }

@@ -3,6 +3,7 @@
 // look, and reports paints, window resizes, moves and close requests
 // (layer-internal).
 
+#include <QPointer>
 #include <QWidget>
 
 namespace rt {
@@ -30,8 +31,11 @@ public:
     // A window became active (or stopped being active).
     static void displayFocusChanged(XbpIWindow* part, bool active);
 
-    // The part a widget (or one of its ancestors) belongs to.
+    // The part a widget belongs to: the nearest box up the widget tree (the
+    // boxes carry a property), through popups, stopping at other windows.
     static XbpIWindow* partOf(QObject* o);
+    // A native control that always fills the box.
+    void setFill(QWidget* control);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -42,6 +46,7 @@ protected:
 
 private:
     XbpIWindow* part_;
+    QPointer<QWidget> fill_;
     bool blitOnly_ = false;
 };
 

@@ -12,6 +12,7 @@
 // calls a callback method itself, only the default processing runs.
 
 #include "runtime/core/Value.h"
+#include "runtime/gui/Callbacks.h"
 #include "runtime/gui/EventCodes.h"
 #include "runtime/gui/Geometry.h"
 #include "runtime/gui/PresParam.h"
@@ -31,32 +32,6 @@ class XbpIWindow;
 class XbpPresSpace;
 using PartRef = std::shared_ptr<XbpIWindow>;
 using PartWeak = std::weak_ptr<XbpIWindow>;
-
-// The callbacks that have a slot.
-enum class Cb {
-    Keyboard,         // (nKey)
-    LbDown,           // ({x, y})
-    LbUp,             // ({x, y})
-    LbClick,          // ({x, y})
-    LbDblClick,       // ({x, y})
-    RbDown,           // ({x, y})
-    RbUp,             // ({x, y})
-    RbClick,          // ({x, y})
-    Enter,            // ({x, y})
-    Leave,            // ()
-    Paint,            // ({x1, y1, x2, y2} or NIL)
-    Close,            // ()
-    SetInputFocus,    // ()
-    KillInputFocus,   // ()
-    SetDisplayFocus,  // ()
-    KillDisplayFocus, // ()
-    Activate,         // ()
-    Selected,         // (value)
-    ItemChosen,       // (value)
-    ReSize,           // (old {w, h}, new {w, h})
-    Move,             // (old {x, y}, new {x, y})
-    Count_
-};
 
 // Creates a part and runs its init with the arguments (the runtime's new()).
 template <class T, class... A> std::shared_ptr<T> make(A&&... args) {
@@ -138,6 +113,8 @@ public:
     bool tabStop = false;
     int group = GROUP_NONE; // GROUP_BEGIN 1, GROUP_WITHIN 2, GROUP_END 3
     bool clipChildren = false;
+    // The text a tooltip shows for the part (NIL or a text); the runtime only keeps it.
+    Value tooltipText;
 
     // ---- mouse pointer -------------------------------------------------------
     // setPointer(module, id, type): type 1 with id 999 is the program's own
@@ -197,12 +174,19 @@ public:
     virtual void killDisplayFocus();
     virtual void activate();
     virtual void selected(const Value& value);
-    virtual void itemChosen(const Value& value);
+    virtual void itemSelected(const Value& value);
+    virtual void itemMarked(const Value& rowCol);
+    virtual void hScroll(const Value& scroll);
+    virtual void vScroll(const Value& scroll);
+    virtual void navigate(int code, const Value& data);
     virtual void reSize(const Size& oldSize, const Size& newSize);
     virtual void move(const Point& oldPos, const Point& newPos);
 
-    // The event entry: maps EVENT_* codes to the callbacks (runtime dispatch,
-    // slots included). Subclasses override it to filter events.
+    // The event entry: maps EVENT_* codes to the callbacks through the table
+    // of Callbacks.h (runtime dispatch, slots included). Every queued
+    // input and program event passes here; the focus, display-focus, paint,
+    // close and pointer-tracking callbacks are dispatched directly.
+    // Subclasses override it to filter events.
     virtual void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {});
     // Runtime dispatch of one callback: the virtual method, then the slot if
     // the method never reached the base. args are the slot's first arguments.
@@ -215,9 +199,9 @@ public:
     // (buttons, toggles: the release goes to them wherever it happens). A
     // release after a press on another part goes to the part under the pointer.
     virtual bool capturesMouse() const { return focusOnClick(); }
-    // True for parts whose own Qt widget must also see the mouse input (the
-    // layer queues the runtime event and lets Qt process the input as well).
-    virtual bool nativeInput() const { return false; }
+    // True for parts that host a native Qt control (XbpNativePart): the layer
+    // queues every input of the control for them, pointer moves and wheel too.
+    virtual bool hostsNativeControl() const { return false; }
 
     // The Qt widget (nullptr before create and after destroy).
     QWidget* widget() const;
@@ -269,6 +253,9 @@ public:
 
 private:
     bool setEnabledState(bool enabled); // enable() and disable()
+    void leaveParentList();             // drops this part from its parent's childList()
+    void evalSlot(Cb cb, const Value& mp1, const Value& mp2); // the slot's block, if any
+    void resizeSurface(); // the retained surface to the current size
 
     friend struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -286,7 +273,7 @@ private:
     std::vector<PartRef> children_;
     PresParams pp_;
     Font font_;
-    std::array<Value, static_cast<size_t>(Cb::Count_)> slots_;
+    std::array<Value, kCallbackCount> slots_;
 };
 
 } // namespace rt

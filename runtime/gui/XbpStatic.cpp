@@ -68,8 +68,7 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
         if (caption.isText() && !caption.text().empty()) {
             const QString t = QString::fromStdString(displayText(caption.text()));
             const int tw = p.fontMetrics().horizontalAdvance(t);
-            p.fillRect(QRect(6, 0, tw + 4, th),
-                       QColor::fromRgb(toQRgb(resolvedBackground(*this), qRgb(240, 240, 240))));
+            p.fillRect(QRect(6, 0, tw + 4, th), QColor::fromRgb(backgroundRgb(*this)));
             p.setPen(fg);
             p.drawText(QRect(8, 0, tw, th), Qt::AlignLeft | Qt::AlignVCenter, t);
         }

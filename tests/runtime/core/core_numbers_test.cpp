@@ -133,6 +133,63 @@ TEST(Numbers, TransformReadsBackAsTheRoundedNumber) {
     }
 }
 
+TEST(Numbers, TransformItalianSwapsTheSeparators) {
+    struct Case {
+        double n;
+        const char* picture;
+        const char* out;
+    } cases[] = {
+        {1234567.5, "9,999,999.99", "1.234.567,50"},
+        {1234, "9,999,999.99", "    1.234,00"},
+        {-12.5, "9999999.99", "    -12,50"},
+        {25, "9999999999", "        25"},
+        {0.125, "9.99", "0,13"},
+        {2.675, "9.99", "2,68"},
+        {-0.29, "9.99", "-,29"},
+        {0, "999,999.99", "      0,00"},
+        {-1234.5, "999,999.99", " -1.234,50"},
+        {1234567, "9,999,999,999", "    1.234.567"},
+        // Too large: written whole, no thousands separators, never stars.
+        {12345678, "9999999.99", "12345678,00"},
+        {-1234567.5, "9,999,999.99", " -1234567,50"},
+        {999.995, "999.99", "1000,00"},
+        {1e15, "9,999", "1000000000000000"},
+        {-0.29, ".99", "-0,29"},
+        {100, "99", "100"},
+        // No picture: the number whole, with the decimals it needs.
+        {1234.5, "", "1234,5"},
+        {-0.25, "", "-0,25"},
+        {1e20, "", "100000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + " with " + c.picture);
+        EXPECT_EQ(rt::TransformItalian(c.n, c.picture), c.out);
+    }
+}
+
+// Whatever the value, the Italian text reads back as the value rounded to the
+// picture's decimals: a display never turns into another number.
+TEST(Numbers, TransformItalianAlwaysReadsBackAsTheRoundedNumber) {
+    const double samples[] = {0,      0.004,   -0.005,      1.5,        -1.5,  12.345,
+                              999.99, 999.995, -99999.995,  123456.7,   1e6,   -1e6,
+                              2.675,  4.35,    1234567.891, 98765432.1, -1e12, 123456789012.34};
+    const char* pictures[] = {"999,999.99",       "99999.99", "9999999.9", "999",
+                              "9,999,999,999.99", "99",       ".99",       "9,999"};
+    for (const char* pic : pictures) {
+        const std::string picture = pic;
+        const int point = rt::At(".", picture);
+        const int dec = point ? static_cast<int>(picture.size()) - point : 0;
+        for (double n : samples) {
+            const std::string out = rt::TransformItalian(n, picture);
+            SCOPED_TRACE(std::to_string(n) + " with " + picture + " -> " + out);
+            EXPECT_EQ(out.find('*'), std::string::npos);
+            EXPECT_GE(out.size(), picture.size());
+            const std::string machine = rt::StrTran(rt::StrTran(out, ".", ""), ",", ".");
+            EXPECT_DOUBLE_EQ(rt::Val(machine), rt::Round(n, dec));
+        }
+    }
+}
+
 // The GUI library sets the process locale from the environment; numbers
 // must still read and write with "." as the decimal point.
 TEST(Numbers, IndependentOfTheProcessLocale) {
@@ -147,6 +204,7 @@ TEST(Numbers, IndependentOfTheProcessLocale) {
     EXPECT_DOUBLE_EQ(rt::Val("27.5"), 27.5);
     EXPECT_DOUBLE_EQ(rt::Round(0.285, 2), 0.29);
     EXPECT_EQ(rt::Transform(1234.5, "9,999.99"), "1,234.50");
+    EXPECT_EQ(rt::TransformItalian(1234.5, "9,999.99"), "1.234,50");
     EXPECT_EQ(rt::Str(2.25, 5, 1), "  2.3");
     std::setlocale(LC_ALL, "C");
 }

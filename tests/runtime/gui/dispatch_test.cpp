@@ -123,7 +123,11 @@ TEST_F(DispatchTest, EventsReachTheirCallbacksWithTheirValues) {
     };
     const std::vector<Case> cases = {
         {EVENT_SELECTED, Cb::Selected, Value(true), Value()},
-        {EVENT_ITEMCHOSEN, Cb::ItemChosen, Value(3), Value()},
+        {EVENT_ITEMSELECTED, Cb::ItemSelected, Value(3), Value()},
+        {EVENT_ITEMMARKED, Cb::ItemMarked, toValue(Point{2, 3}), Value()},
+        {EVENT_NAVIGATE, Cb::Navigate, Value(9), Value("x")},
+        {EVENT_HSCROLL, Cb::HScroll, Value(4), Value()},
+        {EVENT_VSCROLL, Cb::VScroll, Value(5), Value()},
         {EVENT_ACTIVATE, Cb::Activate, Value(), Value()},
         {EVENT_LBCLICK, Cb::LbClick, toValue(Point{2, 3}), Value()},
         {EVENT_LBDBLCLICK, Cb::LbDblClick, toValue(Point{2, 3}), Value()},

@@ -1,0 +1,10 @@
+#include "controls/browse/BrowseColumnKinds.h"
+
+ColumnKinds columnKinds(const rt::XbpColumn& column) {
+    return {column.isDerivedFrom("XbpCheckCol"), column.isDerivedFrom("XbpRadioCol"),
+            dynamic_cast<const EditingColumn*>(&column) != nullptr};
+}
+
+EditingColumn* editingColumn(const std::shared_ptr<rt::XbpColumn>& column) {
+    return dynamic_cast<EditingColumn*>(column.get());
+}

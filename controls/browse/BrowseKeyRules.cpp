@@ -1,0 +1,40 @@
+#include "controls/browse/BrowseKeyRules.h"
+
+#include "runtime/gui/BrowseCursor.h"
+#include "runtime/gui/EventCodes.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kFirstPostedChar = 32;
+constexpr int kLastPostedChar = 255;
+} // namespace
+
+BrowseKeyAction browseKeyAction(const ColumnKinds* column, bool locked, int nKey) {
+    if (column && !locked) {
+        const bool enterOrSpace = nKey == rt::KEY_ENTER || nKey == rt::KEY_SPACE;
+        if (column->check && enterOrSpace)
+            return BrowseKeyAction::ChangeState;
+        if (column->radio && enterOrSpace)
+            return BrowseKeyAction::SettingState;
+        if (column->editing && (nKey == rt::KEY_ENTER || nKey == rt::KEY_ESC ||
+                                (nKey >= kFirstPostedChar && nKey <= kLastPostedChar)))
+            return BrowseKeyAction::PostToColumn;
+    }
+    if (column && locked && nKey == rt::KEY_ENTER)
+        return BrowseKeyAction::Swallow;
+    return BrowseKeyAction::Base;
+}
+
+bool navigateDropped(int code, int colPos, int leftColFroz) {
+    return code == rt::NAV_LEFT && colPos == leftColFroz + 1;
+}
+
+int stepsOutOfFrozen(int colPos, int leftColFroz, int colCount) {
+    const int target = std::min(leftColFroz + 1, colCount);
+    return std::max(0, target - colPos);
+}
+
+int cursorColTarget(int wanted, int colCount) {
+    return colCount < 1 ? 0 : std::clamp(wanted, 1, colCount);
+}

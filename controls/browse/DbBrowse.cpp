@@ -1,0 +1,32 @@
+#include "controls/browse/DbBrowse.h"
+
+#include "controls/browse/ReadyMadeBrowse.h"
+#include "controls/browse/TableNavigation.h"
+
+using namespace rt;
+
+void DbBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
+                    std::optional<Size> size, std::optional<PresParams> pp,
+                    std::optional<bool> visible) {
+    readyMadeInitDefaults(*this, pp, visible);
+    lockableTab = false;
+    pointerChanal = Value();
+    MyBrowse::init(parent, owner, pos, size, pp, visible);
+}
+
+void DbBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
+                      std::optional<Size> size, std::optional<PresParams> pp,
+                      std::optional<bool> visible) {
+    // NIL takes init's arguments (which init defaulted), then the defaults.
+    if (!visible)
+        visible = initVisible_.value_or(false);
+    if (!pp)
+        pp = initPP_ ? *initPP_ : defaultBrowsePresParams();
+    installNavigationBlocks(*this, tableBrowseSource([this] { return pointerChanal; }));
+    MyBrowse::create(parent, owner, pos, size, pp, visible);
+}
+
+void DbBrowse::destroy() {
+    pointerChanal = Value();
+    MyBrowse::destroy();
+}

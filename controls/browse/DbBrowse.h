@@ -1,0 +1,28 @@
+#pragma once
+// A browse over a work area: pointerChanal names it (an alias or an area
+// number); positions on the fixed scale 1..100. Hidden unless created
+// visible.
+
+#include "controls/browse/ArrayBrowse.h"
+
+class DbBrowse : public MyBrowse {
+public:
+    std::string className() const override { return "DbBrowse"; }
+    std::vector<std::string> classChain() const override {
+        return {"DbBrowse", "MyBrowse", "XbpBrowse", "XbpIWindow"};
+    }
+
+    rt::Value pointerChanal;
+
+    void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+              std::optional<rt::Point> pos = std::nullopt,
+              std::optional<rt::Size> size = std::nullopt,
+              std::optional<rt::PresParams> pp = std::nullopt,
+              std::optional<bool> visible = std::nullopt) override;
+    void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+                std::optional<rt::Point> pos = std::nullopt,
+                std::optional<rt::Size> size = std::nullopt,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt) override;
+    void destroy() override;
+};

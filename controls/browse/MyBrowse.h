@@ -1,0 +1,74 @@
+#pragma once
+// The library's browse: the runtime's browse with an optional lock that
+// keeps keys from its check, radio and editing columns, frozen columns the
+// cursor never enters from the right, a hint that shows the whole text of
+// the current cell when it does not fit, and size fitting.
+
+#include "controls/base/MyStatic.h"
+#include "controls/browse/BrowseColumnKinds.h"
+#include "runtime/gui/XbpBrowse.h"
+
+#include <optional>
+
+inline constexpr const char* kLockCaptionLocked = "Modificare i dati in tabella";
+inline constexpr const char* kLockCaptionUnlocked = "Bloccare i dati in tabella";
+
+class MyBrowse : public rt::XbpBrowse {
+public:
+    std::string className() const override { return "MyBrowse"; }
+    std::vector<std::string> classChain() const override {
+        return {"MyBrowse", "XbpBrowse", "XbpIWindow"};
+    }
+
+    std::shared_ptr<MyStatic> xbpHint;
+    bool lockTab = false;
+    bool lockableTab = false;
+    // The lock button. It is a MyPushButton, which this library does not
+    // have yet: until it does, a lockable browse starts locked and
+    // change_PB_State() toggles it, with no button (this stays nullptr).
+    rt::PartRef l_XbpPB_RO;
+    int leftColFroz = 0;
+    bool canResize = false;
+    std::optional<double> minXDimension;
+    std::optional<int> numMaxRow;
+    rt::Value postSetFocus; // for the application; never evaluated here
+    rt::Value postKillFocus;
+
+    void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+              std::optional<rt::Point> pos = std::nullopt,
+              std::optional<rt::Size> size = std::nullopt,
+              std::optional<rt::PresParams> pp = std::nullopt,
+              std::optional<bool> visible = std::nullopt) override;
+    void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+                std::optional<rt::Point> pos = std::nullopt,
+                std::optional<rt::Size> size = std::nullopt,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt) override;
+    void destroy() override;
+
+    void keyboard(int nKey) override;
+    void navigate(int code, const rt::Value& data = {}) override;
+    void itemMarked(const rt::Value& cell) override;
+    void setInputFocus() override;
+    void killInputFocus() override;
+    void paint(const std::optional<rt::Rect>& rect = std::nullopt) override;
+
+    bool checkingDoDeHilite() const;
+    void change_PB_State(const rt::Value& = {});
+    MyBrowse& setCursorCol(int col);
+    MyBrowse& checkingEndGet();
+    rt::Point endXbp() const;
+    MyBrowse& checkDrawHint(const std::shared_ptr<rt::XbpColumn>& column);
+    MyBrowse& hideHint();
+    double widthScrollBar();
+    MyBrowse& enlarge(bool fill = false, double margin = 0);
+    MyBrowse& reSizing(const rt::Size& oldSize, const rt::Size& newSize);
+    // The cell {row, col} is clamped into the window (and written back);
+    // NIL refreshes where the cursor is.
+    MyBrowse& refreshing(rt::Value* cell, bool all);
+
+private:
+    void closeOtherEditors();
+    std::vector<double> columnWidths() const;
+    rt::PresParams hintPresParams() const;
+};

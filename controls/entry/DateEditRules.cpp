@@ -1,0 +1,69 @@
+#include "controls/entry/DateEditRules.h"
+
+#include "controls/entry/TypedText.h"
+#include "runtime/core/DateFormat.h"
+
+namespace entry {
+
+namespace {
+
+constexpr int yearPos = 7; // the year follows "mm/dd/"
+constexpr int shortYearDigits = 2;
+constexpr int fullYearDigits = 4;
+constexpr std::size_t formatSeparatorIndex = 2;
+
+bool blank(std::u32string_view t) {
+    return t.find_first_not_of(U' ') == std::u32string_view::npos;
+}
+
+std::string yearDigits(int year, int digits) {
+    std::string y = std::to_string(year);
+    if (static_cast<int>(y.size()) < digits)
+        y.insert(0, static_cast<std::size_t>(digits) - y.size(), '0');
+    return y.substr(y.size() - static_cast<std::size_t>(digits));
+}
+
+} // namespace
+
+int dateFieldLength() {
+    return rt::century() ? dateLengthWithCentury : dateLength;
+}
+
+SeparatedLayout dateLayout(int length) {
+    const std::string fmt = rt::dateFormat();
+    const char32_t sep =
+        fmt.size() > formatSeparatorIndex ? static_cast<char32_t>(fmt[formatSeparatorIndex]) : U'/';
+    return {sep, length};
+}
+
+std::string dateText(const rt::Value& value) {
+    if (value.isText())
+        return value.text();
+    return rt::DToC(value.isDate() ? value.date() : rt::Date());
+}
+
+std::string dateLinkText(const rt::Value& linked) {
+    if (linked.isText())
+        return rt::DToC(rt::CToD(linked.text()));
+    return dateText(linked.isDate() ? linked : rt::Value());
+}
+
+DateCheck dateCheck(std::string_view text, bool checkEmpty) {
+    const std::u32string t = toChars(text);
+    const int digits = rt::century() ? fullYearDigits : shortYearDigits;
+    std::string candidate(text);
+    const std::size_t n = static_cast<std::size_t>(digits);
+    if (t.size() >= n && blank(std::u32string_view(t).substr(t.size() - n)))
+        candidate = fromChars(t.substr(0, yearPos - 1)) + yearDigits(rt::Today().year(), digits);
+    const rt::Date d = rt::CToD(candidate);
+    if (!d.empty())
+        return {rt::DToC(d), true};
+    return {rt::DToC(rt::Date()), !checkEmpty};
+}
+
+SeparatedRules dateRules(int length, bool deleteWithSpace) {
+    return {dateLayout(length), [](const std::string& text) { return rt::CToD(text).empty(); },
+            deleteWithSpace};
+}
+
+} // namespace entry

@@ -1,0 +1,64 @@
+#include "controls/entry/TimeEditRules.h"
+
+#include "controls/entry/TypedText.h"
+
+namespace entry {
+
+namespace {
+
+constexpr int hoursPerDay = 24;
+constexpr int minutesPerHour = 60;
+constexpr int minutesPos = 4;
+constexpr int secondsPos = 7;
+
+// The two-digit part at 1-based `pos` when its first digit is at most
+// `maxFirst` and its value below `limit`.
+bool validPart(const std::u32string& t, int pos, char32_t maxFirst, int limit) {
+    if (static_cast<int>(t.size()) < pos + 1)
+        return false;
+    const char32_t a = t[static_cast<std::size_t>(pos - 1)];
+    const char32_t b = t[static_cast<std::size_t>(pos)];
+    if (a < U'0' || a > maxFirst || b < U'0' || b > U'9')
+        return false;
+    return static_cast<int>((a - U'0') * 10 + (b - U'0')) < limit;
+}
+
+} // namespace
+
+SeparatedLayout timeLayout(bool showSeconds) {
+    return {U':', showSeconds ? timeLengthWithSeconds : timeLength};
+}
+
+std::string timeText(const rt::Value& value, bool showSeconds) {
+    const SeparatedLayout layout = timeLayout(showSeconds);
+    if (!value.isText())
+        return blankText(layout);
+    std::u32string t = toChars(value.text());
+    t.resize(static_cast<std::size_t>(layout.length), U' ');
+    for (char32_t& c : t)
+        if (c == U'.')
+            c = U':';
+    return fromChars(t);
+}
+
+bool timeIsBlank(std::string_view text) {
+    for (char32_t c : toChars(text))
+        if (c != U' ' && c != U':')
+            return false;
+    return true;
+}
+
+bool timeValid(std::string_view text, bool showSeconds, bool checkEmpty) {
+    if (timeIsBlank(text))
+        return !checkEmpty;
+    const std::u32string t = toChars(text);
+    return validPart(t, 1, U'2', hoursPerDay) && validPart(t, minutesPos, U'5', minutesPerHour) &&
+           (!showSeconds || validPart(t, secondsPos, U'5', minutesPerHour));
+}
+
+SeparatedRules timeRules(bool showSeconds, bool deleteWithSpace) {
+    return {timeLayout(showSeconds), [](const std::string& text) { return timeIsBlank(text); },
+            deleteWithSpace};
+}
+
+} // namespace entry

@@ -1,0 +1,60 @@
+#include "copie/backup/BackupChecks.h"
+
+#include "copie/format/ControlRecord.h"
+#include "copie/format/VolumeNames.h"
+#include "runtime/core/Text.h"
+#include "runtime/files/DriveMap.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace vaultsave {
+
+std::optional<std::string> sourceProblem(const std::vector<rt::DirEntry>& listing,
+                                         const std::string& sourceFolder) {
+    if (sourceFolder.size() > static_cast<std::size_t>(copie::kNameFieldLength))
+        return "Il nome della cartella degli archivi originali è troppo lungo per le copie "
+               "archivi.";
+    std::map<std::string, std::string> byKey;
+    for (const auto& file : listing) {
+        if (file.size > copie::kLargestStorableSize)
+            return "Il file " + sourceFolder + file.name + " è troppo grande per le copie archivi.";
+        if (!copie::volumeNameIsValid(file.name))
+            return "Il nome del file " + sourceFolder + file.name +
+                   " non può essere registrato nelle copie archivi.";
+        const auto [at, added] = byKey.emplace(copie::volumeNameKey(file.name), file.name);
+        if (!added)
+            return "I file " + sourceFolder + at->second + " e " + sourceFolder + file.name +
+                   " hanno lo stesso nome senza distinzione tra maiuscole e minuscole e non "
+                   "possono essere registrati nelle stesse copie archivi.";
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string folderKey(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    while (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    return rt::Upper(path);
+}
+
+} // namespace
+
+bool sameFolder(const std::string& destination, const std::string& sourceFolder) {
+    if (folderKey(destination) == folderKey(sourceFolder))
+        return true;
+    const auto& map = rt::DriveMap::instance();
+    const auto dest = map.resolve(destination);
+    const auto src = map.resolve(sourceFolder);
+    if (!dest || !src)
+        return false;
+    if (folderKey(dest.winPath) == folderKey(src.winPath))
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(dest.host, src.host, ec);
+}
+
+} // namespace vaultsave

@@ -1,0 +1,27 @@
+#pragma once
+// Checks made before the first volume is asked for, so that a backup never
+// starts (and never erases the medium) when it could not be stored or read
+// back.
+
+#include "runtime/files/Directory.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vaultsave {
+
+/// The first reason why the files of `listing` (from `sourceFolder`, ending
+/// with "\") cannot be backed up, as the error message says it; nullopt when
+/// they can. In order: the folder name too long for a record; a file over the
+/// largest storable size; a name that fails the volume name rule; two names
+/// equal without regard to letter case (both named).
+std::optional<std::string> sourceProblem(const std::vector<rt::DirEntry>& listing,
+                                         const std::string& sourceFolder);
+
+/// True when the destination folder and the source folder (Windows paths)
+/// name the same folder: the same text in any letter case, or two paths that
+/// resolve through the drive map to the same host folder.
+bool sameFolder(const std::string& destination, const std::string& sourceFolder);
+
+} // namespace vaultsave

@@ -1,0 +1,115 @@
+#include "copie/backup/BackupPlan.h"
+
+#include "copie/format/ControlRecord.h"
+
+namespace vaultsave {
+
+using copie::kRecordLength;
+
+std::int64_t VolumePlan::dataBytes() const {
+    std::int64_t sum = 0;
+    for (const auto& p : pieces)
+        sum += p.length;
+    return sum;
+}
+
+std::int64_t BYTECLUSTER(std::int64_t bytes, std::int64_t unit) {
+    if (bytes < 0)
+        return unit;
+    return (bytes / unit + 1) * unit;
+}
+
+std::int64_t wholeUnits(std::int64_t free, std::int64_t unit) {
+    if (free <= 0)
+        return 0;
+    return free / unit * unit;
+}
+
+bool volumeCanStart(std::int64_t free, std::int64_t unit) {
+    return wholeUnits(free, unit) >= BYTECLUSTER(2 * kRecordLength, unit) + BYTECLUSTER(1, unit);
+}
+
+VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first, std::int64_t free,
+                      std::int64_t unit) {
+    free = wholeUnits(free, unit);
+    VolumePlan plan;
+    std::int64_t running = 0;
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        running += entries[i].remaining;
+        const std::int64_t records = static_cast<std::int64_t>(i - first) + 2;
+        const std::int64_t control = BYTECLUSTER(records * kRecordLength, unit);
+        const bool fits = BYTECLUSTER(running, unit) + control <= free;
+        const bool last = i + 1 == entries.size();
+        const std::int64_t position = running - entries[i].remaining;
+        if (fits && !last) {
+            plan.pieces.push_back(
+                {i, position, entries[i].offset, entries[i].remaining, entries[i].remaining});
+            continue;
+        }
+        const std::int64_t length = fits ? entries[i].remaining : (free - control) - position;
+        // A negative piece: the entry's own record costs one more unit of control
+        // file than the volume has left; the entry goes whole to the next volume.
+        if (length >= 0)
+            plan.pieces.push_back({i, position, entries[i].offset, length, entries[i].remaining});
+        break;
+    }
+    return plan;
+}
+
+std::size_t applyVolume(std::vector<BackupEntry>& entries, const VolumePlan& plan) {
+    std::size_t next = entries.size();
+    for (const auto& p : plan.pieces) {
+        BackupEntry& e = entries[p.entry];
+        e.offset += p.length;
+        e.remaining -= p.length;
+        next = e.remaining > 0 ? p.entry : p.entry + 1;
+    }
+    return next;
+}
+
+SpanEnd spanBackup(std::vector<BackupEntry>& entries, std::int64_t unit, VolumeSteps& steps) {
+    std::size_t first = 0;
+    for (int volume = 1; first < entries.size();) {
+        const std::int64_t free = steps.freeSpace(volume);
+        if (!volumeCanStart(free, unit))
+            return SpanEnd::VolumeTooSmall;
+        const VolumePlan plan = planVolume(entries, first, free, unit);
+        steps.writeVolume(volume, plan);
+        first = applyVolume(entries, plan);
+        if (first >= entries.size())
+            break;
+        if (++volume > kLastVolume)
+            return SpanEnd::TooManyVolumes;
+        steps.nextVolume(volume);
+    }
+    return SpanEnd::Done;
+}
+
+namespace {
+
+// Every volume offers the same free space; the plans are kept.
+class ArithmeticSteps : public VolumeSteps {
+public:
+    explicit ArithmeticSteps(std::int64_t free) : free_(free) {}
+    std::int64_t freeSpace(int) override { return free_; }
+    void writeVolume(int, const VolumePlan& plan) override { volumes.push_back(plan); }
+    void nextVolume(int) override {}
+    std::vector<VolumePlan> volumes;
+
+private:
+    std::int64_t free_;
+};
+
+} // namespace
+
+std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
+                                   std::int64_t unit) {
+    std::vector<BackupEntry> entries;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        entries.push_back({"F" + std::to_string(i + 1), sizes[i], sizes[i], 0});
+    ArithmeticSteps steps(free);
+    spanBackup(entries, unit, steps);
+    return steps.volumes;
+}
+
+} // namespace vaultsave

@@ -1,0 +1,103 @@
+#pragma once
+// The spanning of a backup over volumes, as pure arithmetic on sizes.
+//
+// Sizes and free space are counted in whole allocation units. Files are taken
+// in list order while the running total of their remaining bytes, rounded up to
+// the next unit strictly above it, plus the control file ((pieces + 1) records
+// of 141 bytes, rounded the same way) fits in the volume's free space. The file
+// that does not fit is cut so that the volume is filled; its rest opens the
+// next volume. Where the cut would leave a negative piece (the file's own
+// record makes the control file one unit larger), the file goes whole to the
+// next volume instead.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vaultsave {
+
+/// The highest volume number a backup may use.
+inline constexpr int kLastVolume = 999;
+
+/// One file of the backup while it is being placed on volumes.
+struct BackupEntry {
+    std::string name;           // without folder, as the listing gave it
+    std::int64_t size = 0;      // size when listed
+    std::int64_t remaining = 0; // bytes not yet placed on a volume
+    std::int64_t offset = 0;    // bytes already placed: where the next piece begins
+};
+
+/// One piece planned for a volume.
+struct PlannedPiece {
+    std::size_t entry = 0;      // index in the file list
+    std::int64_t position = 0;  // offset of the piece in the volume's data file
+    std::int64_t offset = 0;    // offset of the piece in the file
+    std::int64_t length = 0;    // bytes of the piece
+    std::int64_t remaining = 0; // bytes of the file from `offset` to its end
+    bool operator==(const PlannedPiece&) const = default;
+};
+
+/// The pieces of one volume, in control-file order.
+struct VolumePlan {
+    std::vector<PlannedPiece> pieces;
+    std::int64_t dataBytes() const; // length of the volume's data file
+};
+
+/// The smallest multiple of `unit` strictly greater than `bytes` (unit > 0):
+/// 0 and 1 give one unit, an exact multiple gives one unit more.
+std::int64_t BYTECLUSTER(std::int64_t bytes, std::int64_t unit);
+
+/// Free space counted in whole units: `free` rounded down to a multiple of `unit`.
+std::int64_t wholeUnits(std::int64_t free, std::int64_t unit);
+
+/// True when a fresh volume with `free` bytes can take its control file (header
+/// and one record) and one byte of data.
+bool volumeCanStart(std::int64_t free, std::int64_t unit);
+
+/// Plans the volume that starts with entry `first` (first < entries.size()),
+/// with `free` bytes free (counted in whole units here) and allocation unit
+/// `unit`. Requires volumeCanStart(free, unit); the plan then holds at least
+/// one piece and never a negative one.
+VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first, std::int64_t free,
+                      std::int64_t unit);
+
+/// Records a written volume in the list (the placed bytes leave each entry's
+/// remaining bytes and move its offset) and answers the index of the entry that
+/// opens the next volume: entries.size() when every file is placed.
+std::size_t applyVolume(std::vector<BackupEntry>& entries, const VolumePlan& plan);
+
+/// What the spanning asks of the world for each volume: the backup program
+/// answers with the medium and its files, tests with arithmetic.
+class VolumeSteps {
+public:
+    virtual ~VolumeSteps() = default;
+    /// Free bytes of volume `volume`, which is in place.
+    virtual std::int64_t freeSpace(int volume) = 0;
+    /// Writes volume `volume` as planned.
+    virtual void writeVolume(int volume, const VolumePlan& plan) = 0;
+    /// Asks for volume `volume` (2 and above; volume 1 is in place before the
+    /// spanning starts) and prepares it.
+    virtual void nextVolume(int volume) = 0;
+};
+
+/// How a spanning ended.
+enum class SpanEnd {
+    Done,           // every file is placed
+    VolumeTooSmall, // a volume could not take its control file and one byte
+    TooManyVolumes  // the files need a volume above kLastVolume
+};
+
+/// Spans `entries` over volumes 1, 2, ... with allocation unit `unit`: for
+/// each volume its free space, its plan, the written volume, and the question
+/// for the next one. Volume kLastVolume + 1 is never asked for. `entries`
+/// keeps the placed bytes (applyVolume).
+SpanEnd spanBackup(std::vector<BackupEntry>& entries, std::int64_t unit, VolumeSteps& steps);
+
+/// A whole backup as arithmetic: files of the given sizes over volumes that
+/// each offer `free` bytes, through spanBackup. Answers the volumes planned,
+/// up to the one that could not start.
+std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
+                                   std::int64_t unit);
+
+} // namespace vaultsave

@@ -1,0 +1,51 @@
+#pragma once
+// The copy of one piece between two files, in the 1000-byte chunks the jobs
+// count their progress in, for both programs: the backup copies a piece of a
+// source file into the volume's data file, the restore a piece of the data
+// file into its target.
+//
+// The chunks are the logical unit: after every 1000 bytes (and after the
+// piece's last, shorter chunk, which is empty when the length is a multiple of
+// 1000) the caller is told how many bytes the chunk held. Underneath, the
+// bytes move through one block buffer: the source is read a block at a time,
+// never past the piece, and each block is written whole. The buffer has a
+// fixed size, so memory stays flat whatever the data, and the file system sees
+// few large reads and writes.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace copie {
+
+/// Bytes of one chunk, the unit the progress bar advances by.
+inline constexpr std::int64_t kChunkLength = 1000;
+
+class ChunkCopier {
+public:
+    /// Size of the block buffer: a whole number of chunks and of 4096-byte
+    /// pages, so that no chunk straddles two blocks.
+    static constexpr std::size_t kBlockLength = 1024000;
+
+    enum class Status {
+        Ok,
+        ReadFailed, // a read failed, or the source ended before the piece did
+        WriteFailed // the target took fewer bytes than it was given
+    };
+
+    explicit ChunkCopier(std::size_t blockLength = kBlockLength);
+
+    /// Copies `length` bytes from `source`'s position to `target`'s position
+    /// (runtime handles), calling `onChunk(bytes)` once for each chunk that
+    /// reached the target, in order. When the source ends early, the whole
+    /// chunks that came are written and reported, the short one is not; when
+    /// a write fails, the chunks of that block are not reported.
+    Status copy(int source, int target, std::int64_t length,
+                const std::function<void(std::size_t)>& onChunk);
+
+private:
+    std::vector<char> buffer_;
+};
+
+} // namespace copie

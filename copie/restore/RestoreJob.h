@@ -1,0 +1,52 @@
+#pragma once
+// The restore job: the volume loop (Restore_File), the request for each volume
+// with its retry questions (Vis_Avviso) and the rebuild of the files stored on
+// one volume (Ripristino_File). Every failure shows "ATTENZIONE!|" and its
+// message and ends the program with exit code 2 through the job's JobUi.
+//
+// Restore_File declares the PRIVATE job variables pr_TotalByte (the backup's
+// total bytes, from volume 1's header) and pr_TotalByteRead (bytes restored so
+// far); Ripristino_File reads and increases them.
+
+#include "copie/JobUi.h"
+#include "copie/format/ControlRecord.h"
+#include "copie/restore/RestoreLedger.h"
+
+#include <optional>
+#include <string>
+
+namespace vaultload {
+
+/// Restores a backup whose volumes hold it in `l_SourceFolder` (ending with
+/// "\"): asks for volume 1, 2, ... in turn and rebuilds the files stored on
+/// each, into the folder recorded on the volume (`l_swCopy2Source` true) or
+/// into `l_TargetFolder` (ending with "\"). It ends (with success) only when
+/// every file it started is complete and the files and bytes restored equal
+/// volume 1's header; while files or bytes are missing it asks for the next
+/// volume; a volume that brings more than the header counts is a read
+/// failure of its control file.
+void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
+                  const std::string& l_TargetFolder, bool l_swCopy2Source);
+
+/// Asks for volume `l_NumberDisk` and waits until it is in place: the folder
+/// `l_Path` exists (not tested for a drive root) and `l_ControlFileName` exists
+/// and, when `volumeOneHeader` is given, its header belongs to the same backup
+/// (same folder, total bytes and number of files). Each failed test asks
+/// whether to retry; No ends the program.
+void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
+                const std::string& l_ControlFileName,
+                const std::optional<copie::ControlRecord>& volumeOneHeader = std::nullopt);
+
+/// Rebuilds the pieces stored on the volume of `l_ControlFileName`; answers how
+/// many files received their last piece. `ledger` holds what the run wrote
+/// before: a piece that does not continue it exactly (a restart at offset 0,
+/// a gap, a file already complete, also under another letter case), a record
+/// whose data-file offset is not where the data file stands, a name that
+/// fails the volume name rule or a record count other than the header's is a
+/// read failure of the control file. `l_TotalCopiedFile` (files completed on
+/// earlier volumes) drives the progress by files when the total is 0.
+int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& l_TargetFolder,
+                    const std::string& l_ControlFileName, int l_TotalCopiedFile,
+                    bool l_swCopy2Source);
+
+} // namespace vaultload

@@ -1,0 +1,403 @@
+#include "controls/browse/ArrayBrowse.h"
+#include "controls/browse/DbBrowse.h"
+#include "runtime/core/Settings.h"
+#include "runtime/core/Text.h"
+#include "runtime/db/DbFunctions.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/XbpDialog.h"
+#include "tests/runtime/db/DbfFixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+// Columns of the three kinds, recording what the browse does to them.
+struct Log {
+    std::vector<std::string> lines;
+};
+
+class PlainCol : public XbpColumn {
+public:
+    explicit PlainCol(Log* log) : log_(log) {}
+    void handleEvent(int nEvent, const Value& mp1, const Value& mp2) override {
+        if (nEvent == EVENT_KEYBOARD)
+            log_->lines.push_back("posted " + std::to_string(int(mp1.number())));
+        XbpColumn::handleEvent(nEvent, mp1, mp2);
+    }
+    Value send(const std::string& method, const std::vector<Value>&) override {
+        log_->lines.push_back(method);
+        return Value(true);
+    }
+    bool hasMethod(const std::string& m) const override { return m == "refreshFoot"; }
+
+protected:
+    Log* log_;
+};
+class CheckCol : public PlainCol {
+public:
+    using PlainCol::PlainCol;
+    std::vector<std::string> classChain() const override {
+        return {"MyCheckCol", "XbpCheckCol", "XbpColumn", "XbpIWindow"};
+    }
+};
+class RadioCol : public PlainCol {
+public:
+    using PlainCol::PlainCol;
+    std::vector<std::string> classChain() const override {
+        return {"XbpRadioCol", "XbpColumn", "XbpIWindow"};
+    }
+};
+class EditCol : public PlainCol, public EditingColumn {
+public:
+    using PlainCol::PlainCol;
+    bool active() const override { return open; }
+    void killRead() override {
+        open = false;
+        log_->lines.push_back("killRead");
+    }
+    bool open = false;
+};
+
+class MyBrowseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3)); // rows 16, heading 18
+        dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{600, 400});
+        dlg->create();
+        rows = Array{};
+        for (int i = 1; i <= 30; ++i)
+            rows.push_back(Value("row " + std::to_string(i)));
+    }
+    void TearDown() override {
+        for (auto& c : AppDesktop()->childList())
+            c->destroy();
+        clearAppEvents();
+        setTextMetrics(nullptr);
+        db::DbCloseAll();
+    }
+
+    template <class C> std::shared_ptr<C> column(const std::string& heading, double width = 60) {
+        auto c = std::make_shared<C>(&log);
+        c->headingCaption = Value(heading);
+        c->width = width;
+        return c;
+    }
+    Value textBlock(std::shared_ptr<ArrayBrowse>* b) {
+        return Value(Block([b](const std::vector<Value>&) {
+            const Value& p = (*b)->pointerArray;
+            return p.array()[0].array()[static_cast<std::size_t>(p.array()[1].number() - 1)];
+        }));
+    }
+    // An array browse of `rows` with the given columns, 5 rows high, focused.
+    std::shared_ptr<ArrayBrowse> arrayBrowse(std::vector<std::shared_ptr<XbpColumn>> cols,
+                                             int frozen = 0, bool lockable = false,
+                                             double width = 300) {
+        browse = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{20, 30},
+                                   Size{width, 18 + 5 * 16 + 3});
+        browse->pointerArray = Value(Array{Value(rows), Value(1)});
+        for (auto& c : cols) {
+            if (c->dataLink.isNil())
+                c->dataLink = textBlock(&browse);
+            browse->addColumn(c);
+        }
+        browse->leftColFroz = frozen;
+        browse->lockableTab = lockable;
+        browse->itemMarkedSlot = Value(Block([this](const std::vector<Value>&) {
+            ++marked;
+            return Value();
+        }));
+        browse->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, true);
+        return browse;
+    }
+    void key(Qt::Key k, const QString& text = {}) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(browse->widget(), &ev);
+        processAppEvents();
+    }
+
+    std::shared_ptr<XbpDialog> dlg;
+    std::shared_ptr<ArrayBrowse> browse;
+    Array rows;
+    Log log;
+    int marked = 0;
+};
+
+} // namespace
+
+TEST_F(MyBrowseTest, KeysOnEachKindOfColumnLockedAndUnlocked) {
+    auto check = column<CheckCol>("check");
+    auto radio = column<RadioCol>("radio");
+    auto edit = column<EditCol>("edit");
+    auto plain = column<PlainCol>("plain");
+    arrayBrowse({check, radio, edit, plain}, 0, true);
+    SetAppFocus(browse);
+    processAppEvents();
+    EXPECT_TRUE(browse->lockTab); // a lockable browse starts locked
+    log.lines.clear();
+
+    struct Step {
+        int col;
+        Qt::Key key;
+        QString text;
+        std::vector<std::string> expect;
+    };
+    const auto run = [&](const std::vector<Step>& steps, const char* state) {
+        for (const auto& s : steps) {
+            SCOPED_TRACE(::testing::Message() << state << " column " << s.col << " key " << s.key);
+            browse->setColPos(s.col);
+            log.lines.clear();
+            const int row = browse->rowPos();
+            key(s.key, s.text);
+            // refreshFoot goes to every column on a move; leave it out here.
+            std::erase(log.lines, std::string("refreshFoot"));
+            EXPECT_EQ(log.lines, s.expect);
+            if (s.key == Qt::Key_Return) {
+                EXPECT_EQ(browse->rowPos(), row); // Enter never moves the cursor
+            }
+        }
+    };
+    run({{1, Qt::Key_Return, "\r", {}},
+         {1, Qt::Key_Space, " ", {}},
+         {3, Qt::Key_A, "A", {}},
+         {3, Qt::Key_Return, "\r", {}}},
+        "locked");
+    browse->change_PB_State();
+    EXPECT_FALSE(browse->lockTab);
+    run({{1, Qt::Key_Return, "\r", {"changeState"}},
+         {1, Qt::Key_Space, " ", {"changeState"}},
+         {2, Qt::Key_Space, " ", {"settingState"}},
+         {3, Qt::Key_A, "A", {"posted 65"}},
+         {3, Qt::Key_Space, " ", {"posted 32"}},
+         {3, Qt::Key_Escape, "", {"posted 27"}},
+         {3, Qt::Key_Return, "\r", {"posted 13"}},
+         {3, Qt::Key_F1, "", {}},
+         {4, Qt::Key_Return, "\r", {}}},
+        "unlocked");
+    browse->change_PB_State();
+    EXPECT_TRUE(browse->lockTab);
+}
+
+TEST_F(MyBrowseTest, FrozenColumnsAndTheFocus) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b"), column<PlainCol>("c"),
+                 column<PlainCol>("d")},
+                2);
+    EXPECT_EQ(browse->colPos(), 1);
+    SetAppFocus(browse);
+    processAppEvents();
+    EXPECT_EQ(browse->colPos(), 3); // the focus leaves the frozen columns
+    EXPECT_TRUE(browse->hilited());
+    key(Qt::Key_Left);
+    EXPECT_EQ(browse->colPos(), 3); // the step left is dropped
+    key(Qt::Key_Right);
+    key(Qt::Key_Left);
+    EXPECT_EQ(browse->colPos(), 3);
+    browse->setCursorCol(1); // direct calls still reach the frozen columns
+    EXPECT_EQ(browse->colPos(), 1);
+    browse->setCursorCol(99);
+    EXPECT_EQ(browse->colPos(), 4);
+}
+
+TEST_F(MyBrowseTest, EveryColumnFrozenStillEnds) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b")}, 5);
+    SetAppFocus(browse);
+    processAppEvents();
+    EXPECT_EQ(browse->colPos(), 2);
+}
+
+TEST_F(MyBrowseTest, ItemMarkedSlotOncePerMove) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b")});
+    SetAppFocus(browse);
+    processAppEvents();
+    marked = 0;
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(marked, 3);
+}
+
+TEST_F(MyBrowseTest, HintShowsTheWholeTextOfACellThatDoesNotFit) {
+    rows[0] = Value("a text far too wide for its cell"); // 32 characters: 224 units
+    auto narrow = column<PlainCol>("a", 60);
+    auto check = column<CheckCol>("c", 60);
+    check->dataLink =
+        Value(Block([](const std::vector<Value>&) { return Value("long long long"); }));
+    arrayBrowse({narrow, check});
+    SetAppFocus(browse);
+    processAppEvents();
+    ASSERT_TRUE(browse->xbpHint);
+    EXPECT_TRUE(browse->xbpHint->isVisible());
+    EXPECT_EQ(browse->xbpHint->caption.text(), " a text far too wide for its cell");
+    // Size: " " + text in the hint's font (7 a character) + {4, 2}.
+    EXPECT_EQ(browse->xbpHint->currentSize(), (Size{33 * 7 + 4, 13 + 2}));
+    // Place: the browse's x + 2; its lower edge on the top of row 1 (80 up).
+    const Point origin = dlg->drawingArea()->desktopPos();
+    EXPECT_EQ(browse->xbpHint->currentPos(), (Point{origin.x + 20 + 2, origin.y + 30 + 80}));
+    // A check column never shows a hint; marking a cell hides the old one.
+    key(Qt::Key_Right);
+    EXPECT_FALSE(browse->xbpHint->isVisible());
+    // Losing the focus hides it too.
+    key(Qt::Key_Left);
+    EXPECT_TRUE(browse->xbpHint->isVisible());
+    SetAppFocus(dlg->drawingArea());
+    EXPECT_FALSE(browse->xbpHint->isVisible());
+    EXPECT_FALSE(browse->hilited());
+}
+
+TEST_F(MyBrowseTest, PaintSwitchesTheHorizontalScrollBar) {
+    arrayBrowse({column<PlainCol>("a", 150), column<PlainCol>("b", 140)});
+    browse->paint();
+    EXPECT_FALSE(browse->hScroll); // 290 in 300
+    browse->getColumn(2)->setSize({151, 0});
+    browse->paint();
+    EXPECT_TRUE(browse->hScroll); // 301 in 300
+}
+
+TEST_F(MyBrowseTest, RefreshingClampsTheCellAndTakesTheFocus) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b")});
+    Value cell(Array{Value(99), Value(99)});
+    browse->refreshing(&cell, true);
+    EXPECT_EQ(cell.array()[0].number(), 5);
+    EXPECT_EQ(cell.array()[1].number(), 2);
+    EXPECT_EQ(browse->rowPos(), 5);
+    EXPECT_EQ(browse->colPos(), 2);
+    EXPECT_EQ(SetAppFocus(), browse);
+    EXPECT_TRUE(browse->hilited());
+    Value low(Array{Value(0), Value(-3)});
+    browse->refreshing(&low, false);
+    EXPECT_EQ(low.array()[0].number(), 1);
+    EXPECT_EQ(low.array()[1].number(), 1);
+}
+
+TEST_F(MyBrowseTest, FocusIntoAnInCellEditorKeepsTheHighlight) {
+    auto edit = column<EditCol>("e");
+    arrayBrowse({edit, column<PlainCol>("p")});
+    SetAppFocus(browse);
+    processAppEvents();
+    EXPECT_TRUE(browse->hilited());
+    auto editor = make<XbpStatic>(edit->dataArea, nullptr, Point{0, 0}, Size{10, 10});
+    editor->create();
+    SetAppFocus(editor);
+    EXPECT_TRUE(browse->hilited());
+    EXPECT_FALSE(browse->xbpHint->isVisible());
+    SetAppFocus(browse);
+    SetAppFocus(dlg->drawingArea());
+    EXPECT_FALSE(browse->hilited());
+    SetAppFocus(nullptr);
+    EXPECT_TRUE(browse->checkingDoDeHilite()); // nobody has the focus
+}
+
+TEST_F(MyBrowseTest, ArrayBrowseDefaultsAndEmptyArray) {
+    auto b = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{200, 100});
+    b->pointerArray = Value(Array{Value(Array{}), Value(1)});
+    auto c = std::make_shared<XbpColumn>();
+    c->dataLink = Value(Block([](const std::vector<Value>&) -> Value {
+        ADD_FAILURE() << "a column block ran on an empty array";
+        return Value();
+    }));
+    b->addColumn(c);
+    b->create();
+    EXPECT_EQ(b->presParam(), defaultBrowsePresParams());
+    EXPECT_FALSE(b->isVisible()); // hidden unless asked
+    SetAppFocus(b);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(b->widget(), &down);
+    processAppEvents();
+    EXPECT_EQ(b->skipArray(0), 0);
+    EXPECT_EQ(b->pointerArray.array()[1].number(), 1);
+    const PresParams own{{PP_FOREGROUND, Value(5)}};
+    auto b2 = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{200, 100}, own);
+    b2->create();
+    EXPECT_EQ(b2->presParam(), own); // replaced entirely, nothing merged
+    b->destroy();
+    EXPECT_TRUE(b->pointerArray.isNil());
+    EXPECT_FALSE(b->xbpHint);
+}
+
+TEST_F(MyBrowseTest, DbBrowseOverATableFile) {
+    dbtest::TempDir dir;
+    dbtest::writeSampleDbf(dir.file("clienti.dbf"), 40);
+    db::DbUseArea(dir.file("clienti.dbf"), "clienti");
+    db::DbSelectArea(Value(0));
+    auto b = make<DbBrowse>(dlg->drawingArea(), nullptr, Point{20, 30}, Size{300, 18 + 5 * 16 + 3});
+    b->pointerChanal = Value("clienti");
+    auto name = std::make_shared<XbpColumn>();
+    name->headingCaption = Value("Nome");
+    name->dataLink = Value(Block([](const std::vector<Value>&) {
+        return db::inArea(Value("clienti"), [] { return db::FieldGet("NAME"); });
+    }));
+    b->addColumn(name);
+    b->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, true);
+    SetAppFocus(b);
+    for (Qt::Key k : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down}) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(b->widget(), &ev);
+    }
+    processAppEvents();
+    EXPECT_EQ(AllTrim(name->getRow(b->rowPos()).text()), "R12");
+    EXPECT_EQ(db::inArea(Value("clienti"), [] { return Value(double(db::RecNo())); }).number(), 12);
+    EXPECT_EQ(b->lastPosBlock.eval({}).number(), 100);
+    EXPECT_EQ(b->firstPosBlock.eval({}).number(), 1);
+    b->destroy();
+    EXPECT_TRUE(b->pointerChanal.isNil());
+}
+
+TEST_F(MyBrowseTest, KeysPostedToADestroyedColumnAreDropped) {
+    auto edit = column<EditCol>("e");
+    arrayBrowse({edit});
+    browse->lockTab = false;
+    SetAppFocus(browse);
+    processAppEvents();
+    log.lines.clear();
+    QKeyEvent ev(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "A");
+    QCoreApplication::sendEvent(browse->widget(), &ev);
+    Value mp1, mp2;
+    PartRef target;
+    ASSERT_EQ(AppEvent(mp1, mp2, target, -1), EVENT_KEYBOARD);
+    target->handleEvent(EVENT_KEYBOARD, mp1, mp2); // posts the key to the column
+    EXPECT_EQ(pendingAppEvents(), 1u);
+    browse->destroy(); // the column goes with it
+    processAppEvents();
+    std::erase(log.lines, std::string("refreshFoot"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(MyBrowseTest, EnlargeFitsTheBrowseAndItsDialog) {
+    arrayBrowse(
+        {column<PlainCol>("a", 100), column<PlainCol>("b", 100), column<PlainCol>("c", 100)}, 0,
+        false, 200);
+    browse->numMaxRow = 10;
+    browse->enlarge();
+    EXPECT_EQ(browse->currentSize(), (Size{300, 10 * 16 + 18 + 0 + 3}));
+    EXPECT_EQ(dlg->currentSize(), (Size{20 + 300 + 15, 30 + 181 + 40}));
+    browse->minXDimension = 400;
+    browse->enlarge(false, 5);
+    EXPECT_EQ(browse->currentSize().w, 400);
+    EXPECT_EQ(dlg->currentSize().w, 20 + 400 + 15 + 5);
+}
+
+TEST_F(MyBrowseTest, EnlargeWithoutADialogAndResizing) {
+    auto b = make<MyBrowse>(nullptr, nullptr, Point{0, 0}, Size{200, 120});
+    auto c = std::make_shared<XbpColumn>();
+    c->width = 50;
+    b->addColumn(c);
+    b->create();
+    b->enlarge(true, 3); // no dialog among the ancestors: nothing changes
+    EXPECT_EQ(b->currentSize(), (Size{200, 120}));
+    b->hide();
+    b->reSizing({400, 300}, {500, 300}); // canResize false: only shown again
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->currentSize(), (Size{200, 120}));
+    b->canResize = true;
+    b->reSizing({400, 300}, {500, 300});
+    EXPECT_EQ(b->currentSize(), (Size{300, 120}));
+    EXPECT_EQ(c->currentSize().w, 300); // one column: it takes what the browse gained
+}

@@ -1,0 +1,272 @@
+// The copy step and the control-file writer run in the test process on the
+// offscreen platform, answered by a scripted operator.
+#include "controls/base/ProgressBar.h"
+#include "copie/AppStart.h"
+#include "copie/ProgressArea.h"
+#include "copie/WindowJobUi.h"
+#include "copie/backup/BackupJob.h"
+#include "copie/format/ControlRecord.h"
+#include "runtime/core/Process.h"
+#include "runtime/core/Settings.h"
+#include "runtime/files/DriveMap.h"
+#include "runtime/files/Files.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/Operator.h"
+#include "runtime/gui/PresSpace.h"
+#include "tests/copie/OpenFiles.h"
+#include "tests/copie/VolumeFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using namespace vaultsave;
+using namespace copie;
+
+using volume_files::pattern;
+using volume_files::readFile;
+using volume_files::writeFile;
+
+class CopyStep : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rt::ensureGuiApplication();
+        APPSYS(kBackupTitle);
+    }
+
+    static void TearDownTestSuite() {
+        // The window goes before the application object does.
+        if (const auto window = rt::publics().get("p_MainWindow").as<rt::XbpIWindow>())
+            window->destroy();
+        rt::SetAppWindow(nullptr);
+        rt::publics().clear();
+    }
+
+    void SetUp() override {
+        root = volume_files::scratchFolder("vault-copy-");
+        fs::create_directories(root / "c/DATI");
+        fs::create_directories(root / "vol/COPIE");
+        rt::DriveMap::instance().load("C=" + (root / "c").string() + ";A=" +
+                                      (root / "vol").string() + ",capacity=1457664,cluster=512");
+        writeFile(root / "answers.txt", "");
+        setenv("VAULT_OPERATOR", (root / "answers.txt").c_str(), 1);
+        setenv("VAULT_TRANSCRIPT", (root / "transcript.jsonl").c_str(), 1);
+        rt::Operator::instance().reload();
+
+        area = rt::publics().get("p_MainDrwArea").as<rt::XbpIWindow>();
+        if (!progressBarOf(area))
+            CREATE_XBP(area);
+        job = std::make_unique<rt::JobContext>();
+        job->declare("pr_RecordLength", 141);
+        job->declare("pr_TotalByte", 0);
+        job->declare("pr_TotalByteRead", 0);
+        ui = std::make_unique<WindowJobUi>(area);
+        filesBefore = copie_test::openFiles();
+    }
+
+    void TearDown() override {
+        // Every handle the job opened is closed, however it ended.
+        EXPECT_EQ(copie_test::filesOpenedSince(filesBefore), "") << "left open";
+        ui.reset();
+        job.reset();
+        rt::FCloseAll();
+        fs::remove_all(root);
+    }
+
+    // The last box's text, or "" when none was shown.
+    std::string lastBox() {
+        std::ifstream in(root / "transcript.jsonl");
+        std::string line, last;
+        while (std::getline(in, line))
+            last = line;
+        if (last.empty())
+            return "";
+        return QJsonDocument::fromJson(QByteArray::fromStdString(last))
+            .object()
+            .value("text")
+            .toString()
+            .toStdString();
+    }
+
+    // Writes a control file at A:\COPIE\FCTRL001.REC from records.
+    std::string control(const std::vector<ControlRecord>& records) {
+        std::string bytes;
+        for (const auto& r : records) {
+            const auto b = r.encode();
+            bytes.append(b.data(), b.size());
+        }
+        writeFile(root / "vol/COPIE/FCTRL001.REC", bytes);
+        return "A:\\COPIE\\FCTRL001.REC";
+    }
+
+    // Runs f and answers the exit code it ended the program with (-1: returned).
+    template <class F> int exitCodeOf(F f) {
+        try {
+            f();
+        } catch (const rt::ProgramExit& e) {
+            return e.code;
+        }
+        return -1;
+    }
+
+    fs::path root;
+    rt::PartRef area;
+    std::unique_ptr<rt::JobContext> job;
+    std::unique_ptr<WindowJobUi> ui;
+    std::multiset<std::string> filesBefore;
+};
+
+TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
+    const std::string a = pattern(2500, 'a'), b = pattern(2000, 'b'), c, d = pattern(3000, 'd');
+    writeFile(root / "c/DATI/A.DBF", a);
+    writeFile(root / "c/DATI/B.DBF", b);
+    writeFile(root / "c/DATI/C.DBF", c);
+    writeFile(root / "c/DATI/D.DBF", d);
+    const auto path = control({{"C:\\DATI\\", 0, 7500, 3, 3},
+                               {"A.DBF", 0, 0, 2500, 2500},
+                               {"B.DBF", 2500, 0, 2000, 2000},
+                               {"C.DBF", 4500, 0, 0, 0},
+                               {"D.DBF", 4500, 1200, 1800, 1800}});
+    const auto bar = progressBarOf(area);
+    ASSERT_TRUE(bar);
+    bar->maximum(7500);
+    const auto ps = bar->lockPS();
+    ps->setRecording(true);
+    ps->clearRecorded();
+    bar->unlockPS(ps);
+
+    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), -1) << lastBox();
+    EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), a + b + c + d.substr(1200));
+    EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 6300);
+    EXPECT_EQ(bar->current().number(), 6300);
+    // 2500: 1000, 1000, 500; 2000: 1000, 1000 and an empty read; 0: one empty
+    // read; 1800: 1000, 800. Each display draws the bar's two boxes.
+    std::size_t boxes = 0;
+    for (const auto& p : bar->lockPS()->recorded())
+        boxes += p.kind == rt::GraPrimitive::Kind::Box ? 1 : 0;
+    EXPECT_EQ(boxes, 2u * (3 + 3 + 1 + 2));
+    EXPECT_EQ(captionLineOf(area)->caption.text(), "Copia archivio C:\\DATI\\D.DBF");
+}
+
+TEST_F(CopyStep, SourceShorterThanItsPieceOrMissingIsAReadFailure) {
+    writeFile(root / "c/DATI/A.DBF", pattern(1500, 'a'));
+    const struct {
+        ControlRecord piece;
+        std::string message;
+    } cases[] = {
+        {{"A.DBF", 0, 0, 2000, 2000},
+         "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\A.DBF."},
+        {{"A.DBF", 0, 1000, 1000, 1000},
+         "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\A.DBF."},
+        {{"A.DBF", 0, 2000, 10, 10},
+         "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\A.DBF."},
+        {{"GONE.DBF", 0, 0, 10, 10},
+         "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\GONE.DBF."},
+    };
+    for (const auto& c : cases) {
+        const auto path = control({{"C:\\DATI\\", 0, 2000, 0, 0}, c.piece});
+        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), 2) << c.piece.NameArchivio;
+        EXPECT_EQ(lastBox(), c.message);
+    }
+}
+
+TEST_F(CopyStep, MissingOrDamagedControlFileAndFullVolume) {
+    const std::string controlError = "ATTENZIONE!\nErrore durante la lettura del file di "
+                                     "controllo sul supporto di destinazione.";
+    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, "A:\\COPIE\\FCTRL009.REC"); }), 2);
+    EXPECT_EQ(lastBox(), controlError);
+    writeFile(root / "c/DATI/A.DBF", pattern(3000, 'a'));
+    for (const ControlRecord& damaged :
+         {ControlRecord{"A.DBF", 0, 0, -1, 3000}, ControlRecord{"A.DBF", 0, -5, 10, 3000}}) {
+        const auto path = control({{"C:\\DATI\\", 0, 3000, 0, 0}, damaged});
+        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), 2);
+        EXPECT_EQ(lastBox(), controlError);
+    }
+
+    // A volume that fills up while the data file is written.
+    rt::DriveMap::instance().remap("A=" + (root / "vol").string() + ",capacity=2048,cluster=512");
+    const auto path = control({{"C:\\DATI\\", 0, 3000, 0, 0}, {"A.DBF", 0, 0, 3000, 3000}});
+    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), 2);
+    EXPECT_EQ(lastBox(), "ATTENZIONE!\nErrore durante la scrittura del file di dati sul "
+                         "supporto di destinazione.");
+}
+
+TEST_F(CopyStep, ControlFileFieldsAboveTheirRangeAreStoredAsTheLargestValue) {
+    writeFile(root / "c/DATI/A.DBF", "12345");
+    rt::JobContext::set("pr_TotalByte", 3000000000.0);
+    std::vector<BackupEntry> entries{{"A.DBF", 5, 5, 0}};
+    VolumePlan plan;
+    plan.pieces.push_back({0, 2500000000LL, 0, 5, 5});
+    const auto path = CONTROLFILENAME("A:\\COPIE\\", 1);
+    EXPECT_EQ(exitCodeOf([&] {
+                  EXPECT_EQ(WRITE_CONTROLFILE(*ui, entries, "C:\\DATI\\", path, plan, 1), 5);
+              }),
+              -1)
+        << lastBox();
+    const std::string bytes = readFile(root / "vol/COPIE/FCTRL001.REC");
+    ASSERT_EQ(bytes.size(), 282u);
+    const auto header = ControlRecord::decode(bytes);
+    const auto piece = ControlRecord::decode(std::string_view(bytes).substr(141));
+    EXPECT_EQ(header.InitByteArchivio, 2147483647);
+    EXPECT_EQ(piece.InitPositionArchivio, 2147483647);
+    EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), "12345");
+}
+
+TEST_F(CopyStep, AllocationUnitIsMeasuredWithATestFileThatIsErasedAgain) {
+    for (const int cluster : {512, 4096}) {
+        rt::DriveMap::instance().remap("A=" + (root / "vol").string() +
+                                       ",capacity=1457664,cluster=" + std::to_string(cluster));
+        EXPECT_EQ(FIND_NUMBERBYTECLUSTER(*ui, "A:"), cluster);
+        EXPECT_FALSE(fs::exists(root / "vol/RZ01"));
+    }
+    // Test files already there (a leftover of an interrupted run, in any
+    // letter case, or a link that leads nowhere) are left alone: the first
+    // free name measures.
+    writeFile(root / "vol/rz01", "mine");
+    fs::create_symlink(root / "nowhere", root / "vol/RZ02");
+    EXPECT_EQ(FIND_NUMBERBYTECLUSTER(*ui, "A:"), 4096);
+    EXPECT_EQ(readFile(root / "vol/rz01"), "mine");
+    EXPECT_TRUE(fs::is_symlink(root / "vol/RZ02"));
+    EXPECT_FALSE(fs::exists(root / "nowhere"));
+    EXPECT_FALSE(fs::exists(root / "vol/RZ03"));
+    // All 99 names taken: the unit cannot be measured.
+    for (int n = 3; n <= 99; ++n)
+        writeFile(root / "vol" / ("RZ" + std::string(n < 10 ? "0" : "") + std::to_string(n)), "");
+    EXPECT_EQ(exitCodeOf([&] { FIND_NUMBERBYTECLUSTER(*ui, "A:"); }), 2);
+    EXPECT_EQ(lastBox(), "ATTENZIONE!\nNon è possibile scrivere sul supporto di destinazione.");
+}
+
+TEST_F(CopyStep, WholeJobSetsTheBarPausesAfterEachFolderPhaseAndEndsOnTheLastFile) {
+    writeFile(root / "c/DATI/A.DBF", pattern(1000, 'a'));
+    writeFile(root / "c/DATI/B.DBF", pattern(5000, 'b'));
+    rt::DriveMap::instance().remap("A=" + (root / "vol").string() + ",capacity=4096,cluster=512");
+    writeFile(root / "answers.txt",
+              "yes\nyes then A=" + (root / "vol2").string() + ",capacity=4096,cluster=512\n");
+    fs::create_directories(root / "vol2");
+    rt::Operator::instance().reload();
+    std::vector<double> pauses;
+    rt::setSleeper([&](double hundredths) { pauses.push_back(hundredths); });
+
+    const int code =
+        exitCodeOf([&] { BACKUP_FILE(*ui, "A:\\COPIE\\", "C:\\DATI\\", "C:\\DATI\\*.*"); });
+    rt::setSleeper({});
+    EXPECT_EQ(code, -1) << lastBox();
+    const auto bar = progressBarOf(area);
+    EXPECT_EQ(bar->maximum().number(), 6000);
+    EXPECT_EQ(bar->current().number(), 6000);
+    EXPECT_EQ(pauses, (std::vector<double>{50, 50}));
+    EXPECT_EQ(captionLineOf(area)->caption.text(), "Copia archivio C:\\DATI\\B.DBF");
+    EXPECT_EQ(readFile(root / "vol2/COPIE/FBACK002.REC"), pattern(5000, 'b').substr(2584));
+}
+
+} // namespace

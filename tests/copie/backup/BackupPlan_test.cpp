@@ -1,0 +1,215 @@
+#include "copie/backup/BackupPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+namespace {
+
+using namespace vaultsave;
+
+// {entry, position, offset, length, remaining}
+using Pieces = std::vector<PlannedPiece>;
+
+std::vector<Pieces> piecesOf(const std::vector<VolumePlan>& volumes) {
+    std::vector<Pieces> out;
+    for (const auto& v : volumes)
+        out.push_back(v.pieces);
+    return out;
+}
+
+} // namespace
+
+TEST(ByteCluster, RoundsStrictlyAboveTheCount) {
+    struct Case {
+        std::int64_t bytes, unit, expected;
+    };
+    const Case cases[] = {
+        {0, 512, 512},      {1, 512, 512},      {511, 512, 512}, {512, 512, 1024},
+        {4095, 4096, 4096}, {4096, 4096, 8192}, {282, 512, 512}, {3000000000LL, 4096, 3000000512LL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BYTECLUSTER(c.bytes, c.unit), c.expected) << c.bytes << " / " << c.unit;
+}
+
+TEST(VolumeSpanning, WorkedExamplesGiveThesePiecesPerVolume) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> sizes;
+        std::int64_t free, unit;
+        std::vector<Pieces> expected;
+    };
+    const Case cases[] = {
+        {"two files, the second cut (1000 + 5000 on 4096 free, unit 512)",
+         {1000, 5000},
+         4096,
+         512,
+         {{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 2584, 5000}}, {{1, 0, 2584, 2416, 2416}}}},
+        {"exact fill by a file that is not the last: next volume starts with the next file",
+         {3584, 10},
+         4096,
+         512,
+         {{{0, 0, 0, 3584, 3584}}, {{1, 0, 0, 10, 10}}}},
+        {"the record of the third file grows the control part: a zero-length piece",
+         {1000, 24, 100},
+         2048,
+         512,
+         {{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 24, 24}, {2, 1024, 0, 0, 100}},
+          {{2, 0, 0, 100, 100}}}},
+        {"a piece that would be negative: the file goes whole to the next volume",
+         {1000, 535, 100},
+         2048,
+         512,
+         {{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 535, 535}}, {{2, 0, 0, 100, 100}}}},
+        {"everything fits on one volume",
+         {10, 20, 30},
+         1 << 20,
+         512,
+         {{{0, 0, 0, 10, 10}, {1, 10, 0, 20, 20}, {2, 30, 0, 30, 30}}}},
+        {"zero-byte files add a record and no data",
+         {0, 100, 0},
+         4096,
+         512,
+         {{{0, 0, 0, 0, 0}, {1, 0, 0, 100, 100}, {2, 100, 0, 0, 0}}}},
+        {"three files over two volumes with 4096-byte units",
+         {1500, 70000, 5},
+         40960,
+         4096,
+         {{{0, 0, 0, 1500, 1500}, {1, 1500, 0, 35364, 70000}},
+          {{1, 0, 35364, 34636, 34636}, {2, 34636, 0, 5, 5}}}},
+        {"free space that is not a whole number of units counts only whole units",
+         {5000},
+         10000,
+         4096,
+         {{{0, 0, 0, 4096, 5000}}, {{0, 0, 4096, 904, 904}}}},
+        {"one file over three volumes",
+         {9000},
+         4096,
+         512,
+         {{{0, 0, 0, 3584, 9000}}, {{0, 0, 3584, 3584, 5416}}, {{0, 0, 7168, 1832, 1832}}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(piecesOf(planBackup(c.sizes, c.free, c.unit)), c.expected) << c.what;
+}
+
+TEST(VolumeSpanning, AFreshVolumeMustTakeItsControlFileAndOneByte) {
+    EXPECT_FALSE(volumeCanStart(1023, 512));
+    EXPECT_TRUE(volumeCanStart(1024, 512));
+    EXPECT_FALSE(volumeCanStart(0, 512));
+    EXPECT_FALSE(volumeCanStart(-4096, 512));
+    // 282 bytes of control file need one unit, the byte of data another.
+    EXPECT_FALSE(volumeCanStart(8191, 4096));
+    EXPECT_TRUE(volumeCanStart(8192, 4096));
+    EXPECT_TRUE(planBackup({10}, 1023, 512).empty());
+    // With the least usable space every volume still carries one unit of data.
+    const auto volumes = planBackup({1536}, 1024, 512);
+    ASSERT_EQ(volumes.size(), 3u);
+    for (const auto& v : volumes)
+        EXPECT_GE(v.dataBytes(), 1);
+}
+
+// Random backups: every volume stays within its free space as the file
+// system allocates it, pieces are never negative, only a volume's last piece
+// can be partial, and each file's pieces put together give the whole file.
+TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 400; ++round) {
+        const std::int64_t unit = std::int64_t{512} << (rng() % 4);
+        const std::int64_t free = static_cast<std::int64_t>(rng() % 40000) + 1024;
+        const int files = static_cast<int>(rng() % 12) + 1;
+        std::vector<std::int64_t> sizes;
+        for (int f = 0; f < files; ++f) {
+            const auto kind = rng() % 4;
+            sizes.push_back(kind == 0 ? 0 : kind == 1 ? rng() % 600 : rng() % 60000);
+        }
+        if (!volumeCanStart(free, unit))
+            continue;
+        const auto volumes = planBackup(sizes, free, unit);
+        std::vector<std::int64_t> placed(sizes.size(), 0);
+        std::vector<bool> seen(sizes.size(), false);
+        for (const auto& v : volumes) {
+            ASSERT_FALSE(v.pieces.empty());
+            std::int64_t position = 0;
+            for (std::size_t k = 0; k < v.pieces.size(); ++k) {
+                const auto& p = v.pieces[k];
+                ASSERT_GE(p.length, 0);
+                ASSERT_LE(p.length, p.remaining);
+                ASSERT_EQ(p.position, position);
+                ASSERT_EQ(p.offset, placed[p.entry]);
+                ASSERT_EQ(p.remaining, sizes[p.entry] - placed[p.entry]);
+                if (k + 1 < v.pieces.size()) {
+                    ASSERT_EQ(p.length, p.remaining) << "only the last piece may be cut";
+                }
+                position += p.length;
+                placed[p.entry] += p.length;
+                seen[p.entry] = true;
+            }
+            const auto records = static_cast<std::int64_t>(v.pieces.size()) + 1;
+            const auto roundUp = [unit](std::int64_t n) { return (n + unit - 1) / unit * unit; };
+            ASSERT_LE(roundUp(v.dataBytes()) + roundUp(records * 141), free / unit * unit)
+                << "round " << round;
+        }
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            EXPECT_EQ(placed[i], sizes[i]) << "round " << round << " file " << i;
+            EXPECT_TRUE(seen[i]);
+        }
+    }
+}
+
+namespace {
+
+// Volume 1 offers one free space, every later volume another; the steps are
+// recorded as the backup program would meet them.
+class ScriptedVolumes : public VolumeSteps {
+public:
+    ScriptedVolumes(std::int64_t first, std::int64_t later) : first_(first), later_(later) {}
+    std::int64_t freeSpace(int volume) override {
+        events.push_back("free " + std::to_string(volume));
+        return volume == 1 ? first_ : later_;
+    }
+    void writeVolume(int volume, const VolumePlan& plan) override {
+        written.push_back(volume);
+        data += plan.dataBytes();
+    }
+    void nextVolume(int volume) override { asked.push_back(volume); }
+
+    std::vector<std::string> events;
+    std::vector<int> written;
+    std::vector<int> asked;
+    std::int64_t data = 0;
+
+private:
+    std::int64_t first_, later_;
+};
+
+} // namespace
+
+TEST(VolumeSpanning, VolumeOneThousandIsNeverAskedFor) {
+    // Volume 1 (4096 bytes) takes 3584 bytes of data, each further volume of
+    // 1024 bytes 512: what 999 volumes hold ends the backup on volume 999; one
+    // byte more needs volume 1000, which is never asked for.
+    const std::int64_t fits = 3584 + 998 * 512;
+    for (const std::int64_t extra : {0, 1}) {
+        std::vector<BackupEntry> entries{{"A.DBF", fits + extra, fits + extra, 0}};
+        ScriptedVolumes volumes(4096, 1024);
+        const SpanEnd end = spanBackup(entries, 512, volumes);
+        EXPECT_EQ(end, extra == 0 ? SpanEnd::Done : SpanEnd::TooManyVolumes);
+        ASSERT_EQ(volumes.written.size(), 999u);
+        EXPECT_EQ(volumes.written.back(), 999);
+        ASSERT_EQ(volumes.asked.size(), 998u);
+        EXPECT_EQ(volumes.asked.front(), 2);
+        EXPECT_EQ(volumes.asked.back(), 999);
+        EXPECT_EQ(volumes.data, fits);
+        EXPECT_EQ(entries[0].remaining, extra);
+    }
+}
+
+TEST(VolumeSpanning, AVolumeTooSmallStopsBeforeItIsWritten) {
+    std::vector<BackupEntry> entries{{"A.DBF", 5000, 5000, 0}};
+    ScriptedVolumes volumes(4096, 512);
+    EXPECT_EQ(spanBackup(entries, 512, volumes), SpanEnd::VolumeTooSmall);
+    EXPECT_EQ(volumes.written, (std::vector<int>{1}));
+    EXPECT_EQ(volumes.asked, (std::vector<int>{2}));
+    EXPECT_EQ(volumes.events, (std::vector<std::string>{"free 1", "free 2"}));
+}

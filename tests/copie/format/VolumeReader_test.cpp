@@ -1,0 +1,70 @@
+#include "copie/format/VolumeReader.h"
+
+#include "copie/format/VolumeWriter.h"
+#include "runtime/files/DriveMap.h"
+#include "tests/copie/OpenFiles.h"
+#include "tests/copie/VolumeFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace copie;
+
+TEST(VolumeReader, DataFileNamePrefersTheNameVaultsaveWritesAndFallsBackToTheOlderForm) {
+    const std::string control = "A:\\CtrlDati\\FCTRL001.REC";
+    std::set<std::string> present;
+    auto exists = [&present](const std::string& p) { return present.count(p) > 0; };
+    // Neither exists: the current form, so that a failure names the file vaultsave writes.
+    EXPECT_EQ(VolumeReader::dataFileName(control, exists), "A:\\CtrlDati\\FBACK001.REC");
+    present = {"A:\\BACKDATI\\FBACK001.REC"};
+    EXPECT_EQ(VolumeReader::dataFileName(control, exists), "A:\\BACKDATI\\FBACK001.REC");
+    present = {"A:\\BACKDATI\\FBACK001.REC", "A:\\CtrlDati\\FBACK001.REC"};
+    EXPECT_EQ(VolumeReader::dataFileName(control, exists), "A:\\CtrlDati\\FBACK001.REC");
+}
+
+TEST(VolumeReader, ReadsWhatTheWriterWroteThenEndsOrReportsAPartialRecord) {
+    namespace fs = std::filesystem;
+    const fs::path root = volume_files::scratchFolder("vault-reader-");
+    rt::DriveMap::instance().load("A=" + root.string());
+    const auto open = copie_test::openFiles();
+    const ControlRecord header{"C:\\DATI\\", 0, 15, 1, 1};
+    const std::vector<ControlRecord> pieces{{"A.DBF", 0, 0, 10, 10}, {"B.DBF", 10, 0, 5, 5}};
+    ASSERT_TRUE(writeControlFile("A:\\FCTRL001.REC", header, pieces));
+    EXPECT_EQ(volume_files::readFile(root / "FCTRL001.REC").size(), 3u * kRecordLength);
+    {
+        VolumeReader reader;
+        ASSERT_TRUE(reader.open("A:\\FCTRL001.REC"));
+        ControlRecord r;
+        ASSERT_EQ(reader.next(r), VolumeReader::Read::Record);
+        EXPECT_EQ(r, header);
+        for (const auto& p : pieces) {
+            ASSERT_EQ(reader.next(r), VolumeReader::Read::Record);
+            EXPECT_EQ(r, p);
+        }
+        EXPECT_EQ(reader.next(r), VolumeReader::Read::End);
+    }
+    EXPECT_EQ(VolumeReader::readHeader("A:\\FCTRL001.REC"), header);
+    // A record cut short.
+    fs::resize_file(root / "FCTRL001.REC", 2 * kRecordLength + 40);
+    {
+        VolumeReader reader;
+        ASSERT_TRUE(reader.open("A:\\FCTRL001.REC"));
+        ControlRecord r;
+        EXPECT_EQ(reader.next(r), VolumeReader::Read::Record);
+        EXPECT_EQ(reader.next(r), VolumeReader::Read::Record);
+        EXPECT_EQ(reader.next(r), VolumeReader::Read::Damaged);
+    }
+    fs::resize_file(root / "FCTRL001.REC", 100);
+    EXPECT_EQ(VolumeReader::readHeader("A:\\FCTRL001.REC"), std::nullopt);
+    EXPECT_EQ(VolumeReader::readHeader("A:\\FCTRL009.REC"), std::nullopt);
+    EXPECT_FALSE(VolumeReader().open("A:\\FCTRL009.REC"));
+    EXPECT_EQ(copie_test::filesOpenedSince(open), "") << "left open";
+    rt::DriveMap::instance().loadFromEnvironment();
+    fs::remove_all(root);
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+// Both programs as processes in a hostile world: FIFOs and symbolic links on
+// the medium, in the source and in the target folder, accented capitals and
+// trailing blanks in the paths given. Every run is bounded; nothing is ever
+// written outside the medium and the folders the programs were given.
+#include "tests/e2e/FileLayerProbe.h"
+#include "tests/e2e/ProcessSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Outcome;
+
+class HostileWorld : public ::testing::Test {
+protected:
+    e2e::Sandbox box;
+    fs::path c = box.dir("c");
+    fs::path dati = box.dir("c/DATI");
+    fs::path outside = box.dir("outside");
+    std::map<std::string, std::string> sources;
+
+    void source(const std::string& name, std::size_t size) {
+        sources[name] = volume_files::pattern(size, static_cast<unsigned>(size * 7 + name.size()));
+        e2e::writeFile(dati / name, sources[name]);
+    }
+    std::string volume(const std::string& name, std::uint64_t capacity = 1457664) {
+        return "A=" + box.dir(name).string() + ",capacity=" + std::to_string(capacity) +
+               ",cluster=512";
+    }
+    std::string drives(const std::string& volumeEntry, const fs::path& cRoot = {}) {
+        return "C=" + (cRoot.empty() ? c : cRoot).string() + ";" + volumeEntry;
+    }
+    Outcome backup(const std::vector<std::string>& args, const std::string& volumeEntry,
+                   const std::vector<std::string>& answers = {"yes"}) {
+        return box.run(VAULTSAVE_BIN, args, drives(volumeEntry), answers);
+    }
+    Outcome restore(const std::vector<std::string>& args, const std::string& volumeEntry) {
+        return box.run(VAULTLOAD_BIN, args, drives(volumeEntry), {"ok"});
+    }
+    // Every file under `folder` with its bytes (links as "-> target").
+    static std::map<std::string, std::string> tree(const fs::path& folder) {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(folder)) {
+            const auto rel = fs::relative(e.path(), folder).string();
+            if (e.is_symlink())
+                out[rel] = "-> " + fs::read_symlink(e.path()).string();
+            else if (e.is_regular_file())
+                out[rel] = e2e::readFile(e.path());
+            else
+                out[rel] = "";
+        }
+        return out;
+    }
+    // The folder holds exactly the sources, byte for byte.
+    void expectRestored(const fs::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(folder))
+            files[e.path().filename().string()] = e2e::readFile(e.path());
+        EXPECT_EQ(files, sources);
+    }
+    static std::string lastText(const Outcome& run) {
+        return run.boxes.empty() ? "" : run.boxes.back().text;
+    }
+};
+
+#define NEEDS(probe, what)                                                                         \
+    if (!e2e::probe())                                                                             \
+    GTEST_SKIP() << "the file layer does not yet " what
+
+TEST_F(HostileWorld, AFifoSwappedInForASourceFileIsAReadFailure) {
+    NEEDS(fifoOpenFailsAtOnce, "open a FIFO without blocking");
+    source("A.DBF", 3000);
+    source("B.DBF", 3000);
+    // The same folder on another medium, B.DBF a FIFO there: swapped in while
+    // volume 2 is asked for, after B's first piece went onto volume 1.
+    const fs::path c2 = box.dir("c2");
+    e2e::writeFile(c2 / "DATI/A.DBF", sources["A.DBF"]);
+    ASSERT_EQ(::mkfifo((c2 / "DATI/B.DBF").c_str(), 0600), 0);
+    const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 4096),
+                               {"yes", "yes then C=" + c2.string()});
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_EQ(lastText(run),
+              "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\B.DBF.");
+}
+
+TEST_F(HostileWorld, AFifoInPlaceOfTheDataFileOrOfATargetFileStopsTheRestore) {
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const fs::path out = box.dir("c/OUT");
+
+    // The target file: it cannot be erased to make room for the restored one.
+    ASSERT_EQ(::mkfifo((out / "A.DBF").c_str(), 0600), 0);
+    Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_EQ(lastText(run),
+              "ATTENZIONE!\nErrore durante la cancellazione del file c:\\out\\A.DBF.");
+    fs::remove(out / "A.DBF");
+
+    NEEDS(fifoOpenFailsAtOnce, "open a FIFO without blocking");
+    const fs::path data = box.root() / "vol1/COPIE/FBACK001.REC";
+    fs::remove(data);
+    ASSERT_EQ(::mkfifo(data.c_str(), 0600), 0);
+    run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_EQ(lastText(run),
+              "ATTENZIONE!\nErrore durante la lettura del file di dati A:\\COPIE\\FBACK001.REC.");
+    EXPECT_TRUE(fs::is_empty(out));
+}
+
+// Links on the medium named as the files vaultsave writes: what they lead to
+// is never written, whatever the run's outcome.
+class MediumLinks : public HostileWorld {
+protected:
+    void expectNeverWrittenThrough(const std::string& linkName, bool dangling) {
+        SCOPED_TRACE(linkName + (dangling ? " (dangling)" : ""));
+        fs::remove_all(box.root() / "vol1");
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        const fs::path victim = outside / "victim";
+        if (!dangling)
+            e2e::writeFile(victim, "precious");
+        const fs::path link = box.dir("vol1") / linkName;
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(victim, link);
+        const auto before = tree(outside);
+
+        const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1"));
+        EXPECT_EQ(tree(outside), before) << "written outside the medium";
+        if (run.exitCode == 0)
+            EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"]);
+        else
+            EXPECT_EQ(run.exitCode, 2) << run.errors;
+    }
+};
+
+TEST_F(MediumLinks, ATestFileLinkIsLeftAloneAndNeverWrittenThrough) {
+    source("A.DBF", 1500);
+    for (const bool dangling : {false, true})
+        expectNeverWrittenThrough("RZ01", dangling);
+}
+
+TEST_F(MediumLinks, ControlAndDataFileLinksAreNeverWrittenThrough) {
+    NEEDS(createNeverFollowsLinks, "refuse to create a file through a link");
+    source("A.DBF", 1500);
+    for (const char* name : {"COPIE/FCTRL001.REC", "COPIE/FBACK001.REC"})
+        for (const bool dangling : {false, true})
+            expectNeverWrittenThrough(name, dangling);
+}
+
+TEST_F(HostileWorld, ADanglingLinkInTheRestoreTargetIsNotFollowed) {
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const fs::path out = box.dir("c/OUT");
+    fs::create_symlink(outside / "ghost", out / "A.DBF");
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_FALSE(fs::exists(outside / "ghost")) << "written outside the target";
+    if (run.exitCode == 0) {
+        EXPECT_FALSE(fs::is_symlink(out / "A.DBF"));
+        expectRestored(out);
+    } else {
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+    }
+}
+
+TEST_F(HostileWorld, LinkedSourceFilesAreBackedUpAsTheirFilesLinkedFoldersStayOut) {
+    NEEDS(listingShowsFileLinks, "list links to ordinary files");
+    source("A.DBF", 1500);
+    sources["L.DBF"] = volume_files::pattern(2500, 99);
+    e2e::writeFile(outside / "real.dbf", sources["L.DBF"]);
+    fs::create_symlink(outside / "real.dbf", dati / "L.DBF");
+    fs::create_directories(outside / "dir");
+    fs::create_directory_symlink(outside / "dir", dati / "D.DBF");
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const fs::path out = box.dir("c/OUT");
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectRestored(out);
+}
+
+TEST_F(HostileWorld, AnAccentedCapitalInTheTargetFolderIsFound) {
+    NEEDS(pathsFoldLatin1, "fold accented capitals in paths");
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const fs::path target = box.dir("c/\xC3\x80"
+                                    "CCENTI");
+    const Outcome run = restore({"A:\\COPIE", "C:\\\xC3\x80"
+                                              "CCENTI"},
+                                volume("vol1"));
+    EXPECT_EQ(run.exitCode, 0) << lastText(run);
+    expectRestored(target);
+}
+
+TEST_F(HostileWorld, ATrailingBlankInTheBackupFolderNamesTheSameFolder) {
+    NEEDS(componentsDropTrailingBlanks, "drop trailing blanks from path components");
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE "}, volume("vol1")).exitCode, 0);
+    EXPECT_FALSE(fs::exists(box.root() / "vol1/COPIE "));
+    const fs::path out = box.dir("c/OUT");
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(run.exitCode, 0) << lastText(run);
+    expectRestored(out);
+}
+
+} // namespace

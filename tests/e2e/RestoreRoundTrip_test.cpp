@@ -1,0 +1,307 @@
+// vaultsave then vaultload as processes, over emulated volumes with a
+// scripted operator who swaps the media.
+
+#include "tests/e2e/RestoreRun.h"
+
+#include "copie/format/ControlRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace restore_e2e {
+namespace {
+
+using namespace copie;
+
+constexpr int kCapacity = 16384; // bytes of each emulated volume
+constexpr int kMedia = 10;       // media prepared for a test
+
+class RestoreRoundTrip : public ::testing::Test {
+protected:
+    fs::path root;
+
+    void SetUp() override {
+        root = volume_files::scratchFolder("restore-e2e-");
+        for (int k = 1; k <= kMedia; ++k)
+            fs::create_directories(medium(k));
+        fs::create_directories(root / "c");
+        fs::create_directories(root / "work");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    fs::path medium(int k) const { return root / ("vol" + std::to_string(k)); }
+    std::string mediumEntry(int k) const {
+        return "A=" + medium(k).string() + ",capacity=" + std::to_string(kCapacity) +
+               ",cluster=512";
+    }
+    std::string drives(int k) const { return mediumEntry(k) + ";C=" + (root / "c").string(); }
+
+    // Writes the source files into c\<folder>.
+    void makeSource(const std::string& folder, const std::map<std::string, std::string>& files) {
+        for (const auto& [name, bytes] : files)
+            writeFile(root / "c" / folder / name, bytes);
+    }
+
+    // Backs up `sourceMask` (a folder and a mask) onto media 1, 2, ... answering Yes
+    // to every volume.
+    ProgramRun backup(const std::string& sourceMask, const std::string& dest) {
+        std::vector<std::string> answers{"yes"};
+        for (int k = 2; k <= kMedia; ++k)
+            answers.push_back("yes then " + mediumEntry(k));
+        return runProgram(VAULTSAVE_BIN, {sourceMask, dest}, drives(1), answers, root / "work");
+    }
+
+    // How many media hold a control file of the backup folder `folder`.
+    int volumesWritten(const std::string& folder = "COPIE") const {
+        int n = 0;
+        for (int k = 1; k <= kMedia; ++k)
+            n += fs::exists(medium(k) / folder / ("FCTRL00" + std::to_string(n + 1) + ".REC"));
+        return n;
+    }
+
+    // The operator's answers to the requests for volumes 1..n, inserting
+    // medium k for volume k (medium 1 is in the drive at the start).
+    std::vector<std::string> requests(int n) const {
+        std::vector<std::string> answers{"ok"};
+        for (int k = 2; k <= n; ++k)
+            answers.push_back("ok then " + mediumEntry(k));
+        return answers;
+    }
+
+    ProgramRun restore(const std::vector<std::string>& args,
+                       const std::vector<std::string>& answers, int firstMedium = 1) {
+        return runProgram(VAULTLOAD_BIN, args, drives(firstMedium), answers, root / "work");
+    }
+
+    void expectSameFiles(const std::map<std::string, std::string>& files, const fs::path& dir) {
+        for (const auto& [name, bytes] : files) {
+            ASSERT_TRUE(fs::exists(dir / name)) << name;
+            EXPECT_TRUE(readFile(dir / name) == bytes) << name << " differs";
+        }
+    }
+
+    const std::map<std::string, std::string> files{
+        {"ANAGRA.DBF", pattern(10000, 1)}, {"EMPTY.DBF", ""},
+        {"MOVIM.DBF", pattern(25000, 2)},  {"NOTE.TXT", pattern(700, 3)},
+        {"TAB.NTX", pattern(3000, 4)},
+    };
+};
+
+TEST_F(RestoreRoundTrip, IntoAGivenFolderOverSeveralVolumes) {
+    makeSource("DATI", files);
+    const ProgramRun saved = backup("C:\\DATI\\*.*", "A:\\COPIE");
+    ASSERT_EQ(saved.exitCode, 0) << saved.transcript();
+    const int volumes = volumesWritten();
+    ASSERT_GE(volumes, 3);
+
+    fs::create_directories(root / "c" / "RIPR");
+    const ProgramRun run = restore({"A:\\COPIE", "C:\\Ripr\\"}, requests(volumes));
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    EXPECT_EQ(static_cast<int>(run.boxes.size()), volumes) << run.transcript();
+    for (int k = 1; k <= volumes; ++k)
+        EXPECT_EQ(
+            run.count("\"Inserire il supporto delle copie archivi n. " + std::to_string(k) + "\""),
+            1)
+            << run.transcript();
+    expectSameFiles(files, root / "c" / "RIPR");
+}
+
+TEST_F(RestoreRoundTrip, IntoTheRecordedFolderWithATrimmedParameter) {
+    makeSource("DATI", files);
+    ASSERT_EQ(backup("C:\\DATI\\*.*", "A:\\COPIE").exitCode, 0);
+    const int volumes = volumesWritten();
+    // The originals are damaged after the backup.
+    writeFile(root / "c" / "DATI" / "MOVIM.DBF", "damaged");
+    fs::remove(root / "c" / "DATI" / "NOTE.TXT");
+
+    const ProgramRun run = restore({"A:\\COPIE   "}, requests(volumes));
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    expectSameFiles(files, root / "c" / "DATI");
+}
+
+TEST_F(RestoreRoundTrip, ABackupOfEmptyFilesOnly) {
+    const std::map<std::string, std::string> empty{{"A.DBF", ""}, {"B.DBF", ""}, {"C.DBF", ""}};
+    makeSource("VUOTI", empty);
+    ASSERT_EQ(backup("C:\\VUOTI\\*.*", "A:\\COPIE").exitCode, 0);
+    ASSERT_EQ(volumesWritten(), 1);
+    fs::create_directories(root / "c" / "out");
+    const ProgramRun run = restore({"A:\\COPIE", "C:\\OUT"}, requests(1));
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    expectSameFiles(empty, root / "c" / "out");
+}
+
+TEST_F(RestoreRoundTrip, TheWrongVolumeIsQuestionedUntilTheRightOneIsIn) {
+    makeSource("DATI", files);
+    ASSERT_EQ(backup("C:\\DATI\\*.*", "A:\\COPIE").exitCode, 0);
+    const int volumes = volumesWritten();
+    ASSERT_GE(volumes, 2);
+    fs::create_directories(root / "c" / "out");
+
+    // Volume 2 is in the drive when volume 1 is asked for; the operator first
+    // retries without changing anything, then inserts volume 1.
+    std::vector<std::string> answers{"ok", "yes", "yes then " + mediumEntry(1)};
+    for (int k = 2; k <= volumes; ++k)
+        answers.push_back("ok then " + mediumEntry(k));
+    const ProgramRun run = restore({"A:\\COPIE", "C:\\OUT"}, answers, 2);
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    EXPECT_EQ(run.count("fuori sequenza"), 2) << run.transcript();
+    EXPECT_EQ(run.count("\"buttons\":4"), 2) << run.transcript();
+    EXPECT_EQ(run.count("Non esiste la cartella di copia"), 0) << run.transcript();
+    expectSameFiles(files, root / "c" / "out");
+}
+
+TEST_F(RestoreRoundTrip, NoAtEitherQuestionEndsWithCodeTwoKeepingEarlierFiles) {
+    makeSource("DATI", files);
+    ASSERT_EQ(backup("C:\\DATI\\*.*", "A:\\COPIE").exitCode, 0);
+    ASSERT_GE(volumesWritten(), 2);
+    // Medium kMedia has no backup folder; medium kMedia - 1 has the folder
+    // but no volume 2.
+    fs::create_directories(medium(kMedia - 1) / "COPIE");
+    struct Case {
+        int medium;
+        const char* question;
+    };
+    for (const Case& c : {Case{kMedia, "Non esiste la cartella di copia degli archivi su questo "
+                                       "supporto."},
+                          Case{kMedia - 1, "fuori sequenza"}}) {
+        fs::remove_all(root / "c" / "out");
+        fs::create_directories(root / "c" / "out");
+        const ProgramRun run =
+            restore({"A:\\COPIE", "C:\\OUT"}, {"ok", "ok then " + mediumEntry(c.medium), "no"});
+        EXPECT_EQ(run.exitCode, 2) << run.transcript();
+        EXPECT_EQ(run.count(c.question), 1) << run.transcript();
+        EXPECT_EQ(static_cast<int>(run.boxes.size()), 3) << run.transcript();
+        // Files completed on volume 1 stay.
+        EXPECT_TRUE(readFile(root / "c" / "out" / "ANAGRA.DBF") == files.at("ANAGRA.DBF"));
+    }
+}
+
+TEST_F(RestoreRoundTrip, ARootBackupFolderIsNeverAskedForAsAFolder) {
+    makeSource("DATI", files);
+    ASSERT_EQ(backup("C:\\DATI\\*.*", "A:\\").exitCode, 0);
+    const int volumes = volumesWritten("");
+    ASSERT_GE(volumes, 2);
+    fs::create_directories(root / "c" / "out");
+    // An empty medium is in the drive at first.
+    std::vector<std::string> answers{"ok", "yes then " + mediumEntry(1)};
+    for (int k = 2; k <= volumes; ++k)
+        answers.push_back("ok then " + mediumEntry(k));
+    const ProgramRun run = restore({"A:", "C:\\OUT"}, answers, kMedia);
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    EXPECT_EQ(run.count("fuori sequenza"), 1) << run.transcript();
+    EXPECT_EQ(run.count("Non esiste la cartella di copia"), 0) << run.transcript();
+    expectSameFiles(files, root / "c" / "out");
+}
+
+TEST_F(RestoreRoundTrip, CommandLineChecks) {
+    fs::create_directories(root / "c" / "RIPR");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "Non sono stati passati i parametri corretti al programma di ripristino archivi."},
+        {{"A:\\COPIE", "C:\\RIPR", "x"},
+         "Non sono stati passati i parametri corretti al programma di ripristino archivi."},
+        {{"COPIE"},
+         "Deve essere indicato il supporto dove sono state effettuate le copie degli "
+         "archivi."},
+        {{"COPIE", "C:\\MANCA\\"},
+         "Non esiste la cartella indicata come destinazione del ripristino degli archivi."},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = restore(c.args, {});
+        EXPECT_EQ(run.exitCode, 2) << run.transcript();
+        ASSERT_EQ(run.boxes.size(), 1u) << run.transcript();
+        EXPECT_EQ(run.count(std::string("ATTENZIONE!\\n") + c.message), 1) << run.transcript();
+    }
+}
+
+// Volumes written by hand, as a crafted or damaged medium would hold them.
+class RestoreCraftedVolume : public RestoreRoundTrip {
+protected:
+    using Piece = volume_files::Piece;
+    void writeVolume(int k, int number, const ControlRecord& header,
+                     const std::vector<Piece>& pieces) {
+        volume_files::writeVolume(medium(k) / "COPIE", number, header, pieces);
+    }
+    ProgramRun restoreOne() {
+        fs::create_directories(root / "c" / "out");
+        return restore({"A:\\COPIE", "C:\\OUT"}, requests(1));
+    }
+    const std::string controlError =
+        "Errore durante la lettura del file di controllo A:\\\\COPIE\\\\FCTRL001.REC.";
+};
+
+TEST_F(RestoreCraftedVolume, NamesOutsideTheTargetFolderStopTheRestore) {
+    for (const std::string name : {"..\\ESCAPED", "C:\\ESCAPED", "\\ESCAPED"}) {
+        writeVolume(1, 1, {"C:\\DATI\\", 0, 6, 0, 0}, {{name, 0, 6, 6, "EVIL!\n"}});
+        const ProgramRun run = restoreOne();
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_EQ(run.count(controlError), 1) << run.transcript();
+        EXPECT_FALSE(fs::exists(root / "c" / "ESCAPED")) << name;
+        EXPECT_TRUE(fs::is_empty(root / "c" / "out")) << name;
+    }
+}
+
+TEST_F(RestoreCraftedVolume, DamagedFilesAndFieldsAreReadFailures) {
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        std::uintmax_t controlSize; // 0: leave it
+        std::uintmax_t dataSize;    // 0: leave it
+        std::string message;
+    };
+    const std::string a = pattern(2500, 5);
+    const Case cases[] = {
+        {"negative field", {{"A.DBF", 0, -2500, 2500, a}}, 0, 0, controlError},
+        {"piece longer than the rest", {{"A.DBF", 0, 2500, 2400, a}}, 0, 0, controlError},
+        {"partial record",
+         {{"A.DBF", 0, 2500, 2500, a}, {"B.DBF", 0, 1, 1, "b"}},
+         141 * 3 - 1,
+         0,
+         controlError},
+        {"short data file",
+         {{"A.DBF", 0, 2500, 2500, a}},
+         0,
+         1999,
+         "Errore durante la lettura del file di dati A:\\\\COPIE\\\\FBACK001.REC."},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "c" / "out");
+        writeVolume(1, 1,
+                    {"C:\\DATI\\", 0, 2501, static_cast<std::int32_t>(c.pieces.size()) - 1, 0},
+                    c.pieces);
+        if (c.controlSize)
+            fs::resize_file(medium(1) / "COPIE" / "FCTRL001.REC", c.controlSize);
+        if (c.dataSize)
+            fs::resize_file(medium(1) / "COPIE" / "FBACK001.REC", c.dataSize);
+        const ProgramRun run = restoreOne();
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_EQ(run.count(c.message), 1) << c.what << "\n" << run.transcript();
+        EXPECT_FALSE(fs::exists(root / "c" / "out" / "B.DBF")) << c.what;
+    }
+}
+
+TEST_F(RestoreCraftedVolume, AVolumeOfAnotherBackupIsOutOfSequence) {
+    const std::string a = pattern(3000, 6);
+    const ControlRecord header{"C:\\DATI\\", 0, 3000, 0, 0};
+    writeVolume(1, 1, header, {{"A.DBF", 0, 1000, 3000, a.substr(0, 1000)}});
+    writeVolume(2, 2, header, {{"A.DBF", 1000, 2000, 2000, a.substr(1000)}});
+    // Medium 3: volume 2 of another backup, same folder, same numbers but the total.
+    writeVolume(3, 2, {"C:\\DATI\\", 0, 3001, 0, 0},
+                {{"A.DBF", 1000, 2000, 2000, pattern(2000, 7)}});
+    fs::create_directories(root / "c" / "out");
+    const ProgramRun run = restore({"A:\\COPIE", "C:\\OUT"}, {"ok", "ok then " + mediumEntry(3),
+                                                              "yes then " + mediumEntry(2)});
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    EXPECT_EQ(run.count("fuori sequenza"), 1) << run.transcript();
+    EXPECT_TRUE(readFile(root / "c" / "out" / "A.DBF") == a);
+}
+
+} // namespace
+} // namespace restore_e2e

@@ -1,0 +1,152 @@
+#include "runtime/core/Errors.h"
+#include "runtime/core/Text.h"
+#include "runtime/db/Table.h"
+#include "tests/runtime/db/DbfFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+using namespace rt::db;
+using dbtest::TempDir;
+
+namespace {
+
+// Opens the file; answers the runtime error's general code, EG_NONE when it opened.
+int openCode(const std::string& path, std::string* description = nullptr) {
+    try {
+        Table::open(path);
+    } catch (const RuntimeError& e) {
+        if (description)
+            *description = e.description;
+        return e.genCode;
+    }
+    return EG_NONE;
+}
+
+} // namespace
+
+TEST(DbfTable, FieldsValuesDeletedFlagsAndOrderAsTheFileHoldsThem) {
+    TempDir dir;
+    const std::string path = dir.file("clienti.dbf");
+    dbtest::writeSampleDbf(path, 9);
+    auto t = Table::open(path);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->readOnly());
+    EXPECT_EQ(t->fields(), (std::vector<Field>{{"NAME", FieldType::Character, 12, 0},
+                                               {"AMOUNT", FieldType::Numeric, 9, 2},
+                                               {"DAY", FieldType::Date, 8, 0},
+                                               {"PAID", FieldType::Logical, 1, 0}}));
+    ASSERT_EQ(t->recCount(), 9u);
+    for (std::uint32_t n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(t->fieldGet(n, 1).text(), PadR("R" + std::to_string(n), 12));
+        EXPECT_DOUBLE_EQ(t->fieldGet(n, 2).number(), n * 1.5);
+        EXPECT_EQ(t->fieldGet(n, 3).date(), Date::fromYmd(2024, 1, static_cast<int>(n)));
+        EXPECT_EQ(t->fieldGet(n, 4).logical(), n % 2 == 1);
+        EXPECT_EQ(t->deleted(n), n % 4 == 0);
+    }
+    // Reading backwards re-reads the records from the file.
+    EXPECT_EQ(t->fieldGet(2, 1).text(), PadR("R2", 12));
+    EXPECT_THROW(t->fieldPut(1, 1, Value("x")), RuntimeError);
+    EXPECT_THROW(t->append(), RuntimeError);
+}
+
+TEST(DbfTable, NameWithoutExtensionAndUpperCaseExtension) {
+    TempDir dir;
+    dbtest::writeSampleDbf(dir.file("a.dbf"), 2);
+    EXPECT_EQ(Table::open(dir.file("a"))->recCount(), 2u);
+    dbtest::writeSampleDbf(dir.file("b.DBF"), 3);
+    EXPECT_EQ(Table::open(dir.file("b.DBF"))->recCount(), 3u);
+}
+
+TEST(DbfTable, WhatIsNotATableFileIsARuntimeError) {
+    TempDir dir;
+    EXPECT_EQ(openCode(dir.file("missing.dbf")), EG_OPEN);
+    std::filesystem::create_directory(dir.file("folder.dbf"));
+    EXPECT_EQ(openCode(dir.file("folder.dbf")), EG_OPEN);
+    dbtest::writeAll(dir.file("data.dat"), "");
+    EXPECT_EQ(openCode(dir.file("data.dat")), EG_OPEN);
+    dbtest::writeAll(dir.file("text.dbf"), "just some text, not a table at all\n");
+    EXPECT_EQ(openCode(dir.file("text.dbf")), EG_OPEN);
+}
+
+TEST(DbfTable, TruncatedAndCorruptedHeadersAreRuntimeErrors) {
+    TempDir dir;
+    const std::string good = dir.file("good.dbf");
+    dbtest::writeSampleDbf(good, 5);
+    const std::string bytes = dbtest::readAll(good);
+    const std::size_t headerLength = 32 + 4 * 32 + 1;
+    const std::size_t recordLength = 1 + 12 + 9 + 8 + 1;
+    ASSERT_GE(bytes.size(), headerLength + 5 * recordLength);
+
+    struct Case {
+        const char* what;
+        std::function<std::string(std::string)> damage;
+    };
+    auto setByte = [](std::size_t at, unsigned char v) {
+        return [=](std::string b) {
+            b[at] = static_cast<char>(v);
+            return b;
+        };
+    };
+    auto cut = [](std::size_t n) { return [=](std::string b) { return b.substr(0, n); }; };
+    const std::vector<Case> cases = {
+        {"empty file", cut(0)},
+        {"shorter than the file header", cut(20)},
+        {"header without descriptors", cut(33)},
+        {"cut inside the descriptors", cut(100)},
+        {"cut before the end mark", cut(headerLength - 1)},
+        {"cut inside the last record", cut(headerLength + 5 * recordLength - 1)},
+        {"unknown version", setByte(0, 0x00)},
+        {"record count beyond the file", setByte(4, 6)},
+        {"huge record count", setByte(7, 0x7f)},
+        {"header length past the file", setByte(9, 0xff)},
+        {"header length too small",
+         [](std::string b) {
+             b[8] = 40;
+             b[9] = 0;
+             return b;
+         }},
+        {"record length off by one", setByte(10, recordLength + 1)},
+        {"memo field", setByte(32 + 11, 'M')},
+        {"zero-length field", setByte(32 + 16, 0)},
+        {"date field 9 long", setByte(32 + 2 * 32 + 16, 9)},
+        {"number with decimals >= length", setByte(32 + 32 + 17, 9)},
+        {"no end mark", setByte(headerLength - 1, 'X')},
+        {"field name with a control character", setByte(33, 0x01)},
+        {"field without a name", setByte(32, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("bad.dbf");
+        dbtest::writeAll(path, c.damage(bytes));
+        std::string description;
+        EXPECT_EQ(openCode(path, &description), EG_OPEN);
+        EXPECT_FALSE(description.empty());
+    }
+}
+
+TEST(DbfTable, AnyDamagedHeaderByteOpensOrFailsCleanly) {
+    // Every byte of the header set to a few values: the open either succeeds
+    // (and every record then reads) or raises a runtime error; never a crash.
+    TempDir dir;
+    const std::string good = dir.file("good.dbf");
+    dbtest::writeSampleDbf(good, 3);
+    const std::string bytes = dbtest::readAll(good);
+    const std::size_t headerLength = 32 + 4 * 32 + 1;
+    const std::string path = dir.file("fuzz.dbf");
+    for (std::size_t at = 0; at < headerLength; ++at) {
+        for (unsigned char v : {0x00, 0x0d, 0x20, 0x7f, 0xff}) {
+            std::string b = bytes;
+            b[at] = static_cast<char>(v);
+            dbtest::writeAll(path, b);
+            try {
+                auto t = Table::open(path);
+                for (std::uint32_t r = 1; r <= t->recCount(); ++r)
+                    for (int f = 1; f <= static_cast<int>(t->fields().size()); ++f)
+                        (void)t->fieldGet(r, f);
+            } catch (const RuntimeError&) {
+            }
+        }
+    }
+}

@@ -1,0 +1,223 @@
+#include "runtime/gui/BrowseCursor.h"
+#include "runtime/gui/EventCodes.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+// Rows 1..n, a current row, and a count of the rows read by column blocks.
+struct CountingRows {
+    long long n = 0;
+    long long cur = 1;
+    long long reads = 0;
+    BrowseSource source() {
+        BrowseSource s;
+        s.skip = [this](long long k) {
+            const long long to = std::clamp(cur + k, 1LL, std::max(n, 1LL));
+            const long long moved = to - cur;
+            cur = to;
+            return moved;
+        };
+        s.goTop = [this] { cur = 1; };
+        s.goBottom = [this] { cur = std::max(n, 1LL); };
+        s.pos = [this] { return n == 0 ? 0.0 : static_cast<double>(cur); };
+        s.firstPos = [] { return 1.0; };
+        s.lastPos = [this] { return static_cast<double>(n); };
+        s.phyPos = [this] { return Value(static_cast<double>(cur)); };
+        return s;
+    }
+};
+
+struct Browse {
+    CountingRows rows;
+    BrowseCursor cursor;
+    std::vector<std::pair<int, int>> marks;
+    Browse(long long n, int visible, int cols = 3) {
+        rows.n = n;
+        cursor.setSource(rows.source());
+        for (int c = 1; c <= cols; ++c)
+            cursor.addColumn([this, c] {
+                ++rows.reads;
+                return Value(static_cast<double>(rows.cur * 10 + c));
+            });
+        cursor.setRowCount(visible);
+        cursor.itemMarked = [this](int r, int c) { marks.emplace_back(r, c); };
+        cursor.goTop();
+        marks.clear();
+    }
+    long long top() const { return static_cast<long long>(cursor.cell(1, 1).number()) / 10; }
+    // The invariant of a stable browse: the source stands on the cursor row.
+    void expectStable() const {
+        if (cursor.filledRows() > 0) {
+            EXPECT_EQ(cursor.cell(cursor.rowPos(), 1).number(), rows.cur * 10 + 1);
+        }
+    }
+};
+
+} // namespace
+
+TEST(BrowseCursor, NavigationTable) {
+    struct Case {
+        const char* what;
+        long long n;
+        int visible;
+        std::vector<int> keys;
+        int rowPos;
+        long long record, top;
+        int colPos;
+    };
+    const std::vector<Case> cases = {
+        {"start", 100, 10, {}, 1, 1, 1, 1},
+        {"down", 100, 10, {KEY_DOWN, KEY_DOWN}, 3, 3, 1, 1},
+        {"down past the window scrolls", 100, 10, std::vector<int>(12, KEY_DOWN), 10, 13, 4, 1},
+        {"up at the top does nothing", 100, 10, {KEY_UP}, 1, 1, 1, 1},
+        {"page down keeps the row", 100, 10, {KEY_DOWN, KEY_PGDN}, 2, 12, 11, 1},
+        {"page down near the end keeps the window full", 15, 10, {KEY_PGDN}, 6, 11, 6, 1},
+        {"page down at the end goes to the last row", 15, 10, {KEY_PGDN, KEY_PGDN}, 10, 15, 6, 1},
+        {"page up at the start goes to row 1", 100, 10, {KEY_DOWN, KEY_DOWN, KEY_PGUP}, 1, 1, 1, 1},
+        {"page up", 100, 10, {KEY_CTRL + KEY_PGDN, KEY_PGUP}, 10, 90, 81, 1},
+        {"bottom", 100, 10, {KEY_CTRL + KEY_PGDN}, 10, 100, 91, 1},
+        {"bottom then up scrolls nothing", 100, 10, {KEY_CTRL + KEY_END, KEY_UP}, 9, 99, 91, 1},
+        {"top", 100, 10, {KEY_CTRL + KEY_END, KEY_CTRL + KEY_HOME}, 1, 1, 1, 1},
+        {"bottom of a short source", 4, 10, {KEY_CTRL + KEY_PGDN}, 4, 4, 1, 1},
+        {"page down in a short source", 4, 10, {KEY_PGDN}, 4, 4, 1, 1},
+        {"one row", 1, 10, {KEY_DOWN, KEY_PGDN, KEY_CTRL + KEY_PGDN, KEY_UP}, 1, 1, 1, 1},
+        {"right and left", 100, 10, {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_LEFT}, 1, 1, 1, 2},
+        {"end and home", 100, 10, {KEY_END, KEY_HOME}, 1, 1, 1, 1},
+        {"end", 100, 10, {KEY_END}, 1, 1, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Browse b(c.n, c.visible);
+        for (int k : c.keys)
+            b.cursor.navigate(browseNavForKey(k));
+        EXPECT_EQ(b.cursor.rowPos(), c.rowPos);
+        EXPECT_EQ(b.rows.cur, c.record);
+        EXPECT_EQ(b.top(), c.top);
+        EXPECT_EQ(b.cursor.colPos(), c.colPos);
+        EXPECT_EQ(b.cursor.filledRows(), std::min<long long>(c.n, c.visible));
+        b.expectStable();
+    }
+}
+
+TEST(BrowseCursor, EmptySourceReadsNothingAndNeverMoves) {
+    Browse b(0, 10);
+    EXPECT_EQ(b.cursor.filledRows(), 0);
+    for (int code = NAV_UP; code <= NAV_CELL; ++code)
+        b.cursor.navigate(code, Value(Array{Value(1), Value(1)}));
+    EXPECT_EQ(b.rows.reads, 0);
+    EXPECT_EQ(b.cursor.rowPos(), 1);
+    EXPECT_TRUE(b.cursor.cell(1, 1).isNil());
+    b.cursor.refreshAll();
+    b.cursor.refreshCurrent();
+    EXPECT_EQ(b.rows.reads, 0);
+}
+
+TEST(BrowseCursor, AnEmptyWindowReadsNothing) {
+    Browse b(100, 0);
+    b.cursor.pageDown();
+    b.cursor.down();
+    EXPECT_EQ(b.rows.reads, 0);
+}
+
+TEST(BrowseCursor, ReadsOnlyTheRowsItShows) {
+    const int visible = 20;
+    Browse b(1'000'000, visible);
+    EXPECT_EQ(b.rows.reads, visible * 3);
+    b.rows.reads = 0;
+    b.cursor.setRowPos(visible);
+    b.cursor.down(); // scrolls: one new row
+    EXPECT_EQ(b.rows.reads, 3);
+    b.rows.reads = 0;
+    for (int i = 0; i < 1000; ++i)
+        b.cursor.pageDown();
+    EXPECT_EQ(b.rows.reads, 1000LL * visible * 3);
+    b.rows.reads = 0;
+    b.cursor.goBottom();
+    EXPECT_EQ(b.rows.reads, visible * 3);
+    EXPECT_EQ(b.rows.cur, 1'000'000);
+    b.expectStable();
+}
+
+TEST(BrowseCursor, ItemMarkedOncePerChangedCell) {
+    Browse b(100, 10);
+    b.cursor.down();
+    b.cursor.up();
+    b.cursor.up(); // no move: no mark
+    b.cursor.left();
+    b.cursor.right();
+    EXPECT_EQ(b.marks, (std::vector<std::pair<int, int>>{{2, 1}, {1, 1}, {1, 2}}));
+}
+
+TEST(BrowseCursor, RowPosAssignmentMovesTheSourceWithinTheFilledRows) {
+    Browse b(5, 10);
+    b.cursor.setRowPos(4);
+    EXPECT_EQ(b.rows.cur, 4);
+    b.cursor.setRowPos(99);
+    EXPECT_EQ(b.cursor.rowPos(), 5);
+    EXPECT_EQ(b.rows.cur, 5);
+    b.cursor.setRowPos(-3);
+    EXPECT_EQ(b.cursor.rowPos(), 1);
+    EXPECT_TRUE(b.marks.empty());
+}
+
+TEST(BrowseCursor, RefreshReReadsAndKeepsTheCursorRecord) {
+    Browse b(50, 10);
+    for (int i = 0; i < 15; ++i)
+        b.cursor.down();
+    const long long record = b.rows.cur;
+    const int row = b.cursor.rowPos();
+    b.rows.reads = 0;
+    b.cursor.refreshCurrent();
+    EXPECT_EQ(b.rows.reads, 3);
+    b.cursor.refreshAll();
+    EXPECT_EQ(b.rows.reads, 3 + 30);
+    EXPECT_EQ(b.rows.cur, record);
+    EXPECT_EQ(b.cursor.rowPos(), row);
+    // Rows removed at the end: the window is filled again from what is left.
+    b.rows.n = 12;
+    b.rows.cur = 12;
+    b.cursor.refreshAll();
+    EXPECT_EQ(b.cursor.filledRows(), 10);
+    EXPECT_EQ(b.top(), 3);
+    b.expectStable();
+}
+
+TEST(BrowseCursor, HiliteAndDeHiliteAreIdempotent) {
+    BrowseCursor c;
+    EXPECT_TRUE(c.hilite());
+    EXPECT_FALSE(c.hilite());
+    EXPECT_TRUE(c.deHilite());
+    EXPECT_FALSE(c.deHilite());
+}
+
+TEST(BrowseCursor, ScrollPositionUsesGoPosOrTheDefault) {
+    Browse b(100, 10);
+    b.cursor.goPosition(40); // no goPos block: top, then skip 39
+    EXPECT_EQ(b.rows.cur, 40);
+    b.expectStable();
+    double asked = 0;
+    BrowseSource s = b.rows.source();
+    s.goPos = [&](double p) {
+        asked = p;
+        b.rows.cur = 77;
+    };
+    b.cursor.setSource(s);
+    b.cursor.goPosition(12.5);
+    EXPECT_EQ(asked, 12.5);
+    EXPECT_EQ(b.rows.cur, 77);
+    b.expectStable();
+}
+
+TEST(BrowseCursor, ASourceWithoutBlocksIsEmpty) {
+    BrowseCursor c;
+    c.setSource({});
+    c.addColumn([] { return Value(1); });
+    c.setRowCount(5);
+    EXPECT_TRUE(c.forceStable());
+    c.down();
+    c.goBottom();
+    EXPECT_EQ(c.filledRows(), 0);
+}

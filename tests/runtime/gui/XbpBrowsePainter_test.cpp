@@ -1,0 +1,69 @@
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpBrowsePainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+TEST(XbpBrowsePainter, DrawsTheCursorCellWhereTheGeometryPutsIt) {
+    ensureGuiApplication();
+
+    long long cur = 1;
+    const long long n = 30;
+    BrowseSource s;
+    s.skip = [&](long long k) {
+        const long long to = std::clamp(cur + k, 1LL, n);
+        const long long moved = to - cur;
+        cur = to;
+        return moved;
+    };
+    s.goTop = [&] { cur = 1; };
+    s.pos = [&] { return double(cur); };
+    s.firstPos = [] { return 1.0; };
+    s.lastPos = [&] { return double(n); };
+    BrowseCursor c;
+    c.setSource(s);
+    c.addColumn([&] { return Value(double(cur)); });
+    c.addColumn([&] { return Value("x"); });
+
+    BrowseGeometry g;
+    g.size = {200, 20 + 5 * 16 + 18 + 3 + 14};
+    g.headingHeight = 20;
+    g.footingHeight = 18;
+    g.rowHeight = 16;
+    g.scrollBarExtent = 14;
+    g.hScroll = true;
+    g.widths = {80, 90};
+    c.setRowCount(g.rowCount());
+    ASSERT_EQ(c.rowCount(), 5);
+    c.goTop();
+    c.down();
+    c.down();
+    c.right();
+    c.hilite();
+
+    QImage img(int(g.size.w), int(g.size.h), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    BrowseLook look;
+    {
+        QPainter p(&img);
+        paintBrowse(p, g, c, look);
+    }
+    // The cursor cell: row 3 of column 2, from the bottom-left geometry.
+    const Rect cell = g.dataCellRect(2, 3);
+    const double bottom = g.hBarHeight() + g.footingHeight;
+    const int x = int(g.columnX(2) + 3);
+    const int yTop = int(g.size.h - (bottom + cell.y2));
+    EXPECT_EQ(img.pixelColor(x, yTop + 2), look.cursorBackground);
+    EXPECT_EQ(img.pixelColor(x, yTop + 2 + 16), look.background); // the row below
+    EXPECT_EQ(img.pixelColor(int(g.columnX(1) + 3), yTop + 2), look.background);
+    EXPECT_EQ(img.pixelColor(5, 3), look.headingBackground); // heading at the top
+    c.deHilite();
+    {
+        QPainter p(&img);
+        paintBrowse(p, g, c, look);
+    }
+    EXPECT_EQ(img.pixelColor(x, yTop + 2), look.background);
+}

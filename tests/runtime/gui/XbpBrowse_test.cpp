@@ -1,0 +1,209 @@
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/XbpBrowse.h"
+#include "runtime/gui/XbpDialog.h"
+#include "tests/runtime/gui/DesktopTest.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+using namespace rt;
+
+namespace {
+
+// Rows 1..n in an array-like source; column c of row r shows r * 10 + c.
+class BrowseTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3)); // rows 16 high
+        dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{600, 400});
+        dlg->create();
+    }
+    void TearDown() override {
+        DesktopTest::TearDown();
+        setTextMetrics(nullptr);
+    }
+
+    Block block(std::function<Value(const std::vector<Value>&)> f) { return Block(std::move(f)); }
+
+    std::shared_ptr<XbpBrowse> makeBrowse(long long n, int columns, Size size, int frozen = 0) {
+        rows = n;
+        auto b = make<XbpBrowse>(dlg->drawingArea(), nullptr, Point{10, 10}, size);
+        b->skipBlock = Value(block([this](const std::vector<Value>& a) {
+            const long long to =
+                std::clamp(cur + static_cast<long long>(a[0].number()), 1LL, std::max(rows, 1LL));
+            const long long moved = to - cur;
+            cur = to;
+            return Value(static_cast<double>(moved));
+        }));
+        b->goTopBlock = Value(block([this](const std::vector<Value>&) {
+            cur = 1;
+            return Value();
+        }));
+        b->goBottomBlock = Value(block([this](const std::vector<Value>&) {
+            cur = std::max(rows, 1LL);
+            return Value();
+        }));
+        b->posBlock = Value(block(
+            [this](const std::vector<Value>&) { return Value(rows == 0 ? 0.0 : double(cur)); }));
+        b->phyPosBlock = b->posBlock;
+        b->firstPosBlock = Value(block([](const std::vector<Value>&) { return Value(1); }));
+        b->lastPosBlock =
+            Value(block([this](const std::vector<Value>&) { return Value(double(rows)); }));
+        for (int c = 1; c <= columns; ++c) {
+            auto col = std::make_shared<XbpColumn>();
+            col->headingCaption = Value("C" + std::to_string(c));
+            col->width = 60;
+            col->dataLink = Value(block([this, c](const std::vector<Value>&) {
+                ++reads;
+                return Value(double(cur * 10 + c));
+            }));
+            b->addColumn(col);
+        }
+        b->itemMarkedSlot = Value(block([this](const std::vector<Value>& a) {
+            marks.push_back({int(a[0].array()[0].number()), int(a[0].array()[1].number())});
+            return Value();
+        }));
+        if (frozen > 0) {
+            std::vector<int> list;
+            for (int i = 1; i <= frozen; ++i)
+                list.push_back(i);
+            b->setLeftFrozen(list);
+        }
+        b->create();
+        SetAppFocus(b);
+        processAppEvents();
+        return b;
+    }
+
+    void key(const std::shared_ptr<XbpBrowse>& b, Qt::Key k,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent ev(QEvent::KeyPress, k, mods);
+        QCoreApplication::sendEvent(b->widget(), &ev);
+        processAppEvents();
+    }
+    // A press and a release at points of the browse (bottom-left units).
+    void drag(const std::shared_ptr<XbpBrowse>& b, Point from, Point to) {
+        QWidget* w = b->widget();
+        const double h = b->currentSize().h;
+        const QPointF a(from.x, h - from.y), z(to.x, h - to.y);
+        QMouseEvent press(QEvent::MouseButtonPress, a, w->mapToGlobal(a), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, z, w->mapToGlobal(z), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QCoreApplication::sendEvent(w, &release);
+        processAppEvents();
+    }
+
+    std::shared_ptr<XbpDialog> dlg;
+    long long rows = 0, cur = 1, reads = 0;
+    std::vector<std::pair<int, int>> marks;
+};
+
+} // namespace
+
+TEST_F(BrowseTest, KeysThroughTheQueueMoveTheCursor) {
+    // Heading 18 + 5 rows of 16 + 3: five rows.
+    auto b = makeBrowse(100, 3, {180, 18 + 5 * 16 + 3});
+    ASSERT_EQ(b->rowCount(), 5);
+    EXPECT_EQ(b->colCount(), 3);
+    key(b, Qt::Key_Down);
+    key(b, Qt::Key_Down);
+    key(b, Qt::Key_Right);
+    EXPECT_EQ(b->rowPos(), 3);
+    EXPECT_EQ(b->colPos(), 2);
+    EXPECT_EQ(cur, 3);
+    EXPECT_EQ(b->getColumn(2)->getRow(3).number(), 32);
+    key(b, Qt::Key_PageDown);
+    EXPECT_EQ(cur, 8);
+    key(b, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cur, 100);
+    EXPECT_EQ(b->rowPos(), 5);
+    key(b, Qt::Key_Home);
+    EXPECT_EQ(b->colPos(), 1);
+    // One itemMarked slot evaluation per changed cell.
+    EXPECT_EQ(marks,
+              (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {3, 2}, {3, 2}, {5, 2}, {5, 1}}));
+}
+
+TEST_F(BrowseTest, ReadsOnlyTheVisibleRows) {
+    auto b = makeBrowse(1'000'000, 2, {180, 18 + 10 * 16 + 3});
+    EXPECT_EQ(reads, 10 * 2);
+    reads = 0;
+    for (int i = 0; i < 50; ++i)
+        key(b, Qt::Key_PageDown);
+    EXPECT_EQ(reads, 50 * 10 * 2);
+}
+
+TEST_F(BrowseTest, AClickMovesTheCursorToTheCell) {
+    auto b = makeBrowse(100, 3, {180, 18 + 5 * 16 + 3});
+    // Row 4 of column 3: x 120..180; rows from the top under the 18-unit
+    // heading and the 3-unit gap: row 4 spans y 16..32 from the bottom.
+    drag(b, {130, 20}, {130, 20});
+    EXPECT_EQ(b->rowPos(), 4);
+    EXPECT_EQ(b->colPos(), 3);
+    EXPECT_EQ(cur, 4);
+}
+
+TEST_F(BrowseTest, ColumnsAreSizedByTheirHeadingEdge) {
+    auto b = makeBrowse(10, 3, {300, 18 + 5 * 16 + 3});
+    const double headY = b->currentSize().h - 5;
+    drag(b, {120, headY}, {150, headY}); // the right edge of column 2
+    EXPECT_EQ(b->getColumn(2)->currentSize().w, 90);
+    EXPECT_EQ(b->getColumn(3)->currentPos().x, 150);
+    drag(b, {150, headY}, {0, headY});
+    EXPECT_EQ(b->getColumn(2)->currentSize().w, 1); // never below 1
+    b->sizeCols = false;
+    drag(b, {61, headY}, {120, headY});
+    EXPECT_EQ(b->getColumn(2)->currentSize().w, 1);
+}
+
+TEST_F(BrowseTest, ColumnAndCellGroupGeometry) {
+    auto b = makeBrowse(10, 3, {180, 18 + 5 * 16 + 3});
+    auto c = b->getColumn(2);
+    ASSERT_TRUE(c->dataArea && c->heading && c->footing);
+    EXPECT_TRUE(c->dataArea->isDerivedFrom("XbpCellGroup"));
+    EXPECT_EQ(c->dataArea->parent(), c);
+    EXPECT_EQ(c->currentPos(), (Point{60, 0}));
+    const auto top = c->dataArea->cellRect(1);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(*top, (Rect{0, 64, 60, 80}));
+    EXPECT_FALSE(c->dataArea->cellRect(6));
+    EXPECT_FALSE(c->footing->cellRect(1)); // no footing captions
+    EXPECT_EQ(c->heading->currentSize(), (Size{60, 18}));
+    // The hint's arithmetic: column y + cell top is the cell's top edge.
+    EXPECT_EQ(c->currentPos().y + top->y2, 80);
+}
+
+TEST_F(BrowseTest, FrozenColumnsStayWhenTheOthersScroll) {
+    auto b = makeBrowse(10, 5, {200, 18 + 5 * 16 + 3}, 1);
+    EXPECT_EQ(b->leftFrozen(), (std::vector<int>{1}));
+    for (int i = 0; i < 4; ++i)
+        key(b, Qt::Key_Right);
+    EXPECT_EQ(b->colPos(), 5);
+    EXPECT_EQ(b->hScrollOffset(), 100); // 4 scrolling columns of 60 in a pane of 140
+    EXPECT_EQ(b->getColumn(1)->currentPos().x, 0);
+    key(b, Qt::Key_Home);
+    EXPECT_EQ(b->colPos(), 2); // Home: the first column that scrolls
+    EXPECT_EQ(b->hScrollOffset(), 0);
+}
+
+TEST_F(BrowseTest, HiliteIsIdempotentAndAnEmptySourceShowsNothing) {
+    auto b = makeBrowse(0, 2, {180, 100});
+    EXPECT_EQ(reads, 0);
+    key(b, Qt::Key_Down);
+    key(b, Qt::Key_PageDown);
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(b->getColumn(1)->getRow(1).isNil());
+    b->hilite();
+    b->hilite();
+    EXPECT_TRUE(b->hilited());
+    b->deHilite();
+    b->deHilite();
+    EXPECT_FALSE(b->hilited());
+}
