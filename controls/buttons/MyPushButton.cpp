@@ -1,13 +1,21 @@
 #include "controls/buttons/MyPushButton.h"
 
 #include "controls/buttons/ButtonKeys.h"
-#include "controls/buttons/LatchClock.h"
 #include "controls/buttons/PushButtonGeometry.h"
 #include "controls/buttons/SharedTooltip.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/PresSpace.h"
+
+namespace {
+// The monotonic clock's reading as the latch counts time.
+KeyboardLatch::Instant latchNow() {
+    return std::chrono::round<KeyboardLatch::Instant>(
+        std::chrono::duration<double>(rt::monotonicSeconds()));
+}
+} // namespace
 
 void MyPushButton::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
@@ -51,14 +59,14 @@ void MyPushButton::keyboard(int nKey) {
     // to the base unchanged.
     if (isPushButtonActivationKey(nKey) && !latch_.isSet() && isEnabled()) {
         nKey = 0;
-        latch_.set(latchClockNow());
+        latch_.set(latchNow());
         rt::PostAppEvent(rt::EVENT_ACTIVATE, rt::Value(), rt::Value(), self());
     }
     rt::XbpPushButton::keyboard(pushButtonNavigationKey(nKey));
 }
 
 void MyPushButton::handleEvent(int nEvent, const rt::Value& mp1, const rt::Value& mp2) {
-    latch_.releaseIfLapsed(latchClockNow());
+    latch_.releaseIfLapsed(latchNow());
     rt::XbpPushButton::handleEvent(nEvent, mp1, mp2);
 }
 

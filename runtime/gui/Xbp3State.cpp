@@ -2,7 +2,33 @@
 
 #include <QCheckBox>
 
+#include <array>
+
 namespace rt {
+
+namespace {
+// How each state shows, by value.
+constexpr std::array<Qt::CheckState, 3> SHOWN{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+
+int stateOf(Qt::CheckState s) {
+    for (int i = 0; i < static_cast<int>(SHOWN.size()); ++i)
+        if (SHOWN[i] == s)
+            return i;
+    return Xbp3State::STATE_CLEAR;
+}
+
+// A tristate box that steps clear -> checked -> undetermined -> clear.
+class SteppingCheckBox : public QCheckBox {
+public:
+    explicit SteppingCheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
+
+protected:
+    void nextCheckState() override {
+        setCheckState(
+            SHOWN[static_cast<int>(Xbp3State::nextState(stateOf(checkState())).number())]);
+    }
+};
+} // namespace
 
 Value Xbp3State::nextState(const Value& current) {
     const double n = current.number();
@@ -14,15 +40,16 @@ Value Xbp3State::normalised(const Value& x) const {
     return n == STATE_CHECKED || n == STATE_UNDETERMINED ? Value(n) : Value(STATE_CLEAR);
 }
 
-QAbstractButton* Xbp3State::makeControl(QWidget* parent) const {
-    auto* b = new QCheckBox(parent);
-    b->setTristate(true);
-    return b;
+QWidget* Xbp3State::makeControl(QWidget* box) {
+    return new SteppingCheckBox(box);
+}
+
+Value Xbp3State::shownValue(const QAbstractButton& control) const {
+    return stateOf(static_cast<const QCheckBox&>(control).checkState());
 }
 
 void Xbp3State::showValue(QAbstractButton& control) const {
-    static const Qt::CheckState shown[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-    static_cast<QCheckBox&>(control).setCheckState(shown[static_cast<int>(editBuffer().number())]);
+    static_cast<QCheckBox&>(control).setCheckState(SHOWN[static_cast<int>(editBuffer().number())]);
 }
 
 } // namespace rt

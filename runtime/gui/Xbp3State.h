@@ -21,9 +21,9 @@ public:
 protected:
     // A number outside 0..2 (or no number) counts as 0.
     Value normalised(const Value& x) const override;
-    Value stepped(const Value& current) const override { return nextState(current); }
-    QAbstractButton* makeControl(QWidget* parent) const override;
+    Value shownValue(const QAbstractButton& control) const override;
     void showValue(QAbstractButton& control) const override;
+    QWidget* makeControl(QWidget* box) override;
 };
 
 } // namespace rt

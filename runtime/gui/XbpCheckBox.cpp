@@ -4,8 +4,12 @@
 
 namespace rt {
 
-QAbstractButton* XbpCheckBox::makeControl(QWidget* parent) const {
-    return new QCheckBox(parent);
+QWidget* XbpCheckBox::makeControl(QWidget* box) {
+    return new QCheckBox(box);
+}
+
+Value XbpCheckBox::shownValue(const QAbstractButton& control) const {
+    return control.isChecked();
 }
 
 void XbpCheckBox::showValue(QAbstractButton& control) const {

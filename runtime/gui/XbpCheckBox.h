@@ -13,9 +13,9 @@ public:
 
 protected:
     Value normalised(const Value& x) const override { return x.logical(); }
-    Value stepped(const Value& current) const override { return !current.logical(); }
-    QAbstractButton* makeControl(QWidget* parent) const override;
+    Value shownValue(const QAbstractButton& control) const override;
     void showValue(QAbstractButton& control) const override;
+    QWidget* makeControl(QWidget* box) override;
 };
 
 } // namespace rt

@@ -3,70 +3,61 @@
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/QtBridge.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace rt {
+
+namespace {
+QString captionText(const Value& c) {
+    return c.isText() ? QString::fromStdString(c.text()) : QString();
+}
+} // namespace
 
 bool XbpPushButton::setCaption(const Value& c) {
     caption = c;
     if (!isCreated())
         return false;
-    if (QPushButton* b = control())
-        b->setText(c.isText() ? QString::fromStdString(c.text()) : QString());
+    if (auto* b = controlAs<QPushButton>())
+        b->setText(captionText(c));
     return true;
+}
+
+void XbpPushButton::keyboard(int nKey) {
+    if (nKey == KEY_ENTER || nKey == KEY_SPACE) {
+        XbpIWindow::keyboard(nKey); // the slot only
+        return;
+    }
+    XbpNativePart::keyboard(nKey);
 }
 
 void XbpPushButton::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     auto keep = weak_from_this().lock();
-    XbpIWindow::handleEvent(nEvent, mp1, mp2);
-    QPushButton* b = control();
-    switch (nEvent) {
-    case EVENT_LBDOWN:
-        if (b && isEnabled())
-            b->setDown(true);
-        break;
-    case EVENT_LBUP:
-        if (b)
-            b->setDown(false);
-        break;
-    case EVENT_LBCLICK:
-        if (isCreated() && isEnabled())
-            PostAppEvent(EVENT_ACTIVATE, Value(), Value(), self());
-        break;
-    default:
-        break;
-    }
+    clicked_ = false;
+    XbpNativePart::handleEvent(nEvent, mp1, mp2);
+    if (clicked_ && isCreated() && isEnabled())
+        PostAppEvent(EVENT_ACTIVATE, Value(), Value(), self());
+    clicked_ = false;
 }
 
-QWidget* XbpPushButton::makeWidget(QWidget* parentWidget) {
-    QWidget* box = XbpIWindow::makeWidget(parentWidget);
+QWidget* XbpPushButton::makeControl(QWidget* box) {
     auto* b = new QPushButton(box);
-    b->setObjectName("native");
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QHBoxLayout(box); // the control fills the part
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(b);
-    b->lower(); // child parts (an icon) stand over the face
-    return box;
-}
-
-QPushButton* XbpPushButton::control() const {
-    QWidget* w = widget();
-    return w ? w->findChild<QPushButton*>("native", Qt::FindDirectChildrenOnly) : nullptr;
+    // Only notes the click; the part reports it once the event is handled.
+    QObject::connect(b, &QPushButton::clicked, b, [this] { clicked_ = true; });
+    return b;
 }
 
 void XbpPushButton::applyToWidget() {
-    XbpIWindow::applyToWidget();
-    if (QPushButton* b = control()) {
-        b->setText(caption.isText() ? QString::fromStdString(caption.text()) : QString());
+    XbpNativePart::applyToWidget();
+    if (auto* b = controlAs<QPushButton>()) {
+        b->setText(captionText(caption));
+        b->lower(); // child parts (an icon) stand over the face
     }
     onPresParamChanged();
 }
 
 void XbpPushButton::onPresParamChanged() {
-    if (QPushButton* b = control())
+    XbpNativePart::onPresParamChanged();
+    if (auto* b = controlAs<QPushButton>())
         b->setFont(toQFont(font()));
 }
 

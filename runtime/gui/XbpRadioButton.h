@@ -1,7 +1,7 @@
 #pragma once
 // The runtime's radio button: a logical value; a click or Space selects it
-// and clears the radio buttons beside it (the same parent); setData never
-// touches the others.
+// (never clears it) and clears the radio buttons beside it (the same
+// parent); setData never touches the others.
 
 #include "runtime/gui/XbpToggle.h"
 
@@ -17,10 +17,10 @@ public:
 
 protected:
     Value normalised(const Value& x) const override { return x.logical(); }
-    Value stepped(const Value&) const override { return true; }
-    void afterStep() override;
-    QAbstractButton* makeControl(QWidget* parent) const override;
+    Value shownValue(const QAbstractButton& control) const override;
     void showValue(QAbstractButton& control) const override;
+    void afterStep() override;
+    QWidget* makeControl(QWidget* box) override;
 };
 
 } // namespace rt

@@ -1,23 +1,21 @@
 #pragma once
-// What the runtime's check box, radio button and 3-state box share: a part
-// holding a native Qt toggle (its indicator of a fixed size, its caption
-// beside it), a value shown by the control, a data link, and the platform's
-// reactions: a left click on the part, or Space typed while it has the focus,
-// steps the value (check box: inverts; radio button: selects; 3-state box:
-// 0 -> 1 -> 2 -> 0) and queues EVENT_SELECTED with the new value for the part,
-// whose `selected` callback then receives it. A disabled part does neither.
-//
-// The native control never acts on input itself: it takes neither the Qt
-// focus nor mouse input; the runtime changes its state through its API when
-// it dispatches the click or the key.
+// What the runtime's check box, radio button and 3-state box share: a native
+// part holding a Qt toggle (its indicator of a fixed size, its caption beside
+// it) and a value with a data link (DataRef). The platform's reactions come
+// from the control itself: a click on the part, or Space typed while it has
+// the focus, steps the value (check box: inverts; radio button: selects;
+// 3-state box: 0 -> 1 -> 2 -> 0); the part then queues EVENT_SELECTED with the
+// new value for itself, whose `selected` callback receives it. A disabled
+// part does neither. setData shows a value and runs no callback.
 
-#include "runtime/gui/XbpIWindow.h"
+#include "runtime/gui/DataRef.h"
+#include "runtime/gui/XbpNativePart.h"
 
 class QAbstractButton;
 
 namespace rt {
 
-class XbpToggle : public XbpIWindow {
+class XbpToggle : public XbpNativePart, public DataRef {
 public:
     explicit XbpToggle(Value initial) : value_(std::move(initial)) {}
     std::string className() const override { return "XbpToggle"; }
@@ -28,51 +26,34 @@ public:
     // Members read at create. `caption` is the text beside the indicator.
     Value caption;
     bool autoSize = false;
-    // The data link: a block called with NIL to read the linked value and
-    // with a value to write it.
-    Value dataLink;
 
     // Stores the caption and shows it; true on a created part.
     virtual bool setCaption(const Value& caption);
 
-    // The value the control shows.
-    virtual Value editBuffer() const { return value_; }
-    // Shows x (brought to the control's kind of value); without a value (NIL)
-    // reads it through the data link first (nothing changes without a link).
-    // Runs no callback. Answers the value shown.
-    virtual Value setData(const Value& x = Value());
-    // Hands editBuffer() to the data link; answers the value.
-    virtual Value getData();
+    Value editBuffer() const override { return value_; }
 
-    bool focusOnClick() const override { return true; }
-    // Space on an enabled part steps the value; Tab / Shift+Tab move the
-    // focus; then the slot.
-    void keyboard(int nKey) override;
-    // A click (press and release over the part) steps the value of an enabled
-    // part after the lbClick callback, whatever an override of it does.
+    // Notices a change the control made while handling the event and
+    // reports it with EVENT_SELECTED.
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
 
 protected:
     // The control's kind of value for any x.
     virtual Value normalised(const Value& x) const = 0;
-    // The value a click or Space gives.
-    virtual Value stepped(const Value& current) const = 0;
-    // Runs after a click or Space changed the value (radio: clears siblings).
-    virtual void afterStep() {}
-    // Makes the native control inside the part's widget.
-    virtual QAbstractButton* makeControl(QWidget* parent) const = 0;
-    // Shows the value on the native control.
+    // The value the control shows now.
+    virtual Value shownValue(const QAbstractButton& control) const = 0;
+    // Shows the value on the control.
     virtual void showValue(QAbstractButton& control) const = 0;
+    // Runs after the control changed the value (radio: clears siblings).
+    virtual void afterStep() {}
 
-    QWidget* makeWidget(QWidget* parentWidget) override;
+    void setEditBuffer(const Value& v) override;
     void applyToWidget() override;
     void afterCreate() override;
     void onPresParamChanged() override;
 
-    QAbstractButton* control() const;
+    QAbstractButton* button() const;
 
 private:
-    void step();
     Value value_;
 };
 

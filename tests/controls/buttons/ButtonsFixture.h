@@ -4,13 +4,14 @@
 // reads, an injected monotonic clock, and helpers that drive real Qt input
 // (QTest keys and clicks) through the runtime's queue.
 
-#include "controls/buttons/LatchClock.h"
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpNativePart.h"
 
 #include <QTest>
 #include <QWidget>
@@ -37,7 +38,7 @@ protected:
         p.set("p_ColFGVideo", FG_VIDEO);
         p.set("p_ColBGVideo", BG_VIDEO);
         p.set("p_FontPushBt", "Arial");
-        setLatchClock([this] { return now; });
+        rt::setMonotonicClock([this] { return std::chrono::duration<double>(now).count(); });
         dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{400, 300});
         dialog->create();
         area = dialog->drawingArea();
@@ -45,7 +46,7 @@ protected:
     void TearDown() override {
         dialog->destroy();
         rt::clearAppEvents();
-        setLatchClock(nullptr);
+        rt::setMonotonicClock(nullptr);
         rt::setTextMetrics(nullptr);
         for (const char* name :
              {"p_ColFGInput", "p_ColBGInput", "p_ColFGVideo", "p_ColBGVideo", "p_FontPushBt"})
@@ -64,9 +65,13 @@ protected:
         (void)repeat;
         rt::processAppEvents();
     }
-    // A left click at the middle of a part's widget, then the queue drained.
+    // A left click at the middle of a part's widget (its native control when
+    // it has one), then the queue drained.
     void click(const rt::PartRef& part) {
         QWidget* w = part->widget();
+        if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
+            native && native->control())
+            w = native->control();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
         rt::processAppEvents();
     }
