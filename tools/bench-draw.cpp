@@ -35,7 +35,7 @@ double drawBars(long count) {
     auto dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{760, 60});
     dlg->create();
     auto bar = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{8, 15}, Size{744, 30});
-    bar->type = STATIC_SELFDRAWN;
+    bar->type = STATIC_RECESSEDBOX;
     bar->create();
     const double color = GraMakeRGBColor(8, 8, 250);
     // The job's window is on the screen long before the job starts.

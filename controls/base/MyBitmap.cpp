@@ -6,7 +6,7 @@ void MyBitmap::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Poi
                     std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                     std::optional<bool> visible) {
     MyStatic::init(std::move(parent), std::move(owner), pos, size, std::move(pp), visible);
-    type = rt::STATIC_BITMAP;
+    type = rt::STATIC_RAISEDBOX;
     lIsEmpty = true;
     activateBlock = rt::Value();
     o_PS = std::make_shared<rt::XbpPresSpace>();

@@ -49,7 +49,7 @@ void ProgressBar::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::
                        std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                        std::optional<bool> visible) {
     MyStatic::init(std::move(parent), std::move(owner), pos, size, std::move(pp), visible);
-    type = rt::STATIC_SELFDRAWN;
+    type = rt::STATIC_RECESSEDBOX;
     std::weak_ptr<rt::Object> weak = weak_from_this();
     setSlot(rt::Cb::Paint, rt::Block([weak](const std::vector<rt::Value>&) -> rt::Value {
                 if (auto bar = std::dynamic_pointer_cast<ProgressBar>(weak.lock()))

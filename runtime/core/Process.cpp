@@ -1,5 +1,6 @@
 #include "runtime/core/Process.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -20,6 +21,7 @@ struct ProcessState {
     int errorLevel = 0;
     Sleeper sleeper;
     Clock clock;
+    PauseHook pauseHook;
     ErrorPresenter presenter;
     std::function<std::string()> osFamily;
     bool handlingError = false;
@@ -36,10 +38,21 @@ double pauseScale() {
     return scale;
 }
 
+// Sleeps in slices, running the pause hook between them, until the scaled
+// pause has passed on the monotonic clock.
 void realSleep(double hundredths) {
     const double ms = hundredths * 10.0 * pauseScale();
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+    if (!(ms > 0))
+        return;
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double, std::milli>(ms));
+    const auto slice = std::chrono::milliseconds(kPauseHookIntervalMs);
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, slice));
+        if (state().pauseHook)
+            state().pauseHook();
+    }
 }
 
 double realSeconds() {
@@ -123,6 +136,8 @@ void Quit() {
 void Sleep(double hundredths) {
     if (!(hundredths > 0))
         return;
+    if (state().pauseHook)
+        state().pauseHook();
     if (state().sleeper)
         state().sleeper(hundredths);
     else
@@ -148,6 +163,9 @@ void setSleeper(Sleeper s) {
 }
 void setClock(Clock c) {
     state().clock = std::move(c);
+}
+void setPauseHook(PauseHook hook) {
+    state().pauseHook = std::move(hook);
 }
 
 std::string GetEnv(const std::string& name) {

@@ -39,6 +39,8 @@ public:
 // Pauses for `hundredths` hundredths of a second (nothing for 0 or less).
 // The default sleeper scales every pause by the environment variable
 // VAULT_PAUSE_SCALE (a decimal factor read once; 0 = no pause; default 1).
+// The pause hook runs before the pause and, with the default sleeper, about
+// every kPauseHookIntervalMs during it, so the windows stay painted.
 void Sleep(double hundredths);
 // Seconds since midnight, with fractions.
 double Seconds();
@@ -54,6 +56,13 @@ using Clock = std::function<double()>; // seconds since midnight
 // Replace the sleeper / clock; an empty function restores the real one.
 void setSleeper(Sleeper s);
 void setClock(Clock c);
+
+// What a pause lets happen meanwhile: the GUI layer installs the handling of
+// the window system's own events (paint, expose; never user input). An empty
+// function removes it.
+using PauseHook = std::function<void()>;
+void setPauseHook(PauseHook hook);
+inline constexpr int kPauseHookIntervalMs = 16;
 
 // ---- environment ------------------------------------------------------------
 // The value of an environment variable; "" when not set.

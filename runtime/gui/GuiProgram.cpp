@@ -2,6 +2,9 @@
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/InputFilter.h"
+#include "runtime/gui/PrivateRuntimeDir.h"
+#include "runtime/gui/QtTranslation.h"
+#include "runtime/gui/WindowSystem.h"
 
 #include <QApplication>
 
@@ -21,6 +24,8 @@ NoDisplayHook& noDisplayHook() {
     return h;
 }
 
+// Once the application exists: the program's resources, the input filter,
+// Qt's texts in Italian and the pauses that keep the windows painted.
 void installFilter() {
     static bool done = false;
     if (done || !QCoreApplication::instance())
@@ -28,6 +33,8 @@ void installFilter() {
     done = true;
     initVaultResources();
     QCoreApplication::instance()->installEventFilter(new InputFilter(QCoreApplication::instance()));
+    installQtTranslation();
+    installWindowSystemPauseHook();
 }
 
 bool envSet(const char* name) {
@@ -55,6 +62,7 @@ void ensureGuiApplication() {
     if (!QCoreApplication::instance()) {
         if (!hasDisplay())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ensurePrivateRuntimeDir();
         static int argc = 1;
         static char name[] = "vault";
         static char* argv[] = {name, nullptr};
@@ -72,8 +80,10 @@ int runGuiProgram(int& argc, char** argv, const std::function<int()>& run) {
     if (!hasDisplay())
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        ensurePrivateRuntimeDir();
         app = std::make_unique<QApplication>(argc, argv);
+    }
     installFilter();
     int code = 0;
     try {

@@ -2,6 +2,8 @@
 
 #include "runtime/gui/Operator.h"
 
+#include <algorithm>
+
 namespace rt {
 
 std::vector<int> buttonAnswers(int buttons) {
@@ -31,6 +33,11 @@ int escapeAnswer(int buttons) {
         }
     }
     return IDOK;
+}
+
+bool escapeCloses(int buttons) {
+    const std::vector<int> set = buttonAnswers(buttons);
+    return set.size() == 1 || std::find(set.begin(), set.end(), IDCANCEL) != set.end();
 }
 
 int defaultAnswer(int buttons, int defaultButton) {

@@ -64,6 +64,11 @@ std::vector<int> buttonAnswers(int buttons);
 // No, Abort for Abort/Retry/Ignore, OK for an OK box. Never Yes.
 int escapeAnswer(int buttons);
 
+// True when Escape and the window's close button answer the box: a set with
+// Cancel, and an OK box. A set without Cancel (Yes/No, Abort/Retry/Ignore)
+// has no close button and ignores Escape: only a button answers it.
+bool escapeCloses(int buttons);
+
 // The answer of the default button: 256 chooses the second button, 512 the
 // third; a code naming a button the set does not have chooses the first.
 int defaultAnswer(int buttons, int defaultButton);

@@ -1,14 +1,78 @@
 #include "runtime/gui/MessageBoxDialog.h"
 
+#include "runtime/gui/WindowSystem.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace rt {
 
 namespace {
 
 const char* kAnswerProperty = "vaultAnswer";
+
+// Room the title bar takes beside the title: its icon and up to three buttons,
+// and the margins at both ends.
+constexpr int kTitleBarButtons = 4;
+constexpr int kTitleBarButtonWidth = 24;
+constexpr int kTitleBarMargins = 16;
+
+// A message box that keeps the rules of its button set: without Cancel,
+// neither Escape nor a close request answers it; once shown it is wide enough
+// for its title.
+class ConfirmationBox : public QMessageBox {
+public:
+    ConfirmationBox(QWidget* owner, bool escapeCloses)
+        : QMessageBox(owner), escapeCloses_(escapeCloses) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escapeCloses_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!escapeCloses_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+    // QMessageBox fixes its size for the text when shown and at every layout
+    // request; the title's width is added after it each time.
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        widenToTitle();
+    }
+    bool event(QEvent* e) override {
+        const bool result = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            widenToTitle();
+        return result;
+    }
+
+private:
+    void widenToTitle() {
+        const int needed = messageBoxTitleWidth(windowTitle());
+        if (!isVisible() || width() >= needed)
+            return;
+        const int grown = needed - width();
+        setFixedSize(needed, height());
+        move(x() - grown / 2, y()); // still centred where it was placed
+    }
+
+    bool escapeCloses_;
+};
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0xF0) {
@@ -46,23 +110,64 @@ QMessageBox::StandardButton standardButtonOf(int answer) {
 
 } // namespace
 
+QString messageBoxButtonText(int answer) {
+    switch (answer) {
+    case IDOK:
+        return QStringLiteral("OK");
+    case IDCANCEL:
+        return QStringLiteral("Annulla");
+    case IDABORT:
+        return QStringLiteral("Interrompi");
+    case IDRETRY:
+        return QStringLiteral("Riprova");
+    case IDIGNORE:
+        return QStringLiteral("Ignora");
+    case IDYES:
+        return QString::fromUtf8("&Sì");
+    default:
+        return QStringLiteral("&No");
+    }
+}
+
+int messageBoxTitleWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons * kTitleBarButtonWidth +
+           kTitleBarMargins;
+}
+
 std::unique_ptr<QMessageBox> makeMessageBoxDialog(QWidget* owner, const BoxRequest& request) {
-    auto box = std::make_unique<QMessageBox>(owner);
+    const bool closes = escapeCloses(request.buttons);
+    auto box = std::make_unique<ConfirmationBox>(owner, closes);
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(boxText(request.text)));
     box->setWindowTitle(QString::fromStdString(request.title));
     box->setIcon(iconOf(request.style));
+    // The modality resets the window flags: the close button goes after it.
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!closes) {
+        // X11 window managers read "no button at all" as "every function":
+        // the box keeps maximising (its size is fixed, so it stays as it is)
+        // so that closing can be left out.
+        Qt::WindowFlags flags = box->windowFlags();
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
+        flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint);
+        box->setWindowFlags(flags);
+    }
 
     const int escape = escapeAnswer(request.buttons);
     const int preferred = defaultAnswer(request.buttons, request.defaultButton);
     for (int answer : buttonAnswers(request.buttons)) {
         QPushButton* button = box->addButton(standardButtonOf(answer));
         button->setProperty(kAnswerProperty, answer);
+        // The same texts whether or not Qt's translation could be loaded.
+        button->setText(messageBoxButtonText(answer));
+        button->setIcon(QIcon());
         if (answer == preferred) {
             box->setDefaultButton(button);
         }
-        if (answer == escape) {
+        if (closes && answer == escape) {
             box->setEscapeButton(button);
         }
     }
@@ -84,7 +189,11 @@ int messageBoxDialogAnswer(const QMessageBox& box, int buttons) {
 int runMessageBoxDialog(QWidget* owner, const BoxRequest& request) {
     std::unique_ptr<QMessageBox> box = makeMessageBoxDialog(owner, request);
     box->exec();
-    return messageBoxDialogAnswer(*box, request.buttons);
+    const int answer = messageBoxDialogAnswer(*box, request.buttons);
+    box.reset();
+    // What the box covered is painted again now, not when the job next draws.
+    flushWindowSystem();
+    return answer;
 }
 
 } // namespace rt

@@ -4,6 +4,8 @@
 
 #include "runtime/gui/MessageBox.h"
 
+#include <QString>
+
 #include <memory>
 
 class QMessageBox;
@@ -11,15 +13,29 @@ class QMessageBox;
 namespace rt {
 
 // Builds the box (not shown): plain text (no markup is interpreted), the
-// icon of the style, the buttons of the set in their Windows order, the
-// default button, and Escape / closing bound to escapeAnswer().
+// icon of the style, the buttons of the set in their Windows order labelled
+// in Italian and without icons, the default button. A set with Cancel and an
+// OK box answer Escape and closing with escapeAnswer(); a set without Cancel
+// has no close button and ignores Escape and close requests (escapeCloses()).
+// Once shown the box is at least messageBoxTitleWidth() wide.
 std::unique_ptr<QMessageBox> makeMessageBoxDialog(QWidget* owner, const BoxRequest& request);
+
+// The label of the button that gives `answer`: "&Sì", "&No", "OK", "Annulla",
+// "Riprova", "Ignora", "Interrompi" (the texts of Qt's Italian translation;
+// "&" marks the key that presses the button).
+QString messageBoxButtonText(int answer);
+
+// The width a box needs so that the window manager's title bar shows `title`
+// whole: the title in the bold title font plus room for the bar's icon and
+// buttons.
+int messageBoxTitleWidth(const QString& title);
 
 // The answer code a finished box carries (escapeAnswer() when no button was
 // clicked).
 int messageBoxDialogAnswer(const QMessageBox& box, int buttons);
 
-// Builds, runs modally and answers.
+// Builds, runs modally and answers; the screen is updated at once where the
+// box was.
 int runMessageBoxDialog(QWidget* owner, const BoxRequest& request);
 
 } // namespace rt

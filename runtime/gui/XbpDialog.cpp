@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpDialog.h"
 
+#include "runtime/gui/DialogFrame.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/Resources.h"
@@ -147,6 +148,29 @@ void XbpDialog::windowStateChanged() {
 void XbpDialog::windowResized() {
     XbpIWindow::windowResized();
     placeDrawingArea();
+}
+
+void XbpDialog::windowMoved() {
+    XbpIWindow::windowMoved();
+    fitClientToFrame();
+}
+
+// A frame that appears after the window was shown (the window manager frames
+// it) makes the client area smaller, so that the whole window keeps the size.
+void XbpDialog::fitClientToFrame() {
+    QWidget* w = widget();
+    if (!w || !w->isWindow() || getFrameState() != FRAMESTATE_NORMAL)
+        return;
+    const Size client = clientSizeFor(currentSize(), frameMarginsOf(*w));
+    const QSize want(static_cast<int>(client.w + 0.5), static_cast<int>(client.h + 0.5));
+    if (w->size() == want)
+        return;
+    w->resize(want);
+    placeDrawingArea();
+    // The dialog keeps its size; its drawing area changed (as after a change
+    // of the frame state).
+    const Size s = currentSize();
+    dispatch(Cb::ReSize, toValue(s), toValue(s));
 }
 
 void XbpDialog::close() {

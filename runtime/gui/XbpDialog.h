@@ -57,6 +57,9 @@ public:
     void close() override;
     void windowStateChanged() override;
     void windowResized() override;
+    // The window manager framed or moved the window: the frame keeps the
+    // dialog's size, the drawing area takes what the frame leaves.
+    void windowMoved() override;
 
     // Size of the frame around the drawing area on each side (0 without a
     // window manager frame) and the height of the title bar.
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<XbpDrawingArea> drawingArea_;
     int frameState_ = FRAMESTATE_NORMAL;
     void placeDrawingArea();
+    void fitClientToFrame();
 };
 
 } // namespace rt

@@ -7,6 +7,7 @@
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/PartWidget.h"
 #include "runtime/gui/QtBridge.h"
+#include "runtime/gui/WindowSystem.h"
 #include "runtime/gui/XbpDesktop.h"
 
 #include <QCoreApplication>
@@ -16,18 +17,6 @@
 // Construction, destruction and the family of a part, and its Qt widget.
 
 namespace rt {
-
-// A job runs without an event loop: the window system's exposures and the
-// paints they ask for are handled here (never user input), so that what was
-// drawn reaches a real screen. Called at most about 60 times a second.
-// The paints it causes only show the retained surfaces: paint callbacks run
-// when the program's own event handling runs, not in the middle of a drawing.
-void flushWindowSystem() {
-    if (!QCoreApplication::instance() || PartWidget::blitOnlyPainting())
-        return;
-    PartWidget::BlitOnlyScope scope;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 // ---- construction ------------------------------------------------------------
 

@@ -4,7 +4,9 @@
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/StaticBoxFrame.h"
 #include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/WindowSystem.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -31,8 +33,11 @@ bool XbpStatic::setCaption(const Value& c) {
     caption = c;
     if (!isCreated())
         return false;
-    if (QWidget* w = widget())
+    if (QWidget* w = widget()) {
         w->update();
+        if (isVisible())
+            flushWindowSystem();
+    }
     return true;
 }
 
@@ -47,6 +52,8 @@ void XbpStatic::afterCreate() {
 
 void XbpStatic::paintBackground() {
     XbpIWindow::paintBackground();
+    if (type == STATIC_RAISEDBOX || type == STATIC_RECESSEDBOX)
+        drawBoxFrame(*impl().surface, type == STATIC_RAISEDBOX);
 }
 
 void XbpStatic::drawNative(QPainter& p, int w, int h) {

@@ -9,8 +9,10 @@ namespace rt {
 inline constexpr int STATIC_TEXT = 1;       // caption text
 inline constexpr int STATIC_GROUPBOX = 2;   // frame with the caption as title
 inline constexpr int STATIC_ICON = 3;       // caption = icon resource id
-inline constexpr int STATIC_BITMAP = 12;    // caption = bitmap resource id or file
-inline constexpr int STATIC_SELFDRAWN = 13; // drawn by the program (paint slot, lockPS)
+inline constexpr int STATIC_BITMAP = 5;     // caption = bitmap resource id or file
+inline constexpr int STATIC_RAISEDBOX = 12; // a raised one-pixel frame; the inside is the program's
+inline constexpr int STATIC_RECESSEDBOX =
+    13; // a sunken one-pixel frame; the inside is the program's
 
 class XbpStatic : public XbpIWindow {
 public:
@@ -25,8 +27,10 @@ public:
     bool autoSize = false; // create sizes a text static to its caption
     Value caption;
 
-    // Stores the caption and shows it (also before create); answers true on a
-    // created part, false otherwise (the value is stored in both cases).
+    // Stores the caption and shows it (also before create): on a visible
+    // static the screen is updated at once (window-system events handled,
+    // never user input). Answers true on a created part, false otherwise
+    // (the value is stored in both cases).
     virtual bool setCaption(const Value& caption);
 
     // The text shown for a caption: "&&" -> "&", a lone "&" dropped.

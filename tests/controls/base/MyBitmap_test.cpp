@@ -143,7 +143,7 @@ TEST_F(MyBitmapTest, EmptyViewOnlyClears) {
 
 TEST_F(MyBitmapTest, InitAndDestroy) {
     auto view = rt::make<BitmapProbe>();
-    EXPECT_EQ(view->type, rt::STATIC_BITMAP);
+    EXPECT_EQ(view->type, rt::STATIC_RAISEDBOX);
     EXPECT_TRUE(view->empty());
     EXPECT_TRUE(view->activateBlock.isNil());
     EXPECT_FALSE(view->autoScale.has_value());

@@ -50,7 +50,7 @@ TEST_F(ProgressBarTest, NewBarAnswersItsDefaultRange) {
     EXPECT_TRUE(bar->minimum() == rt::Value(0));
     EXPECT_TRUE(bar->current() == rt::Value(0));
     EXPECT_TRUE(bar->maximum() == rt::Value(100));
-    EXPECT_EQ(bar->type, rt::STATIC_SELFDRAWN);
+    EXPECT_EQ(bar->type, rt::STATIC_RECESSEDBOX);
     EXPECT_TRUE(bar->color == rt::Value(rt::GraMakeRGBColor(8, 8, 250)));
 }
 

@@ -1,5 +1,5 @@
 // The confirmation box's codes and its window, driven the way a person would:
-// Escape, closing, Enter and clicks.
+// Escape, closing, Enter, the keys of the buttons and clicks.
 
 #include "runtime/gui/MessageBox.h"
 #include "runtime/gui/MessageBoxDialog.h"
@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -26,13 +30,6 @@ QApplication& app() {
     // objects are.
     static QApplication* application = new QApplication(argc, argv);
     return *application;
-}
-
-void sendKey(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
 }
 
 // Runs the box modally and lets `act` answer it once it is open.
@@ -116,29 +113,108 @@ TEST(MessageBoxCodes, LineBreaksOfEveryKindBecomeOneNewline) {
     EXPECT_EQ(rt::boxText(""), "");
 }
 
-TEST(MessageBoxDialog, EscapeAndClosingGiveTheEscapeAnswerOfEverySet) {
+// A set with Cancel and an OK box answer Escape and closing with their
+// Escape answer; a set without Cancel ignores both and waits for a button.
+TEST(MessageBoxDialog, EscapeAndClosingPerButtonSet) {
     for (const SetCase& c : kSets) {
         SCOPED_TRACE(c.buttons);
+        const bool closes = c.buttons != rt::MB_YESNO && c.buttons != rt::MB_ABORTRETRYIGNORE;
+        EXPECT_EQ(rt::escapeCloses(c.buttons), closes);
         const rt::BoxRequest request{"text", "title", c.buttons, rt::MB_ICONQUESTION, 0};
         std::vector<int> shown;
-        EXPECT_EQ(runBox(request,
-                         [&](QMessageBox& box) {
-                             shown = shownAnswers(box);
-                             sendKey(&box, Qt::Key_Escape);
-                         }),
-                  c.escape);
+        bool stillOpen = false;
+        // Answered by a button when Escape and closing left it open: the last
+        // one of the set, which is never the Escape answer of a set without
+        // Cancel.
+        const int last = c.answers.back();
+        const auto tryToLeave = [&](const std::function<void(QMessageBox&)>& leave) {
+            return runBox(request, [&](QMessageBox& box) {
+                shown = shownAnswers(box);
+                leave(box);
+                QApplication::processEvents();
+                stillOpen = box.isVisible();
+                if (stillOpen)
+                    buttonFor(box, last)->click();
+            });
+        };
+        EXPECT_EQ(tryToLeave([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+                  closes ? c.escape : last);
+        EXPECT_EQ(stillOpen, !closes);
         std::vector<int> expected = c.answers;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected);
-        EXPECT_EQ(runBox(request, [](QMessageBox& box) { box.close(); }), c.escape);
+        EXPECT_EQ(tryToLeave([](QMessageBox& box) { box.close(); }), closes ? c.escape : last);
+        EXPECT_EQ(stillOpen, !closes);
     }
+}
+
+// The buttons read in Italian, carry no icon (even where the style would
+// give them one), and a set without Cancel shows no close button.
+TEST(MessageBoxDialog, ItalianButtonsWithoutIconsAndCloseButtonPerSet) {
+    app();
+    // A style that puts icons on dialog buttons, as some desktops do.
+    class IconStyle : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* o, const QWidget* w,
+                      QStyleHintReturn* r) const override {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, o, w, r);
+        }
+    };
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new IconStyle);
+    const std::map<int, QString> texts = {
+        {rt::IDOK, "OK"},         {rt::IDCANCEL, "Annulla"}, {rt::IDABORT, "Interrompi"},
+        {rt::IDRETRY, "Riprova"}, {rt::IDIGNORE, "Ignora"},  {rt::IDYES, QString::fromUtf8("&Sì")},
+        {rt::IDNO, "&No"}};
+    for (const SetCase& c : kSets) {
+        SCOPED_TRACE(c.buttons);
+        auto box = rt::makeMessageBoxDialog(nullptr, {"t", "Avviso", c.buttons, 0, 0});
+        for (int answer : c.answers) {
+            QAbstractButton* b = buttonFor(*box, answer);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->text(), texts.at(answer));
+            EXPECT_TRUE(b->icon().isNull()) << answer;
+        }
+        EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowCloseButtonHint),
+                  rt::escapeCloses(c.buttons));
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowTitleHint));
+    }
+    QApplication::setStyle(styleName);
+}
+
+// The key of the underlined letter answers: "s" for Sì, "n" for No.
+TEST(MessageBoxDialog, AcceleratorKeyAnswers) {
+    const rt::BoxRequest request{"Continuare?", "Avviso", rt::MB_YESNO, rt::MB_ICONINFORMATION, 0};
+    EXPECT_EQ(runBox(request, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_S); }),
+              rt::IDYES);
+    EXPECT_EQ(runBox(request, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_N); }),
+              rt::IDNO);
+}
+
+// A box with a short text is still wide enough for its title.
+TEST(MessageBoxDialog, AtLeastAsWideAsItsTitle) {
+    const QString title = QStringLiteral("Avviso di Vessimo per Windows");
+    int shortTitled = 0, longTitled = 0;
+    runBox({"Ok.", "", rt::MB_OK, 0, 0}, [&](QMessageBox& box) {
+        shortTitled = box.width();
+        box.close();
+    });
+    runBox({"Ok.", title.toStdString(), rt::MB_OK, 0, 0}, [&](QMessageBox& box) {
+        longTitled = box.width();
+        box.close();
+    });
+    EXPECT_GE(longTitled, rt::messageBoxTitleWidth(title));
+    EXPECT_GT(rt::messageBoxTitleWidth(title), shortTitled);
+    EXPECT_GT(rt::messageBoxTitleWidth(title + title), rt::messageBoxTitleWidth(title));
 }
 
 TEST(MessageBoxDialog, EnterAnswersWithTheDefaultButton) {
     for (int code : {rt::MB_DEFBUTTON1, rt::MB_DEFBUTTON2, rt::MB_DEFBUTTON3}) {
         SCOPED_TRACE(code);
         const rt::BoxRequest request{"text", "title", rt::MB_YESNOCANCEL, 0, code};
-        EXPECT_EQ(runBox(request, [](QMessageBox& box) { sendKey(&box, Qt::Key_Return); }),
+        EXPECT_EQ(runBox(request, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }),
                   rt::defaultAnswer(rt::MB_YESNOCANCEL, code));
     }
 }

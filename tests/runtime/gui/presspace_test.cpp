@@ -38,7 +38,7 @@ protected:
         dlg->create();
         dlg->drawingArea()->setColorBG(kGround);
         bar = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{3, 4}, Size{200, 20});
-        bar->type = STATIC_SELFDRAWN;
+        bar->type = STATIC_RECESSEDBOX;
         bar->create();
     }
     void TearDown() override { dlg->destroy(); }
@@ -213,6 +213,11 @@ TEST_F(PresSpaceTest, CoalescedDrawingEqualsDirectDrawing) {
     auto direct = [&](int x1, int y1, int x2, int y2, QRgb c) {
         p.fillRect(QRect(QPoint(x1, 19 - y2), QPoint(x2, 19 - y1)), QColor::fromRgb(c));
     };
+    // The recessed box's own frame, drawn before the program draws.
+    direct(1, 0, 199, 0, qRgb(255, 255, 255));
+    direct(199, 0, 199, 18, qRgb(255, 255, 255));
+    direct(0, 19, 199, 19, qRgb(128, 128, 128));
+    direct(0, 0, 0, 19, qRgb(128, 128, 128));
     auto ps = bar->lockPS();
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> step(0, 3);

@@ -1,0 +1,21 @@
+#include "runtime/gui/WindowSystem.h"
+
+#include "runtime/core/Process.h"
+#include "runtime/gui/PartWidget.h"
+
+#include <QCoreApplication>
+
+namespace rt {
+
+void flushWindowSystem() {
+    if (!QCoreApplication::instance() || PartWidget::blitOnlyPainting())
+        return;
+    PartWidget::BlitOnlyScope scope;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void installWindowSystemPauseHook() {
+    setPauseHook(flushWindowSystem);
+}
+
+} // namespace rt
