@@ -12,12 +12,9 @@
 #include <optional>
 
 class MyBitmap : public MyStatic {
-public:
-    std::string className() const override { return "MyBitmap"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyBitmap", "MyStatic", "XbpStatic", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyBitmap, MyStatic)
 
+public:
     // true: scale to the inside keeping the aspect ratio; false: own size.
     // Unset counts as false.
     std::optional<bool> autoScale;

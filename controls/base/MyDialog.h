@@ -13,6 +13,8 @@
 #include <vector>
 
 class MyDialog : public rt::XbpDialog {
+    RT_PART_CLASS(MyDialog, rt::XbpDialog)
+
 public:
     // One graphic entry: the segment drawn while visible, the one drawn while
     // hidden (NIL: nothing), and the visible flag.
@@ -21,11 +23,6 @@ public:
         rt::Value segHidden;
         bool visible = true;
     };
-
-    std::string className() const override { return "MyDialog"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyDialog", "XbpDialog", "XbpIWindow"};
-    }
 
     bool canMinimize = true;
     bool canMaximize = true;

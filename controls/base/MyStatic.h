@@ -10,12 +10,9 @@
 #include <optional>
 
 class MyStatic : public rt::XbpStatic {
-public:
-    std::string className() const override { return "MyStatic"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyStatic", "XbpStatic", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyStatic, rt::XbpStatic)
 
+public:
     // The static's action (the member `activate`). NIL: a plain static. Any
     // other value: the pointer changes while the mouse is over the static. A
     // block: also evaluated with the static as its only argument when the left

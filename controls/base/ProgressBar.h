@@ -10,12 +10,9 @@
 #include "runtime/gui/PresSpace.h"
 
 class ProgressBar : public MyStatic {
-public:
-    std::string className() const override { return "ProgressBar"; }
-    std::vector<std::string> classChain() const override {
-        return {"ProgressBar", "MyStatic", "XbpStatic", "XbpIWindow"};
-    }
+    RT_PART_CLASS(ProgressBar, MyStatic)
 
+public:
     // Colour of the filled part (a colour number; NIL after destroy).
     rt::Value color;
 

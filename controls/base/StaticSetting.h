@@ -6,12 +6,9 @@
 #include "controls/base/MyStatic.h"
 
 class staticSetting : public MyStatic {
-public:
-    std::string className() const override { return "staticSetting"; }
-    std::vector<std::string> classChain() const override {
-        return {"staticSetting", "MyStatic", "XbpStatic", "XbpIWindow"};
-    }
+    RT_PART_CLASS(staticSetting, MyStatic)
 
+public:
     // Keeps the caption assigned before, creates the label blank (so the size
     // given stays) and then sets the kept caption through setCaption.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,

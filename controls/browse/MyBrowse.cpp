@@ -278,7 +278,7 @@ void MyBrowse::paint(const std::optional<Rect>&) {
         configure();
     for (const auto& child : childList()) {
         auto st = std::dynamic_pointer_cast<XbpStatic>(child);
-        if (st && st->type == STATIC_SELFDRAWN && st->currentSize() == Size{s, s})
+        if (st && st->type == STATIC_RECESSEDBOX && st->currentSize() == Size{s, s})
             hScroll ? st->show() : st->hide();
     }
     if (auto col = getColumn(colPos()))

@@ -176,3 +176,149 @@ std::string ConvToAnsiCP(std::string_view s) {
 }
 
 } // namespace rt
+
+// ---- Character positions ----------------------------------------------------
+namespace rt {
+
+namespace {
+constexpr char32_t kEscapeBase = 0xDC00; // an invalid byte b decodes to kEscapeBase + b
+constexpr char32_t kSurrogateFirst = 0xD800;
+constexpr char32_t kSurrogateLast = 0xDFFF;
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+
+// Length of the valid UTF-8 sequence at s[i] and its code point; 0 when the
+// bytes there are not one (overlong forms and surrogates are not valid).
+std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    std::size_t n = 0;
+    char32_t min = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        n = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        n = 4;
+        cp = b0 & 0x07;
+        min = kFirstSupplementary;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > kMaxCodePoint || (cp >= kSurrogateFirst && cp <= kSurrogateLast))
+        return 0;
+    return n;
+}
+
+// Byte length of the character at s[i] (an invalid byte counts as one).
+std::size_t charBytes(std::string_view s, std::size_t i) {
+    char32_t cp = 0;
+    const std::size_t n = decodeOne(s, i, cp);
+    return n == 0 ? 1 : n;
+}
+} // namespace
+
+std::u32string ToChars(std::string_view utf8) {
+    std::u32string r;
+    r.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t n = decodeOne(utf8, i, cp);
+        if (n == 0) {
+            r.push_back(kEscapeBase + static_cast<unsigned char>(utf8[i]));
+            ++i;
+        } else {
+            r.push_back(cp);
+            i += n;
+        }
+    }
+    return r;
+}
+
+std::string FromChars(std::u32string_view chars) {
+    std::string r;
+    r.reserve(chars.size());
+    for (char32_t cp : chars) {
+        if (cp >= kEscapeBase + 0x80 && cp <= kEscapeBase + 0xFF) {
+            r.push_back(static_cast<char>(cp - kEscapeBase));
+        } else if (cp < 0x80) {
+            r.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            r.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < kFirstSupplementary) {
+            r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            r.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            r.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return r;
+}
+
+int CharLen(std::string_view utf8) {
+    int n = 0;
+    for (std::size_t i = 0; i < utf8.size(); i += charBytes(utf8, i))
+        ++n;
+    return n;
+}
+
+std::size_t CharToByte(std::string_view utf8, int pos) {
+    std::size_t i = 0;
+    for (int p = 1; p < pos && i < utf8.size(); ++p)
+        i += charBytes(utf8, i);
+    return i;
+}
+
+int ByteToChar(std::string_view utf8, std::size_t offset) {
+    int pos = 1;
+    for (std::size_t i = 0; i < utf8.size(); ++pos) {
+        const std::size_t next = i + charBytes(utf8, i);
+        if (offset < next)
+            return pos;
+        i = next;
+    }
+    return pos;
+}
+
+int CharToUtf16(std::u32string_view chars, int pos) {
+    const auto end =
+        static_cast<std::size_t>(std::clamp(pos, 1, static_cast<int>(chars.size()) + 1) - 1);
+    int index = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        index += chars[i] >= kFirstSupplementary ? 2 : 1;
+    return index;
+}
+
+int Utf16ToChar(std::u32string_view chars, int index16) {
+    int index = 0;
+    int pos = 1;
+    for (char32_t cp : chars) {
+        index += cp >= kFirstSupplementary ? 2 : 1;
+        if (index16 < index)
+            return pos;
+        ++pos;
+    }
+    return pos;
+}
+
+} // namespace rt

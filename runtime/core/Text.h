@@ -2,6 +2,7 @@
 // Text helpers. Texts are UTF-8 std::string; lengths and positions count bytes
 // (positions are 1-based, as the runtime counts them).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,27 @@ std::string Space(int n);
 // with "0" (a minus sign comes first: StrZero(-5, 3) is "-05"). Overflow gives
 // `len` stars.
 std::string StrZero(double n, int len, int dec = 0);
+
+// ---- Character positions ----------------------------------------------------
+// Edit parts count characters (code points), as Len does: "città" has 5. These
+// are the only conversions between character, byte and UTF-16 positions.
+// A byte that is not part of valid UTF-8 decodes to one character
+// U+DC80..U+DCFF (the byte plus 0xDC00) and encodes back to that same byte, so
+// ToChars and FromChars always round-trip.
+std::u32string ToChars(std::string_view utf8);
+std::string FromChars(std::u32string_view chars);
+// The number of characters of a UTF-8 text.
+int CharLen(std::string_view utf8);
+// Byte offset (0-based) of the 1-based character position `pos`, clamped to
+// 1..length + 1 (length + 1 gives the text's byte size).
+std::size_t CharToByte(std::string_view utf8, int pos);
+// 1-based position of the character that holds byte `offset` (0-based);
+// offsets at or past the end give length + 1.
+int ByteToChar(std::string_view utf8, std::size_t offset);
+// 0-based UTF-16 index of the 1-based position `pos` (clamped to 1..length + 1),
+// and back: a UTF-16 index inside a surrogate pair gives the pair's character.
+int CharToUtf16(std::u32string_view chars, int pos);
+int Utf16ToChar(std::u32string_view chars, int index16);
 
 // Code-page conversions: OEM and ANSI are both UTF-8 here, so both are identity.
 std::string ConvToOemCP(std::string_view s);

@@ -1,8 +1,10 @@
 #include "runtime/gui/EventQueue.h"
 
+#include "runtime/gui/DeferredPaint.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/NativeInput.h"
+#include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/XbpDesktop.h"
 
 #include <QCoreApplication>
@@ -10,14 +12,19 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <QThread>
+
 #include <deque>
 #include <map>
+#include <mutex>
+#include <optional>
 
 namespace rt {
 
 namespace {
 
 struct QueueState {
+    std::mutex lock; // the queue only: workers post, the GUI thread does the rest
     std::deque<AppEventRecord> queue;
     std::map<int, Value> keyBlocks;
     PartWeak appWindow;
@@ -40,16 +47,44 @@ PartRef inputTargetPeek(const AppEventRecord& r) {
     return r.toFocusOwner ? SetAppFocus() : r.target.lock();
 }
 
-void dropDeadHead() {
-    auto& q = qs().queue;
+// The first record, events of destroyed targets at the head dropped first;
+// nullopt when the queue is empty. take: removes it.
+std::optional<AppEventRecord> head(bool take) {
+    auto& st = qs();
+    std::lock_guard<std::mutex> hold(st.lock);
+    auto& q = st.queue;
     while (!q.empty() && deadTarget(q.front()))
         q.pop_front();
+    if (q.empty())
+        return std::nullopt;
+    if (!take)
+        return q.front();
+    AppEventRecord r = std::move(q.front());
+    q.pop_front();
+    return r;
+}
+
+// Lets Qt process its events, then brings back an exception a slot raised
+// inside Qt and runs the paint callbacks Qt asked for.
+void letQtRun(QEventLoop::ProcessEventsFlags flags) {
+    QCoreApplication::processEvents(flags);
+    rethrowFromQt();
+    runPendingPaints();
 }
 
 } // namespace
 
 void appendAppEvent(AppEventRecord r) {
-    qs().queue.push_back(std::move(r));
+    auto& st = qs();
+    {
+        std::lock_guard<std::mutex> hold(st.lock);
+        st.queue.push_back(std::move(r));
+    }
+    // A worker's event: wake the GUI thread waiting in AppEvent.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
 }
 
 bool PostAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef& target) {
@@ -64,11 +99,10 @@ bool PostAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef&
 }
 
 int NextAppEvent(Value* mp1, Value* mp2, PartRef* target) {
-    dropDeadHead();
-    auto& q = qs().queue;
-    if (q.empty())
+    const auto first = head(false);
+    if (!first)
         return 0;
-    const auto& r = q.front();
+    const AppEventRecord& r = *first;
     if (mp1)
         *mp1 = r.mp1;
     if (mp2)
@@ -81,12 +115,10 @@ int NextAppEvent(Value* mp1, Value* mp2, PartRef* target) {
 int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout) {
     ensureGuiApplication();
     auto take = [&]() -> int {
-        dropDeadHead();
-        auto& q = qs().queue;
-        if (q.empty())
+        auto first = head(true);
+        if (!first)
             return 0;
-        AppEventRecord r = std::move(q.front());
-        q.pop_front();
+        const AppEventRecord& r = *first;
         mp1 = r.mp1;
         mp2 = r.mp2;
         target = inputTarget(r);
@@ -95,7 +127,7 @@ int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout) {
     };
     if (int n = take())
         return n;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    letQtRun(QEventLoop::AllEvents);
     if (int n = take())
         return n;
     if (nTimeout < 0) {
@@ -111,7 +143,7 @@ int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout) {
     if (nTimeout > 0)
         wake.start(nTimeout * 10);
     for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        letQtRun(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (int n = take())
             return n;
         if (nTimeout > 0 && clock.elapsed() >= nTimeout * 10)
@@ -162,18 +194,15 @@ void dispatchAppEvent(const AppEventRecord& r) {
 
 std::size_t processAppEvents() {
     ensureGuiApplication();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    letQtRun(QEventLoop::AllEvents);
     std::size_t n = 0;
     // Events posted while dispatching are processed too; a bound stops a
     // handler that re-posts forever.
     for (std::size_t guard = 0; guard < 100000; ++guard) {
-        dropDeadHead();
-        auto& q = qs().queue;
-        if (q.empty())
+        auto r = head(true);
+        if (!r)
             break;
-        AppEventRecord r = std::move(q.front());
-        q.pop_front();
-        dispatchAppEvent(r);
+        dispatchAppEvent(*r);
         ++n;
     }
     restoreQtFocus();
@@ -181,9 +210,12 @@ std::size_t processAppEvents() {
 }
 
 void clearAppEvents() {
-    qs().queue.clear();
+    std::deque<AppEventRecord> gone; // destroyed outside the lock
+    std::lock_guard<std::mutex> hold(qs().lock);
+    gone.swap(qs().queue);
 }
 std::size_t pendingAppEvents() {
+    std::lock_guard<std::mutex> hold(qs().lock);
     return qs().queue.size();
 }
 

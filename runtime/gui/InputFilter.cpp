@@ -5,6 +5,7 @@
 #include "runtime/gui/NativeInput.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/PartWidget.h"
+#include "runtime/gui/QtBoundary.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -244,9 +245,10 @@ bool InputFilter::otherEvent(QWidget* w, QEvent* event) {
             return false;
         if (event->type() == QEvent::Enter) {
             auto* ee = static_cast<QEnterEvent*>(event);
-            part->dispatch(Cb::Enter, partPos(pw, part.get(), ee->position()));
+            const Value pos = partPos(pw, part.get(), ee->position());
+            fromQt([&] { part->dispatch(Cb::Enter, pos); });
         } else {
-            part->dispatch(Cb::Leave);
+            fromQt([&] { part->dispatch(Cb::Leave); });
         }
         return false;
     }

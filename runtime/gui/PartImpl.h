@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace rt {
 
@@ -18,7 +19,9 @@ struct XbpIWindow::Impl {
     std::shared_ptr<Surface> surface = std::make_shared<Surface>();
     std::shared_ptr<XbpPresSpace> ps; // the presentation space lockPS answers
     bool lbDownReached = false;       // the base lbDown ran in the current dispatch
-    bool inPaint = false;
+    bool inPaint = false;             // the paint callback runs: drawing shows afterwards
+    std::optional<Rect> pendingPaint; // a paint callback waits (DeferredPaint.h)
+    bool invalidatedInPaint = false;  // invalidateRect during the paint callback
     int lockDepth = 0; // lockPS without unlockPS yet: the screen update waits for unlockPS
 };
 

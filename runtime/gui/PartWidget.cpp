@@ -1,6 +1,8 @@
 #include "runtime/gui/PartWidget.h"
 
+#include "runtime/gui/DeferredPaint.h"
 #include "runtime/gui/PartImpl.h"
+#include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/XbpIWindow.h"
 
 #include <QCloseEvent>
@@ -88,19 +90,10 @@ void PartWidget::paintEvent(QPaintEvent* e) {
         return;
     auto& im = part_->impl();
     if (!blitOnly_ && !im.inPaint && blitOnlyDepth == 0) {
-        im.inPaint = true;
         const QRect r = e->rect();
         const double h = height();
-        Rect rect{double(r.left()), h - 1 - r.bottom(), double(r.right()), h - 1 - r.top()};
-        try {
-            part_->dispatch(Cb::Paint, toValue(rect));
-        } catch (...) {
-            im.inPaint = false;
-            throw;
-        }
-        im.inPaint = false;
-        if (!part_)
-            return;
+        schedulePaint(
+            *part_, Rect{double(r.left()), h - 1 - r.bottom(), double(r.right()), h - 1 - r.top()});
     }
     QPainter p(this);
     const QImage& img = part_->impl().surface->image();
@@ -120,19 +113,19 @@ void PartWidget::resizeEvent(QResizeEvent* e) {
     if (fill_)
         fill_->setGeometry(rect());
     if (part_ && isWindow())
-        part_->windowResized();
+        fromQt([this] { part_->windowResized(); });
 }
 
 void PartWidget::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (part_ && isWindow())
-        part_->windowMoved();
+        fromQt([this] { part_->windowMoved(); });
 }
 
 void PartWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (part_)
-        part_->dispatch(Cb::Close);
+        fromQt([this] { part_->dispatch(Cb::Close); });
 }
 
 void PartWidget::changeEvent(QEvent* e) {
@@ -140,9 +133,9 @@ void PartWidget::changeEvent(QEvent* e) {
     if (!part_ || !isWindow())
         return;
     if (e->type() == QEvent::WindowStateChange)
-        part_->windowStateChanged();
-    else if (e->type() == QEvent::ActivationChange)
-        displayFocusChanged(part_, isActiveWindow());
+        fromQt([this] { part_->windowStateChanged(); });
+    else if (e->type() == QEvent::ActivationChange && windowType() != Qt::ToolTip)
+        fromQt([this] { displayFocusChanged(part_, isActiveWindow()); });
 }
 
 } // namespace rt

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Process.h"
 #include "runtime/gui/PartWidget.h"
+#include "runtime/gui/QtBoundary.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,7 @@ void flushWindowSystem() {
         return;
     PartWidget::BlitOnlyScope scope;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    rethrowFromQt();
 }
 
 void installWindowSystemPauseHook() {

@@ -6,10 +6,10 @@
 namespace rt {
 
 class XbpDesktop : public XbpIWindow {
+    RT_PART_CLASS(XbpDesktop, XbpIWindow)
+
 public:
     XbpDesktop() { root_ = true; }
-    std::string className() const override { return "XbpDesktop"; }
-    std::vector<std::string> classChain() const override { return {"XbpDesktop", "XbpIWindow"}; }
     Size currentSize() const override; // the primary screen's size
     Point currentPos() const override { return {0, 0}; }
     bool isVisible() const override { return true; }

@@ -9,19 +9,17 @@ namespace rt {
 
 // The client area of a dialog; its currentPos() answers {0, 0}.
 class XbpDrawingArea : public XbpIWindow {
+    RT_PART_CLASS(XbpDrawingArea, XbpIWindow)
+
 public:
-    std::string className() const override { return "XbpDrawingArea"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpDrawingArea", "XbpIWindow"};
-    }
     Point currentPos() const override { return {0, 0}; }
 };
 
 class XbpDialog : public XbpIWindow {
+    RT_PART_CLASS(XbpDialog, XbpIWindow)
+
 public:
     XbpDialog();
-    std::string className() const override { return "XbpDialog"; }
-    std::vector<std::string> classChain() const override { return {"XbpDialog", "XbpIWindow"}; }
 
     // Members read at create (title and icon also afterwards through the setters).
     std::string title;

@@ -6,6 +6,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/PartWidget.h"
+#include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/WindowSystem.h"
 #include "runtime/gui/XbpDesktop.h"
@@ -116,11 +117,8 @@ void XbpIWindow::create(PartRef parent, PartRef owner, std::optional<Point> pos,
     if (w)
         applyToWidget();
     afterCreate();
-    if (w && visible_) {
-        w->show();
-        if (w->isWindow())
-            flushWindowSystem();
-    }
+    if (w && visible_)
+        showIfShowable();
 }
 
 void XbpIWindow::destroy() {
@@ -195,7 +193,7 @@ bool XbpIWindow::setParent(const PartRef& newParent) {
         impl_->widget->setParent(newParent->widget());
         placeWidget();
         if (visible_)
-            impl_->widget->show();
+            showIfShowable();
     }
     return true;
 }
@@ -231,7 +229,35 @@ PartRef XbpIWindow::childFromName(const Value& name) const {
 // ---- widget --------------------------------------------------------------------
 
 QWidget* XbpIWindow::makeWidget(QWidget* parentWidget) {
-    return new PartWidget(this, parentWidget);
+    auto* w = new PartWidget(this, parentWidget);
+    if (!parentWidget) {
+        // A part on the desktop that is no dialog (a tooltip, a cell hint)
+        // floats: no frame, never active, no display focus; XbpDialog makes
+        // its own widget a framed window.
+        w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    return w;
+}
+
+bool XbpIWindow::floating() const {
+    QWidget* w = impl_->widget.data();
+    return w && w->windowType() == Qt::ToolTip;
+}
+
+void XbpIWindow::showIfShowable() {
+    QWidget* w = impl_->widget.data();
+    if (!w)
+        return;
+    // A floating window is never shown while it is 0 x 0 (a hint made before
+    // its text is known); it appears once it has a size.
+    if (floating() && (px(size_.w) <= 0 || px(size_.h) <= 0)) {
+        w->hide();
+        return;
+    }
+    w->show();
+    if (w->isWindow())
+        flushWindowSystem();
 }
 
 void XbpIWindow::applyToWidget() {

@@ -15,6 +15,7 @@
 #include "runtime/gui/Callbacks.h"
 #include "runtime/gui/EventCodes.h"
 #include "runtime/gui/Geometry.h"
+#include "runtime/gui/PartClass.h"
 #include "runtime/gui/PresParam.h"
 
 #include <array>
@@ -47,10 +48,12 @@ public:
     XbpIWindow(const XbpIWindow&) = delete;
     XbpIWindow& operator=(const XbpIWindow&) = delete;
 
+    using SelfClass = XbpIWindow; // the root of RT_PART_CLASS chains (PartClass.h)
     std::string className() const override { return "XbpIWindow"; }
     // Case-insensitive; walks the chain of classNames given by classChain().
     bool isDerivedFrom(const std::string& name) const override;
-    // This class's name and its bases' names, most derived first.
+    // This class's name and its bases' names, most derived first; derived
+    // classes get it from RT_PART_CLASS.
     virtual std::vector<std::string> classChain() const { return {"XbpIWindow"}; }
 
     // ---- construction -------------------------------------------------------
@@ -255,7 +258,9 @@ private:
     bool setEnabledState(bool enabled); // enable() and disable()
     void leaveParentList();             // drops this part from its parent's childList()
     void evalSlot(Cb cb, const Value& mp1, const Value& mp2); // the slot's block, if any
-    void resizeSurface(); // the retained surface to the current size
+    void resizeSurface();  // the retained surface to the current size
+    bool floating() const; // a frameless tool window on the desktop
+    void showIfShowable(); // shows the widget (a floating one never at 0 x 0)
 
     friend struct Impl;
     std::unique_ptr<Impl> impl_;

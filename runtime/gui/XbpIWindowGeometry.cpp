@@ -97,6 +97,8 @@ bool XbpIWindow::setPosAndSize(const Point& pos, const Size& size, bool repaint)
         placeChildren();
         dispatch(Cb::ReSize, toValue(old), toValue(size));
     }
+    if (floating() && visible_)
+        showIfShowable();
     if (repaint && impl_->widget)
         impl_->widget->update();
     return true;
@@ -104,7 +106,7 @@ bool XbpIWindow::setPosAndSize(const Point& pos, const Size& size, bool repaint)
 
 void XbpIWindow::windowResized() {
     QWidget* w = impl_->widget.data();
-    if (!w)
+    if (!w || floating()) // only the runtime sizes a floating window
         return;
     const int extraW = w->frameGeometry().width() - w->width();
     const int extraH = w->frameGeometry().height() - w->height();
@@ -121,7 +123,7 @@ void XbpIWindow::windowResized() {
 
 void XbpIWindow::windowMoved() {
     QWidget* w = impl_->widget.data();
-    if (!w)
+    if (!w || floating())
         return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenH = screen ? screen->geometry().height() : 768;
@@ -139,11 +141,7 @@ bool XbpIWindow::show() {
     if (!created_)
         return false;
     visible_ = true;
-    if (impl_->widget) {
-        impl_->widget->show();
-        if (impl_->widget->isWindow())
-            flushWindowSystem();
-    }
+    showIfShowable();
     return true;
 }
 
@@ -211,6 +209,8 @@ bool XbpIWindow::isEnabled() const {
 bool XbpIWindow::invalidateRect(std::optional<Rect> rect) {
     if (!created_)
         return false;
+    if (impl_->inPaint)
+        impl_->invalidatedInPaint = true;
     QWidget* w = impl_->widget.data();
     if (!w)
         return true;

@@ -4,7 +4,7 @@
 //
 // HOW TO WRITE A NEW NATIVE PART (the recipe)
 //  1. Derive from XbpNativePart; name it after the runtime class (XbpSLE).
-//     Override className() and classChain() as the other parts do.
+//     Put RT_PART_CLASS(XbpSLE, XbpNativePart) first in the class body.
 //  2. Override makeControl(box): build the Qt control as a child of `box`
 //     and answer it. Connect no Qt signal that changes runtime state on its
 //     own; read the control's state from the callbacks instead.
@@ -41,10 +41,9 @@ class QEvent;
 namespace rt {
 
 class XbpNativePart : public XbpIWindow {
-public:
-    std::string className() const override { return "XbpNativePart"; }
-    std::vector<std::string> classChain() const override { return {"XbpNativePart", "XbpIWindow"}; }
+    RT_PART_CLASS(XbpNativePart, XbpIWindow)
 
+public:
     // The Qt control (nullptr before create and after destroy).
     QWidget* control() const { return control_; }
     template <class W> W* controlAs() const { return qobject_cast<W*>(control_); }

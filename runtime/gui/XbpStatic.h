@@ -15,10 +15,9 @@ inline constexpr int STATIC_RECESSEDBOX =
     13; // a sunken one-pixel frame; the inside is the program's
 
 class XbpStatic : public XbpIWindow {
-public:
-    std::string className() const override { return "XbpStatic"; }
-    std::vector<std::string> classChain() const override { return {"XbpStatic", "XbpIWindow"}; }
+    RT_PART_CLASS(XbpStatic, XbpIWindow)
 
+public:
     // Members read at create and afterwards. `caption` is a text or a number
     // (resource id); in a text "&&" shows one "&" and a single "&" marks the
     // next character (not shown).

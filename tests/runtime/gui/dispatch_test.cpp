@@ -181,9 +181,9 @@ protected:
     void SetUp() override { ensureGuiApplication(); }
 };
 
-// A repaint of the window reaches the drawing area's paint slot with the
-// rectangle in the area's bottom-left coordinates; a program call of paint
-// runs the default painting only.
+// A repaint of the window reaches the drawing area's paint slot, after Qt's
+// paint handler, with the rectangle in the area's bottom-left coordinates; a
+// program call of paint runs the default painting only.
 TEST_F(PaintTest, QtRepaintRunsThePaintSlotProgramCallDoesNot) {
     auto dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{200, 100});
     dlg->create();
@@ -199,6 +199,8 @@ TEST_F(PaintTest, QtRepaintRunsThePaintSlotProgramCallDoesNot) {
     EXPECT_TRUE(rects.empty());
     area->invalidateRect(Rect{10, 20, 29, 39});
     area->widget()->repaint(QRect(10, 100 - 1 - 39, 20, 20));
+    EXPECT_TRUE(rects.empty()); // never inside Qt's paint handler
+    processAppEvents();
     ASSERT_FALSE(rects.empty());
     auto r = rectFrom(rects.back());
     ASSERT_TRUE(r.has_value());

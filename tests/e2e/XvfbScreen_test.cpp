@@ -8,7 +8,7 @@
 // openbox is missing or does not start. VAULT_SCREENSHOT=<file.png> saves
 // the screen as it was checked.
 
-#include "tests/e2e/process_support.h"
+#include "tests/e2e/ProcessSupport.h"
 
 #include <QApplication>
 #include <QColor>

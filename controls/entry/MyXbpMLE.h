@@ -1,0 +1,68 @@
+#pragma once
+// The library's multi-line edit: the runtime's multi-line part with the
+// entry field's manners where they apply: colours that follow the focus, an
+// enabled state of its own (a disabled edit still takes the focus and lets
+// the text be walked through, marked and copied, not changed), postSetFocus
+// and postKillFocus (run only while enabled), Esc as undo and the edit popup
+// menu, one for all multi-line edits. No caption label, no preBlock,
+// validate, killBlock or change hook, no key filters and no key translation:
+// Enter, Tab and the arrows keep their meaning inside the text.
+
+#include "runtime/gui/XbpMLE.h"
+#include "runtime/gui/XbpMenu.h"
+
+#include <memory>
+#include <optional>
+
+class MyXbpMLE : public rt::XbpMLE {
+public:
+    std::string className() const override { return "MyXbpMLE"; }
+    std::vector<std::string> classChain() const override {
+        return {"MyXbpMLE", "XbpMLE", "XbpIWindow"};
+    }
+
+    rt::Value hint = "";
+    rt::Value myJollyVar;
+    rt::Value postSetFocus;
+    rt::Value postKillFocus;
+
+    void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+              std::optional<rt::Point> pos = std::nullopt,
+              std::optional<rt::Size> size = std::nullopt,
+              std::optional<rt::PresParams> pp = std::nullopt,
+              std::optional<bool> visible = std::nullopt) override;
+    void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+                std::optional<rt::Point> pos = std::nullopt,
+                std::optional<rt::Size> size = std::nullopt,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt) override;
+    void destroy() override;
+
+    bool disable() override;
+    bool enable() override;
+    bool isEnabled() const override { return !swDisableObject; }
+    rt::Point endXbp() const;
+
+    void setInputFocus() override;
+    void killInputFocus() override;
+    // NIL or no value: the data link's value.
+    rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
+    void keyboard(int nKey) override;
+
+    static void initPopUp();
+    void enableMenuItems();
+    void rbDown(const rt::Point& pos) override;
+    void rbUp(const rt::Point& pos) override;
+    void itemSelected(int item);
+    // Cut, paste and delete do nothing (false) while disabled.
+    bool cutMarked() override;
+    bool pasteMarked() override;
+    bool deleteMarked() override;
+
+protected:
+    static std::shared_ptr<rt::XbpMenu> popUpMenu();
+
+    rt::PresParams arPresParamNoFocus;
+    bool swDisableObject = false;
+    bool saveTabStop = true;
+};

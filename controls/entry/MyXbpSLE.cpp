@@ -1,0 +1,378 @@
+#include "controls/entry/MyXbpSLE.h"
+
+#include "controls/base/PresParamSets.h"
+#include "controls/entry/EditPopupMenu.h"
+#include "controls/entry/EntryKeyRules.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "services/EventQueueHelpers.h"
+
+namespace {
+constexpr double kCaptionGap = 5; // between the label's right edge and the field
+const std::string kMenuClass = "MyXbpSLE";
+} // namespace
+
+// ---- construction ----------------------------------------------------------------
+
+void MyXbpSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                    std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                    std::optional<bool> visible) {
+    rt::XbpSLE::init(std::move(parent), std::move(owner), pos, size, std::move(pp), visible);
+    doOnChange = false;
+    arPresParamNoFocus.clear();
+    swDisableObject = false;
+    saveTabStop = true;
+    disableInput = false;
+    swReturnKB_ = false;
+    hint = "";
+    pointer = rt::Value();
+    upperFirstChar = false;
+    allUpperCase = false;
+    onlyAlfa = false;
+    onlyNumber = false;
+    preBlock = rt::Value();
+    postSetFocus = rt::Value();
+    postKillFocus = rt::Value();
+    saveValidate_ = rt::Value();
+    onChangeBlock = rt::Value();
+    myJollyVar = rt::Value();
+    selectBuffer = false;
+    caption = rt::Value();
+    optionsCaption = 6;
+    dimCaption.reset();
+    presParamCaption.reset();
+    xbpCaption.reset();
+    killBlock = rt::Value();
+    doKillBlock = true;
+    changePresParam = true;
+    memoryBuffer = rt::Value();
+    if (!popUpMenu())
+        initPopUp();
+}
+
+void MyXbpSLE::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                      std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                      std::optional<bool> visible) {
+    const bool shown = visible.value_or(true);
+    if (!caption.isNil() && dimCaption) {
+        rt::PartRef labelParent = parent ? parent : initParent_.lock();
+        rt::PartRef labelOwner = owner ? owner : initOwner_.lock();
+        const rt::Point at = pos.value_or(initPos_.value_or(rt::Point{}));
+        xbpCaption = std::make_shared<MyStatic>();
+        xbpCaption->init();
+        xbpCaption->options = optionsCaption;
+        xbpCaption->caption = caption;
+        xbpCaption->create(labelParent, labelOwner, at, *dimCaption, rt::PresParams{}, shown);
+        pos = rt::Point{at.x + xbpCaption->currentSize().w + kCaptionGap, at.y};
+    }
+    rt::XbpSLE::create(std::move(parent), std::move(owner), pos, size, std::move(pp), shown);
+    arPresParamNoFocus = presParam();
+    doOnChange = false;
+    saveValidate_ = validate;
+    saveTabStop = tabStop;
+    if (xbpCaption) {
+        if (!presParamCaption)
+            presParamCaption = presParamVideo();
+        xbpCaption->setPresParam(*presParamCaption);
+    }
+}
+
+void MyXbpSLE::destroy() {
+    if (xbpCaption && xbpCaption->status() == 1)
+        xbpCaption->destroy();
+    xbpCaption.reset();
+    doOnChange = false;
+    arPresParamNoFocus.clear();
+    swDisableObject = false;
+    disableInput = rt::Value();
+    swReturnKB_ = false;
+    hint = rt::Value();
+    pointer = rt::Value();
+    onlyAlfa = rt::Value();
+    preBlock = rt::Value();
+    postSetFocus = rt::Value();
+    postKillFocus = rt::Value();
+    saveValidate_ = rt::Value();
+    onChangeBlock = rt::Value();
+    myJollyVar = rt::Value();
+    caption = rt::Value();
+    dimCaption.reset();
+    presParamCaption.reset();
+    killBlock = rt::Value();
+    memoryBuffer = rt::Value();
+    rt::XbpSLE::destroy();
+}
+
+// ---- enabled state ----------------------------------------------------------------
+
+bool MyXbpSLE::disable() {
+    tabStop = false;
+    swDisableObject = true;
+    setPresParam(presParamDisabled());
+    return true;
+}
+
+bool MyXbpSLE::enable() {
+    tabStop = saveTabStop;
+    swDisableObject = false;
+    setPresParam(arPresParamNoFocus);
+    return true;
+}
+
+bool MyXbpSLE::isParentEnabled() const {
+    const rt::PartRef p = parent();
+    if (!p)
+        return true;
+    if (!p->isEnabled())
+        return false;
+    const rt::PartRef g = p->parent();
+    return !g || g->isEnabled();
+}
+
+bool MyXbpSLE::canEditNow() const {
+    return isEnabled() && hasInputFocus() && isParentEnabled();
+}
+
+// ---- value ------------------------------------------------------------------------
+
+rt::Value MyXbpSLE::setData(std::optional<rt::Value> value) {
+    if (!value || value->isNil())
+        return rt::XbpSLE::setData();
+    return rt::XbpSLE::setData(value);
+}
+
+// ---- caption label and placement --------------------------------------------------
+
+bool MyXbpSLE::setCaption(const rt::Value& text) {
+    if (!xbpCaption)
+        return false;
+    const bool done = xbpCaption->setCaption(text);
+    caption = text;
+    return done;
+}
+
+void MyXbpSLE::setPosCaption(bool repaint) {
+    if (!xbpCaption)
+        return;
+    const rt::Point at = currentPos();
+    xbpCaption->setPos({at.x - xbpCaption->currentSize().w - kCaptionGap, at.y});
+    if (repaint)
+        xbpCaption->invalidateRect();
+}
+
+bool MyXbpSLE::setPos(const rt::Point& pos, bool repaint) {
+    const bool done = rt::XbpSLE::setPos(pos, repaint);
+    if (done)
+        setPosCaption(repaint);
+    return done;
+}
+
+bool MyXbpSLE::setPosAndSize(const rt::Point& pos, const rt::Size& size, bool repaint) {
+    const bool done = rt::XbpSLE::setPosAndSize(pos, size, repaint);
+    if (done)
+        setPosCaption(repaint);
+    return done;
+}
+
+bool MyXbpSLE::hide() {
+    const bool done = rt::XbpSLE::hide();
+    if (done && xbpCaption)
+        xbpCaption->hide();
+    return done;
+}
+
+bool MyXbpSLE::show() {
+    const bool done = rt::XbpSLE::show();
+    if (done && xbpCaption)
+        xbpCaption->show();
+    return done;
+}
+
+rt::Point MyXbpSLE::endXbp() const {
+    const rt::Point at = currentPos();
+    const rt::Size size = currentSize();
+    return {at.x + size.w, at.y + size.h};
+}
+
+// ---- hooks ----------------------------------------------------------------------------
+
+bool MyXbpSLE::valutatePreBlock() {
+    bool result = true;
+    const rt::Value me(self());
+    if (preBlock.isBlock()) {
+        result = preBlock.eval({me}).logical();
+    } else if (preBlock.isArray()) {
+        const rt::Value blocks = preBlock; // the array is shared: blocks may change it
+        for (std::size_t i = 0; i < blocks.array().size(); ++i) {
+            const rt::Value element = blocks.array()[i];
+            if (!element.isBlock())
+                continue;
+            result = element.eval({me}).logical();
+            if (!result)
+                break;
+        }
+    }
+    return result;
+}
+
+void MyXbpSLE::setBufferSelect() {
+    DEL_EVENT_QUEUE(false);
+    setMarked({1, bufferLength + 1});
+}
+
+// ---- focus ----------------------------------------------------------------------------
+
+void MyXbpSLE::setInputFocus() {
+    auto keep = self();
+    const rt::Value me(keep);
+    if (isEnabled()) {
+        doKillBlock = true;
+        doOnChange = false;
+        if (!valutatePreBlock())
+            rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::KEY_TAB);
+    }
+    if (changePresParam)
+        setPresParam(isEnabled() ? presParamFocus() : presParamDisabled());
+    rt::XbpSLE::setInputFocus();
+    if (isEnabled() && postSetFocus.isBlock())
+        postSetFocus.eval({me});
+    if (selectBuffer)
+        setBufferSelect();
+}
+
+bool MyXbpSLE::exitIsValid() {
+    return !(validate.isBlock() && validate.eval({rt::Value(self())}) == rt::Value(false));
+}
+
+void MyXbpSLE::killInputFocus() {
+    auto keep = self();
+    const rt::Value me(keep);
+    bool refused = false;
+    if (rt::SetAppFocus() != keep && isEnabled())
+        refused = !exitIsValid();
+    if (changePresParam && !refused)
+        setPresParam(isEnabled() ? arPresParamNoFocus : presParamDisabled());
+    if (!killBlock.isNil() && isEnabled() && doKillBlock && !refused) {
+        doKillBlock = false;
+        killBlock.eval({me});
+    }
+    rt::XbpSLE::killInputFocus();
+    if (isEnabled() && postKillFocus.isBlock())
+        postKillFocus.eval({me});
+    if (refused) {
+        DEL_EVENT_QUEUE(false);
+        rt::SetAppFocus(keep);
+    }
+}
+
+// ---- keyboard -------------------------------------------------------------------------
+
+int MyXbpSLE::filterKey(int key) {
+    const entry::SleFilterFlags flags{onlyNumber, allUpperCase, upperFirstChar};
+    const auto mark = queryMarked();
+    return entry::filterSleKey(key, flags, model().text(), std::min(mark[0], mark[1]));
+}
+
+void MyXbpSLE::keyboard(int nKey) {
+    auto keep = self();
+    swReturnKB_ = false;
+    if (!canEditNow()) {
+        if (entry::slePassesRestricted(nKey))
+            rt::XbpSLE::keyboard(nKey);
+        return;
+    }
+    const int key = filterKey(nKey);
+    switch (entry::sleKeyAction(key)) {
+    case entry::SleKeyAction::FunctionKey:
+        runFunctionKey(key);
+        break;
+    case entry::SleKeyAction::Undo:
+        undo();
+        break;
+    case entry::SleKeyAction::Previous:
+        rt::XbpSLE::keyboard(rt::KEY_SHIFT_TAB);
+        break;
+    case entry::SleKeyAction::Next:
+        rt::XbpSLE::keyboard(rt::KEY_TAB);
+        swReturnKB_ = true;
+        break;
+    case entry::SleKeyAction::Ordinary:
+        rt::XbpSLE::keyboard(key);
+        changeTest();
+        break;
+    }
+}
+
+void MyXbpSLE::runFunctionKey(int key) {
+    const rt::Value block = rt::SetAppEvent(key);
+    if (!block.isBlock())
+        return;
+    // validate is off while the block runs and comes back however it ends.
+    struct PutValidateBack {
+        MyXbpSLE& field;
+        ~PutValidateBack() { field.validate = field.saveValidate_; }
+    } putBack{*this};
+    auto keep = self();
+    validate = rt::Value();
+    block.eval({rt::Value(), rt::Value(), rt::Value(keep)});
+    rt::SetAppFocus(keep);
+}
+
+void MyXbpSLE::changeTest() {
+    if (changed() && !doOnChange && !onChangeBlock.isNil()) {
+        doOnChange = true;
+        onChangeBlock.eval({rt::Value(self())});
+    }
+}
+
+// ---- edit popup menu ----------------------------------------------------------------
+
+std::shared_ptr<rt::XbpMenu> MyXbpSLE::popUpMenu() {
+    return entry::findEditPopupMenu(kMenuClass);
+}
+
+void MyXbpSLE::initPopUp() {
+    entry::buildEditPopupMenu(kMenuClass);
+}
+
+void MyXbpSLE::enableMenuItems() {
+    if (auto menu = popUpMenu())
+        entry::enableEditMenuItems(*menu, changed(), isEnabled());
+}
+
+void MyXbpSLE::rbDown(const rt::Point& pos) {
+    if (!hasInputFocus()) {
+        rt::SetAppFocus(self());
+        return;
+    }
+    rt::XbpSLE::rbDown(pos);
+}
+
+void MyXbpSLE::rbUp(const rt::Point& pos) {
+    if (!hasInputFocus())
+        return;
+    auto menu = popUpMenu();
+    if (!menu)
+        return;
+    std::weak_ptr<rt::XbpIWindow> me = self();
+    entry::popUpEditMenu(*menu, *this, pos, isEnabled(), [me](int item) {
+        if (auto f = std::dynamic_pointer_cast<MyXbpSLE>(me.lock()))
+            f->itemSelected(item);
+    });
+}
+
+void MyXbpSLE::itemSelected(int item) {
+    entry::runEditMenuItem(*this, item);
+}
+
+bool MyXbpSLE::cutMarked() {
+    return isEnabled() && rt::XbpSLE::cutMarked();
+}
+
+bool MyXbpSLE::pasteMarked() {
+    return isEnabled() && rt::XbpSLE::pasteMarked();
+}
+
+bool MyXbpSLE::deleteMarked() {
+    return isEnabled() && rt::XbpSLE::deleteMarked();
+}

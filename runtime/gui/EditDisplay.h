@@ -1,0 +1,29 @@
+#pragma once
+// Showing an EditModel in a Qt edit widget, and mapping widget positions back
+// to model positions (layer-internal). The widgets only display: every change
+// of text and mark is made on the model and then shown here.
+//
+// A character kept for a byte that is not valid UTF-8 is shown as U+FFFD. In
+// a multi-line display the "\r" of a "\r\n" break is not shown.
+
+#include "runtime/gui/EditModel.h"
+
+#include <QString>
+
+#include <string_view>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace rt {
+
+QString editDisplayText(std::u32string_view chars, bool multiLine);
+// The display (UTF-16) index of model position pos (1-based), and back.
+int editDisplayIndex(std::u32string_view chars, int pos, bool multiLine);
+int editModelPos(std::u32string_view chars, int index, bool multiLine);
+
+// Shows text and mark (the caret at the mark's caret end).
+void showEditModel(QLineEdit& edit, const EditModel& model);
+void showEditModel(QPlainTextEdit& edit, const EditModel& model);
+
+} // namespace rt

@@ -1,0 +1,88 @@
+#pragma once
+// What an edit part holds: the text, the mark, the length limit, the changed
+// flag and one level of undo. The single-line and multi-line edit parts keep
+// one each; their Qt widgets only display it.
+//
+// Positions count characters (code points) from 1, as Len does. The mark is
+// {anchor, caret}, the end exclusive: a bare caret is {p, p}, p being the
+// position of the character right of the caret (1 .. length + 1); the whole
+// text marked is {1, length + 1}. Every position set is clamped to
+// 1 .. length + 1.
+//
+// Undo: the first change after the text was set (or after the last undo)
+// remembers the text and mark as they were; undo() puts them back and clears
+// `changed`. While `changed` is false there is nothing to undo.
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class EditModel {
+public:
+    struct Mark {
+        int anchor = 1;
+        int caret = 1;
+        int start() const { return anchor < caret ? anchor : caret; }
+        int end() const { return anchor < caret ? caret : anchor; }
+        bool empty() const { return anchor == caret; }
+        bool operator==(const Mark&) const = default;
+    };
+
+    // A limit of 0 (or less) means no limit.
+    explicit EditModel(int bufferLength = 0);
+
+    // The text as UTF-8, and as characters.
+    std::string text() const;
+    const std::u32string& chars() const { return text_; }
+    int length() const { return static_cast<int>(text_.size()); }
+
+    // Puts a text in, whatever its length (never cut to bufferLength): bare
+    // caret at 1, `changed` false, nothing to undo.
+    void setText(std::string_view utf8);
+
+    Mark mark() const { return mark_; }
+    std::string markedText() const;
+    // Both ends clamped to 1 .. length + 1.
+    void setMark(int anchor, int caret);
+    void setCaret(int pos) { setMark(pos, pos); }
+    void selectAll() { setMark(1, length() + 1); }
+
+    int bufferLength() const { return bufferLength_; }
+    void setBufferLength(int n) { bufferLength_ = n; }
+
+    bool changed() const { return changed_; }
+    // Setting false makes the current text the one undo goes back to.
+    void setChanged(bool c);
+
+    // Typing: `chars` replace the mark (or go in at the caret). Refused as a
+    // whole, changing nothing, when the text would then hold more than
+    // bufferLength characters; answers whether it went in.
+    bool type(std::u32string_view chars);
+    // Pasting: like typing, but what does not fit is cut off (at least nothing
+    // is lost from the text already there). Answers whether anything changed.
+    bool insertFitting(std::u32string_view chars);
+    // Removes the marked characters; false when nothing is marked.
+    bool deleteMarked();
+    // Removes [from, to) (clamped); the caret goes to `from`.
+    bool deleteRange(int from, int to);
+    // Backspace and Del: the mark when there is one, else `count` characters
+    // left / right of the caret (nothing at the start / end).
+    bool deleteBack(int count = 1);
+    bool deleteForward(int count = 1);
+
+    bool undo();
+
+private:
+    void aboutToChange();
+    void replaceRange(int from, int to, std::u32string_view chars);
+
+    std::u32string text_;
+    Mark mark_;
+    int bufferLength_;
+    bool changed_ = false;
+    std::u32string undoText_;
+    Mark undoMark_;
+};
+
+} // namespace rt

@@ -1,0 +1,153 @@
+#include "runtime/gui/EditPart.h"
+
+#include "runtime/gui/Clipboard.h"
+#include "runtime/gui/EditDisplay.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/PartImpl.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+constexpr QRgb kDefaultEditBackground = qRgb(255, 255, 255);
+constexpr QRgb kDefaultEditText = qRgb(0, 0, 0);
+
+class SystemClipboard : public EditClipboard {
+public:
+    std::string text() const override { return clipboardText(); }
+    void setText(const std::string& t) override { setClipboardText(t); }
+};
+
+std::string textOf(const Value& v) {
+    switch (v.type()) {
+    case 'C':
+        return v.text();
+    case 'N': {
+        const double n = v.number();
+        if (n == static_cast<double>(static_cast<long long>(n)))
+            return std::to_string(static_cast<long long>(n));
+        return std::to_string(n);
+    }
+    case 'L':
+        return v.logical() ? "T" : "F";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+EditPart::EditPart(int limit) : bufferLength(limit), model_(limit) {}
+
+void EditPart::applyToWidget() {
+    XbpNativePart::applyToWidget();
+    QWidget* w = control();
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    // Without colours of its own an edit is white, not the ground it stands on.
+    const bool ownBackground =
+        std::any_of(presParamList().begin(), presParamList().end(), [](const PresParamPair& p) {
+            return p.id == PP_BACKGROUND || p.id == PP_DISABLED_BACKGROUND;
+        });
+    const QRgb bg = ownBackground ? toQRgb(resolvedBackground(*this), kDefaultEditBackground)
+                                  : kDefaultEditBackground;
+    const QRgb fg = toQRgb(resolvedForeground(*this), kDefaultEditText);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, bg);
+        pal.setColor(group, QPalette::Text, fg);
+    }
+    w->setPalette(pal);
+    showModel();
+}
+
+void EditPart::setEditBuffer(const Value& v) {
+    model_.setText(textOf(v));
+    showModel();
+}
+
+void EditPart::setMarked(const std::array<int, 2>& mark) {
+    model_.setMark(mark[0], mark[1]);
+    showModel();
+}
+
+bool EditPart::undo() {
+    const bool done = model_.undo();
+    showModel();
+    return done;
+}
+
+bool EditPart::cutMarked() {
+    SystemClipboard clip;
+    const bool done = editCut(model_, clip);
+    showModel();
+    return done;
+}
+
+bool EditPart::copyMarked() {
+    SystemClipboard clip;
+    return editCopy(model_, clip);
+}
+
+bool EditPart::pasteMarked() {
+    SystemClipboard clip;
+    model_.setBufferLength(bufferLength);
+    const bool done = editPaste(model_, clip, keyOptions().multiLine);
+    showModel();
+    return done;
+}
+
+bool EditPart::deleteMarked() {
+    const bool done = model_.deleteMarked();
+    showModel();
+    return done;
+}
+
+bool EditPart::hasInputFocus() const {
+    return SetAppFocus().get() == this;
+}
+
+void EditPart::keyboard(int nKey) {
+    const EditKeyOptions options = keyOptions();
+    const bool tabTyped = nKey == KEY_TAB && options.tabInserts;
+    if ((nKey == KEY_TAB && !tabTyped) || nKey == KEY_SHIFT_TAB) {
+        XbpIWindow::keyboard(nKey); // the runtime's traversal
+        return;
+    }
+    model_.setBufferLength(bufferLength);
+    SystemClipboard clip;
+    const EditKeyResult result = applyEditKey(model_, nKey, options, clip);
+    showModel();
+    if (result == EditKeyResult::NotMine)
+        dispatchAppEvent(EVENT_KEYBOARD, nKey, Value(), nullptr, false);
+    runSlot(Cb::Keyboard, nKey);
+}
+
+void EditPart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
+    auto keep = weak_from_this().lock();
+    XbpNativePart::handleEvent(nEvent, mp1, mp2);
+    if (nEvent == EVENT_KEYBOARD || !isCreated())
+        return;
+    QString shown;
+    int anchor = 0;
+    int caret = 0;
+    if (!controlMark(shown, anchor, caret))
+        return;
+    const bool multiLine = keyOptions().multiLine;
+    if (shown != editDisplayText(model_.chars(), multiLine)) {
+        showModel(); // the control never changes the text
+        return;
+    }
+    const int a = editModelPos(model_.chars(), anchor, multiLine);
+    const int c = editModelPos(model_.chars(), caret, multiLine);
+    if (a != model_.mark().anchor || c != model_.mark().caret)
+        model_.setMark(a, c);
+}
+
+} // namespace rt

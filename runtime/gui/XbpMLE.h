@@ -1,0 +1,33 @@
+#pragma once
+// The multi-line entry part, shown in a Qt plain-text edit without line
+// wrapping, so that Up and Down move between the lines of the text (see
+// EditPart.h). The text keeps its line breaks as given: a text set with
+// "\r\n" comes back with "\r\n", and every character, "\r" included, counts
+// in the positions. Enter types a break of the form the text already uses
+// ("\n" in a text without one).
+
+#include "runtime/gui/EditPart.h"
+
+namespace rt {
+
+class XbpMLE : public EditPart {
+public:
+    std::string className() const override { return "XbpMLE"; }
+    std::vector<std::string> classChain() const override {
+        return {"XbpMLE", "XbpNativePart", "XbpIWindow"};
+    }
+
+    XbpMLE() : EditPart(0) {}
+
+    // true: Tab moves the focus on; false: Tab types a tab character.
+    // Shift+Tab always moves the focus back.
+    bool ignoreTab = false;
+
+protected:
+    QWidget* makeControl(QWidget* box) override;
+    EditKeyOptions keyOptions() const override;
+    void showModel() override;
+    bool controlMark(QString& text, int& anchor, int& caret) const override;
+};
+
+} // namespace rt

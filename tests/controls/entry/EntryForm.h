@@ -1,0 +1,132 @@
+#pragma once
+// A form for the entry-field tests: a dialog with the PUBLIC colours set, and
+// real Qt key events typed into the focused part and dispatched through the
+// runtime's queue.
+
+#include "runtime/core/Settings.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpNativePart.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Real input for the focused part, each followed by a run of the queue.
+// The widget that receives the keys: the focused part's control.
+inline QWidget* keyTarget() {
+    auto f = std::dynamic_pointer_cast<rt::XbpNativePart>(rt::SetAppFocus());
+    return f ? f->control() : nullptr;
+}
+// A click with the right button on a part's control.
+inline void rightClick(const rt::PartRef& part, QPoint at = QPoint(5, 5)) {
+    auto* control = std::dynamic_pointer_cast<rt::XbpNativePart>(part)->control();
+    QTest::mousePress(control, Qt::RightButton, {}, at);
+    rt::processAppEvents();
+    QTest::mouseRelease(control, Qt::RightButton, {}, at);
+    rt::processAppEvents();
+}
+// One key, as the keyboard gives it, then the queue is run.
+inline void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(keyTarget(), k, mods);
+    rt::processAppEvents();
+}
+// Characters typed one by one (each a key press carrying its text).
+inline void type(const QString& text) {
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        rt::processAppEvents();
+    }
+}
+
+// Chooses the item with `text` in the popup menu that opens next, with a real
+// Return key. Records the enabled
+// items it saw. Installed before the menu opens; acts once it is shown.
+class MenuChooser : public QObject {
+public:
+    explicit MenuChooser(QString text, QStringList* enabledSeen = nullptr)
+        : text_(std::move(text)), seen_(enabledSeen) {
+        qApp->installEventFilter(this);
+    }
+    ~MenuChooser() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* menu = qobject_cast<QMenu*>(o);
+        if (!menu || e->type() != QEvent::Show || done_)
+            return false;
+        done_ = true;
+        QMetaObject::invokeMethod(
+            menu, [this, menu] { choose(*menu); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void choose(QMenu& menu) {
+        QAction* target = nullptr;
+        for (QAction* a : menu.actions()) {
+            if (!a->isSeparator() && a->isEnabled() && seen_)
+                seen_->push_back(a->text());
+            if (a->text() == text_)
+                target = a;
+        }
+        if (target) {
+            menu.setActiveAction(target);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        }
+    }
+    QString text_;
+    QStringList* seen_;
+    bool done_ = false;
+};
+
+// Right button pressed and released on the part, the menu answered.
+inline void chooseFromMenu(const rt::PartRef& part, const QString& text,
+                           QStringList* seen = nullptr) {
+    MenuChooser chooser(text, seen);
+    rightClick(part);
+}
+
+class EntryForm : public ::testing::Test {
+protected:
+    // Distinct colour numbers, so that tests can tell the sets apart.
+    static constexpr double FG_INPUT = 16777216 + 1;
+    static constexpr double BG_INPUT = 16777216 + 2;
+    static constexpr double FG_DISABLED = 16777216 + 3;
+    static constexpr double BG_DISABLED = 16777216 + 4;
+    static constexpr double FG_VIDEO = 16777216 + 5;
+    static constexpr double BG_VIDEO = 16777216 + 6;
+
+    void SetUp() override {
+        rt::ensureGuiApplication();
+        auto& p = rt::publics();
+        p.set("p_ColFGInput", FG_INPUT);
+        p.set("p_ColBGInput", BG_INPUT);
+        p.set("p_ColFGDisableInput", FG_DISABLED);
+        p.set("p_ColBGDisableInput", BG_DISABLED);
+        p.set("p_ColFGVideo", FG_VIDEO);
+        p.set("p_ColBGVideo", BG_VIDEO);
+        dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{50, 50}, rt::Size{500, 300});
+        dialog->create();
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        rt::SetAppFocus(nullptr);
+        for (auto& c : rt::AppDesktop()->childList())
+            c->destroy();
+        rt::clearAppEvents();
+        rt::publics().clear();
+    }
+
+    rt::PartRef area() const { return dialog->drawingArea(); }
+
+    std::shared_ptr<rt::XbpDialog> dialog;
+};

@@ -1,0 +1,146 @@
+#include "controls/entry/MyXbpMLE.h"
+
+#include "controls/base/PresParamSets.h"
+#include "controls/entry/MyXbpSLE.h"
+#include "tests/controls/entry/EntryForm.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class MleTest : public EntryForm {
+protected:
+    void SetUp() override {
+        EntryForm::SetUp();
+        before = rt::make<MyXbpSLE>(area(), nullptr, rt::Point{10, 250}, rt::Size{100, 22});
+        before->tabStop = true;
+        before->create();
+        mle = rt::make<MyXbpMLE>(area(), nullptr, rt::Point{10, 100}, rt::Size{300, 120});
+        mle->tabStop = true;
+        mle->create();
+        after = rt::make<MyXbpSLE>(area(), nullptr, rt::Point{10, 50}, rt::Size{100, 22});
+        after->tabStop = true;
+        after->create();
+    }
+    rt::Value logBlock(std::string what) {
+        return rt::Value(rt::Block([this, what](const std::vector<rt::Value>&) {
+            log.push_back(what);
+            return rt::Value();
+        }));
+    }
+    std::shared_ptr<MyXbpSLE> before, after;
+    std::shared_ptr<MyXbpMLE> mle;
+    Log log;
+};
+
+TEST_F(MleTest, UneditedTextRoundTrips) {
+    const char* texts[] = {"one\r\ntwo\r\n", "a\nb\n\nc", "tab\there", "città\r\nè", ""};
+    for (const char* t : texts) {
+        mle->setData(rt::Value(t));
+        EXPECT_EQ(mle->editBuffer().text(), t);
+        EXPECT_EQ(mle->getData().text(), t);
+        EXPECT_FALSE(mle->changed());
+    }
+    // The data link sees the same text.
+    std::string linked = "x\r\ny";
+    mle->dataLink = rt::Value(rt::Block([&linked](const std::vector<rt::Value>& a) {
+        if (!a.empty() && a[0].isText())
+            linked = a[0].text();
+        return rt::Value(linked);
+    }));
+    mle->setData();
+    EXPECT_EQ(mle->editBuffer().text(), "x\r\ny");
+    EXPECT_EQ(mle->getData().text(), "x\r\ny");
+    EXPECT_EQ(linked, "x\r\ny");
+}
+
+TEST_F(MleTest, KeysKeepTheirMeaningInsideTheText) {
+    mle->setData(rt::Value("ab\r\ncd"));
+    rt::SetAppFocus(mle);
+    mle->setMarked({3, 3});
+    key(Qt::Key_Return);
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\n\r\ncd");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\n\t\r\ncd");
+    EXPECT_EQ(rt::SetAppFocus(), mle);
+    key(Qt::Key_Down);
+    key(Qt::Key_End);
+    type("!");
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\n\t\r\ncd!");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(mle->editBuffer().text(), "ab\r\ncd");
+    // "Seleziona tutto" counts every character of the text, breaks included.
+    chooseFromMenu(mle, "Seleziona tutto");
+    EXPECT_EQ(mle->queryMarked(), (std::array<int, 2>{1, 7}));
+
+    mle->ignoreTab = true;
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), after);
+    rt::SetAppFocus(mle);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(rt::SetAppFocus(), before);
+}
+
+TEST_F(MleTest, DisabledEditWalksAndCopiesOnly) {
+    mle->setData(rt::Value("one\ntwo\nthree"));
+    mle->postSetFocus = logBlock("postSet");
+    mle->postKillFocus = logBlock("postKill");
+    mle->disable();
+    rt::SetAppFocus(mle);
+    EXPECT_EQ(mle->presParam(), presParamDisabled());
+    type("x");
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape})
+        key(k);
+    EXPECT_EQ(mle->editBuffer().text(), "one\ntwo\nthree");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(mle->queryMarked(), (std::array<int, 2>{5, 9}));
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "two\n");
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(mle->queryMarked(), (std::array<int, 2>{1, 1}));
+    key(Qt::Key_Tab); // ignoreTab off: Tab is dropped
+    EXPECT_EQ(rt::SetAppFocus(), mle);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(rt::SetAppFocus(), before);
+    EXPECT_EQ(mle->presParam(), presParamDisabled());
+    EXPECT_TRUE(log.empty());
+
+    mle->ignoreTab = true;
+    rt::SetAppFocus(mle);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(rt::SetAppFocus(), after);
+
+    mle->enable();
+    EXPECT_TRUE(mle->presParam().empty());
+    rt::SetAppFocus(mle);
+    EXPECT_EQ(mle->presParam(), presParamFocus());
+    rt::SetAppFocus(after);
+    EXPECT_EQ((Log{"postSet", "postKill"}), log);
+    EXPECT_TRUE(mle->presParam().empty());
+}
+
+TEST_F(MleTest, OwnMenuSeparateFromTheEntryFields) {
+    int menus = 0;
+    for (auto& ch : rt::AppDesktop()->childList())
+        if (ch->isDerivedFrom("XbpMenu"))
+            ++menus;
+    EXPECT_EQ(menus, 2);
+    auto second = rt::make<MyXbpMLE>(area(), nullptr, rt::Point{320, 100}, rt::Size{100, 50});
+    int again = 0;
+    for (auto& ch : rt::AppDesktop()->childList())
+        if (ch->isDerivedFrom("XbpMenu"))
+            ++again;
+    EXPECT_EQ(again, 2);
+
+    mle->setData(rt::Value("abc"));
+    mle->setMarked({1, 3});
+    mle->disable();
+    EXPECT_FALSE(mle->cutMarked());
+    EXPECT_FALSE(mle->deleteMarked());
+    EXPECT_FALSE(mle->pasteMarked());
+    EXPECT_TRUE(mle->copyMarked());
+    EXPECT_EQ(mle->editBuffer().text(), "abc");
+}
+
+} // namespace
