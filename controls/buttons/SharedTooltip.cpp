@@ -1,0 +1,7 @@
+#include "controls/buttons/SharedTooltip.h"
+
+#include "runtime/core/Settings.h"
+
+std::shared_ptr<SharedTooltip> sharedTooltip() {
+    return std::dynamic_pointer_cast<SharedTooltip>(rt::publics().get("p_XbpTooltip").object());
+}

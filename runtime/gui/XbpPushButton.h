@@ -1,0 +1,39 @@
+#pragma once
+// The runtime's push button: a native part holding a Qt push button that
+// shows `caption` ("&" marks the mnemonic, "&&" shows "&"). A click (press and
+// release over the button) on an enabled button queues EVENT_ACTIVATE for it,
+// which reaches the `activate` callback. Keys do not activate it: Enter and
+// Space are left to the program (Tab and Shift+Tab move the focus). The
+// button may hold child parts (an icon over its face).
+
+#include "runtime/gui/XbpNativePart.h"
+
+class QPushButton;
+
+namespace rt {
+
+class XbpPushButton : public XbpNativePart {
+public:
+    std::string className() const override { return "XbpPushButton"; }
+    std::vector<std::string> classChain() const override { return {"XbpPushButton", "XbpIWindow"}; }
+
+    Value caption; // a text (or NIL: no text)
+
+    // Stores the caption and shows it; true on a created part.
+    virtual bool setCaption(const Value& caption);
+
+    // Enter and Space never reach the control; other keys as for any part.
+    void keyboard(int nKey) override;
+    // Reports a click the control made while handling the event.
+    void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
+
+protected:
+    QWidget* makeControl(QWidget* box) override;
+    void applyToWidget() override;
+    void onPresParamChanged() override;
+
+private:
+    bool clicked_ = false; // the control clicked during the current event
+};
+
+} // namespace rt

@@ -1,0 +1,90 @@
+#pragma once
+// A dialog with a drawing area to hold buttons, fixed text metrics (7 units a
+// character, 13 high), the PUBLIC colours and push-button face the library
+// reads, an injected monotonic clock, and helpers that drive real Qt input
+// (QTest keys and clicks) through the runtime's queue.
+
+#include "runtime/core/Settings.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/MonotonicClock.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpNativePart.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+class ButtonsFixture : public ::testing::Test {
+protected:
+    static constexpr double FG_INPUT = 16777216 + 1;
+    static constexpr double BG_INPUT = 16777216 + 2;
+    static constexpr double FG_VIDEO = 16777216 + 3;
+    static constexpr double BG_VIDEO = 16777216 + 4;
+
+    void SetUp() override {
+        rt::ensureGuiApplication();
+        rt::setTextMetrics(std::make_shared<rt::FixedTextMetrics>(7, 13, 3));
+        auto& p = rt::publics();
+        p.set("p_ColFGInput", FG_INPUT);
+        p.set("p_ColBGInput", BG_INPUT);
+        p.set("p_ColFGVideo", FG_VIDEO);
+        p.set("p_ColBGVideo", BG_VIDEO);
+        p.set("p_FontPushBt", "Arial");
+        rt::setMonotonicClock([this] { return std::chrono::duration<double>(now).count(); });
+        dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{400, 300});
+        dialog->create();
+        area = dialog->drawingArea();
+    }
+    void TearDown() override {
+        dialog->destroy();
+        rt::clearAppEvents();
+        rt::setMonotonicClock(nullptr);
+        rt::setTextMetrics(nullptr);
+        for (const char* name :
+             {"p_ColFGInput", "p_ColBGInput", "p_ColFGVideo", "p_ColBGVideo", "p_FontPushBt"})
+            rt::publics().release(name);
+    }
+
+    // A key typed on the window, then the queue drained.
+    void type(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(dialog->widget(), key, mods);
+        rt::processAppEvents();
+    }
+    // A key pressed (and held: auto-repeat when `repeat`) without release.
+    void press(Qt::Key key, bool repeat = false) {
+        QTest::sendKeyEvent(QTest::KeyAction::Press, dialog->widget(), key, QString(),
+                            Qt::NoModifier);
+        (void)repeat;
+        rt::processAppEvents();
+    }
+    // A left click at the middle of a part's widget (its native control when
+    // it has one), then the queue drained.
+    void click(const rt::PartRef& part) {
+        QWidget* w = part->widget();
+        if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
+            native && native->control())
+            w = native->control();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        rt::processAppEvents();
+    }
+
+    // A block that appends its first argument to `log`.
+    static rt::Value recorder(std::vector<rt::Value>& log) {
+        return rt::Block([&log](const std::vector<rt::Value>& a) {
+            log.push_back(a.empty() ? rt::Value() : a[0]);
+            return rt::Value();
+        });
+    }
+
+    std::chrono::nanoseconds now{0};
+    std::shared_ptr<rt::XbpDialog> dialog;
+    std::shared_ptr<rt::XbpDrawingArea> area;
+};

@@ -1,0 +1,72 @@
+#include "controls/buttons/IconPushButton.h"
+
+#include "tests/controls/buttons/ButtonsFixture.h"
+
+namespace {
+
+class IconPushButtonTest : public ButtonsFixture {
+protected:
+    std::shared_ptr<IconPushButton> makeButton(rt::Size size) {
+        auto b = rt::make<IconPushButton>(area, nullptr, rt::Point{10, 20}, size);
+        b->iconCaption = 1; // an icon of the program's resources
+        b->tabStop = true;
+        b->setSlot(rt::Cb::Activate, recorder(activations));
+        b->create();
+        return b;
+    }
+    std::vector<rt::Value> activations;
+};
+
+TEST_F(IconPushButtonTest, IconSitsCentredInsideTheButton) {
+    struct Case {
+        rt::Size button;
+        rt::Point pos;
+        rt::Size icon;
+    };
+    const Case cases[] = {
+        {{80, 24}, {30, 2}, {20, 20}}, {{25, 20}, {4.5, 2}, {16, 16}}, {{20, 3}, {10, 2}, {0, 0}}};
+    for (const auto& c : cases) {
+        auto b = makeButton(c.button);
+        EXPECT_EQ(b->icon()->currentPos(), c.pos);
+        EXPECT_EQ(b->icon()->currentSize(), c.icon);
+        EXPECT_EQ(b->icon()->parent(), b);
+        EXPECT_EQ(b->icon()->caption, rt::Value(1));
+        EXPECT_EQ(b->icon()->type, rt::STATIC_ICON);
+        EXPECT_EQ(b->caption, rt::Value("  "));
+        b->destroy();
+    }
+}
+
+TEST_F(IconPushButtonTest, ClickOnTheIconPressesAndActivatesTheButton) {
+    auto b = makeButton({80, 24});
+    click(b->icon());
+    EXPECT_TRUE(b->isActivated());
+    EXPECT_EQ(activations.size(), 1u);
+}
+
+TEST_F(IconPushButtonTest, IconFollowsTheButton) {
+    auto b = makeButton({80, 24});
+    EXPECT_TRUE(b->hide());
+    EXPECT_FALSE(b->icon()->visibleFlag());
+    EXPECT_TRUE(b->show());
+    EXPECT_TRUE(b->icon()->visibleFlag());
+    EXPECT_TRUE(b->disable());
+    EXPECT_FALSE(b->icon()->isEnabled());
+    EXPECT_TRUE(b->enable());
+    EXPECT_TRUE(b->icon()->isEnabled());
+
+    EXPECT_FALSE(b->setCaption(rt::Value()));
+    EXPECT_EQ(b->icon()->caption, rt::Value(1));
+    EXPECT_TRUE(b->setCaption(2));
+    EXPECT_EQ(b->icon()->caption, rt::Value(2));
+    EXPECT_EQ(b->iconCaption, rt::Value(1));
+
+    // A button that does not exist refuses, and its icon stays as it was.
+    auto uncreated = rt::make<IconPushButton>(area, nullptr, rt::Point{100, 20}, rt::Size{80, 24});
+    EXPECT_FALSE(uncreated->disable());
+    uncreated->create();
+    EXPECT_FALSE(uncreated->isEnabled());
+    EXPECT_TRUE(uncreated->icon()->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// Shows a dialog with each of the library's buttons, enabled and disabled,
+// the first check box focused, for a few seconds, for a look at the screen.
+//
+//   demo-buttons [seconds]   (default 20)
+
+#include "controls/buttons/IconPushButton.h"
+#include "controls/buttons/My3State.h"
+#include "controls/buttons/MyCheckBox.h"
+#include "controls/buttons/MyPushButton.h"
+#include "controls/buttons/MyRadioButton.h"
+#include "runtime/core/Settings.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/Resources.h"
+#include "runtime/gui/XbpDialog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+
+namespace {
+
+double rgb(int r, int g, int b) {
+    return 16777216.0 + r + 256.0 * g + 65536.0 * b;
+}
+
+template <class T>
+std::shared_ptr<T> place(const rt::PartRef& parent, rt::Point pos, rt::Size size,
+                         const char* caption, bool enabled) {
+    auto part = rt::make<T>(parent, nullptr, pos, size);
+    part->caption = caption;
+    part->tabStop = true;
+    part->create();
+    if (!enabled)
+        part->disable();
+    return part;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    rt::ensureGuiApplication();
+    auto& p = rt::publics();
+    p.declare("p_ColFGInput", rgb(0, 0, 128));
+    p.declare("p_ColBGInput", rgb(255, 255, 160));
+    p.declare("p_ColFGVideo", rgb(128, 128, 128));
+    p.declare("p_ColBGVideo", rgb(212, 208, 200));
+    p.declare("p_FontPushBt", "Arial");
+
+    auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{100, 200}, rt::Size{460, 260});
+    dlg->title = "Pulsanti";
+    dlg->create();
+    auto area = dlg->drawingArea();
+
+    auto check = place<MyCheckBox>(area, {20, 210}, {}, "Casella (focus)", true);
+    check->setData(true);
+    place<MyCheckBox>(area, {240, 210}, {}, "Casella disattivata", false)->setData(true);
+    auto radio = place<MyRadioButton>(area, {20, 175}, {}, "Scelta attiva", true);
+    radio->setData(true);
+    place<MyRadioButton>(area, {240, 175}, {}, "Scelta disattivata", false);
+    place<My3State>(area, {20, 140}, {}, "Tre stati: 2", true)->setData(2);
+    place<My3State>(area, {240, 140}, {}, "Tre stati disattivato", false)->setData(1);
+    auto ok = place<MyPushButton>(area, {20, 80}, {100, 28}, "&Conferma", true);
+    ok->initFont();
+    ok->settingDimension();
+    place<MyPushButton>(area, {240, 80}, {100, 28}, "Annulla", false);
+    auto icon = rt::make<IconPushButton>(area, nullptr, rt::Point{20, 20}, rt::Size{80, 32});
+    icon->iconCaption = rt::ICON_MAIN;
+    icon->create();
+    auto iconOff = rt::make<IconPushButton>(area, nullptr, rt::Point{240, 20}, rt::Size{80, 32});
+    iconOff->iconCaption = rt::ICON_MAIN;
+    iconOff->create();
+    iconOff->disable();
+
+    dlg->show();
+    rt::SetAppFocus(check);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < seconds * 1000) {
+        rt::processAppEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    dlg->destroy();
+    return 0;
+}
