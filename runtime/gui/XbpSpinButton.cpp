@@ -2,6 +2,7 @@
 
 #include "runtime/core/Numbers.h"
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
 #include "runtime/gui/MonotonicClock.h"
 
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rt {
 
@@ -183,10 +185,12 @@ void XbpSpinButton::step(SpinArrow arrow, long long n) {
 
 void XbpSpinButton::lbDown(const Point& pos) {
     const SpinArrow arrow = spinArrowAt(pos, currentSize(), kArrowWidth);
-    if (arrow == SpinArrow::None || !isEnabled()) {
-        XbpNativePart::lbDown(pos);
-        return;
-    }
+    if (arrow != SpinArrow::None && isEnabled())
+        pressedArrow_ = arrow; // counts once the focus protocol has run
+    XbpIWindow::lbDown(pos);   // the slot; the arrow column keeps the press
+}
+
+void XbpSpinButton::startCounting(SpinArrow arrow) {
     stopCounting();
     step(arrow, 1);
     counting_ = arrow;
@@ -197,7 +201,6 @@ void XbpSpinButton::lbDown(const Point& pos) {
         QObject::connect(timer_.get(), &QTimer::timeout, [this] { onTimer(); });
     }
     timer_->start(kTickMilliseconds);
-    XbpIWindow::lbDown(pos); // the slot; the arrow column keeps the press
 }
 
 void XbpSpinButton::onTimer() {
@@ -208,6 +211,17 @@ void XbpSpinButton::onTimer() {
 }
 
 void XbpSpinButton::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
+    if (nEvent == EVENT_LBDOWN) {
+        // A press on an arrow counts when the part holds the focus after the
+        // focus protocol (a refused change keeps the value as it is).
+        pressedArrow_ = SpinArrow::None;
+        auto keep = weak_from_this().lock();
+        XbpNativePart::handleEvent(nEvent, mp1, mp2);
+        const SpinArrow arrow = std::exchange(pressedArrow_, SpinArrow::None);
+        if (arrow != SpinArrow::None && isCreated() && SetAppFocus().get() == this)
+            startCounting(arrow);
+        return;
+    }
     if (nEvent != EVENT_SPINREPEAT) {
         XbpNativePart::handleEvent(nEvent, mp1, mp2);
         return;

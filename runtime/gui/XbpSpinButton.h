@@ -35,6 +35,7 @@ public:
     }
 
     int bufferLength = 10; // characters the entry field accepts
+    Value validate;        // the validate slot: a block given the part, or NIL
 
     // Created at width 0, the part takes the width of its arrow column.
     void create(PartRef parent = nullptr, PartRef owner = nullptr,
@@ -72,6 +73,7 @@ private:
     QLineEdit* edit() const;
     void showValue();
     void step(SpinArrow arrow, long long n);
+    void startCounting(SpinArrow arrow);
     void stopCounting();
     void onTimer();
 
@@ -79,6 +81,7 @@ private:
     long long min_ = 0;
     long long max_ = 100;
     SpinArrow counting_ = SpinArrow::None;
+    SpinArrow pressedArrow_ = SpinArrow::None; // pressed, focus protocol pending
     double pressTime_ = 0;
     int repeatsDone_ = 0;
     bool tickPending_ = false;
