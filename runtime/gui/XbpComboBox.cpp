@@ -79,6 +79,7 @@ bool XbpComboBox::configure() {
     if (type == 1)
         dropped_ = false;
     entry_->setReadOnly(type == 3);
+    entry_->setMaxLength(std::max(1, bufferLength));
     placePieces();
     return true;
 }

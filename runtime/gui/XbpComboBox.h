@@ -24,7 +24,9 @@ public:
         return {"XbpComboBox", "XbpNativePart", "XbpIWindow"};
     }
 
-    int type = 3; // 1 simple, 2 drop-down, 3 drop-down list
+    int type = 3;          // 1 simple, 2 drop-down, 3 drop-down list
+    int bufferLength = 32; // characters the entry side accepts
+    Value validate;        // the validate slot: a block given the part, or NIL
     // Applies `type` to the created control.
     bool configure();
 
