@@ -162,7 +162,9 @@ void MyComboBox::keyboard(int nKey) {
     if (r.postChosen)
         rt::PostAppEvent(rt::EVENT_ITEMCHOSEN, rt::Value(), rt::Value(), self());
     swReturnKB = r.returnKB;
+    enterPostsChosen_ = false; // posted above: once
     XbpComboBox::keyboard(r.key);
+    enterPostsChosen_ = true;
 }
 
 void MyComboBox::setInputFocus() {

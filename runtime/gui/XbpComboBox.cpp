@@ -250,9 +250,10 @@ int XbpComboBox::rowForLetter(int key) const {
     return 0;
 }
 
-void XbpComboBox::choose() {
+void XbpComboBox::choose(bool post) {
     listBoxFocus(false);
-    PostAppEvent(EVENT_ITEMSELECTED, editBuffer(), Value(), self());
+    if (post)
+        PostAppEvent(EVENT_ITEMSELECTED, editBuffer(), Value(), self());
 }
 
 void XbpComboBox::keyboard(int nKey) {
@@ -271,7 +272,7 @@ void XbpComboBox::keyboard(int nKey) {
         if (row >= 1 && row <= numItems())
             selectRow(row);
     } else if (nKey == KEY_ENTER && listActive && selected_ > 0) {
-        choose();
+        choose(enterPostsChosen_);
     } else if (type == 3 && nKey >= ' ' && nKey <= 255) {
         if (const int row = rowForLetter(nKey))
             selectRow(row);

@@ -68,6 +68,10 @@ public:
     QListWidget* list() const { return list_; }
 
 protected:
+    // While true, a row chosen with Enter closes the list without posting
+    // EVENT_ITEMSELECTED (a subclass that posts it itself).
+    bool enterPostsChosen_ = true;
+
     QWidget* makeControl(QWidget* box) override;
     void afterCreate() override;
     void applyToWidget() override;
@@ -80,7 +84,7 @@ private:
     void selectRow(int row, bool showInEntry = true);
     int selectedRow() const { return selected_; }
     int rowForLetter(int key) const; // 0: none
-    void choose();                   // the operator chose the selected row
+    void choose(bool post = true);   // the operator chose the selected row
 
     std::vector<std::string> items_;
     int selected_ = 0;
