@@ -2,7 +2,7 @@
 // leaves. The frame is the window manager's: a fake one checks the
 // arithmetic, the frameless offscreen platform gives equal sizes.
 
-#include "DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include "runtime/gui/DialogFrame.h"
 #include "runtime/gui/XbpDialog.h"

@@ -2,7 +2,7 @@
 // window system's paints through, so that what the job shows is on the
 // screen while it pauses.
 
-#include "DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include "runtime/core/Process.h"
 #include "runtime/gui/XbpDialog.h"

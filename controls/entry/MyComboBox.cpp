@@ -1,0 +1,242 @@
+#include "controls/entry/MyComboBox.h"
+
+#include "controls/base/PresParamSets.h"
+#include "controls/entry/MyComboBoxRules.h"
+#include "runtime/core/Text.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/PresSpace.h"
+#include "services/EventQueueHelpers.h"
+
+namespace {
+
+constexpr double kCallerWidth = 10000; // the width asked of the base before fitting
+constexpr double kWidthMargin = 8;     // added to the text and the button
+constexpr int kFittingType = 2;        // the type that shows the button beside the entry
+
+bool isFalse(const rt::Value& v) {
+    return v.isLogical() && !v.logical();
+}
+
+} // namespace
+
+void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                        std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                        std::optional<bool> visible) {
+    rt::Size asked = size.value_or(initSize_.value_or(rt::Size{}));
+    asked.w = kCallerWidth;
+    XbpComboBox::create(parent, owner, pos, asked, pp, false);
+    arPresParamNoFocus = presParam();
+    save_validate = validate;
+    saveTabStop = tabStop;
+    calcHorizDim();
+    rt::Point at = currentPos();
+    if (yPosSle)
+        at.y = *yPosSle - (currentSize().h - sleSize().h);
+    setPos(at);
+    if (visible.value_or(initVisible_.value_or(true)))
+        show();
+}
+
+void MyComboBox::destroy() {
+    hint = preBlock = postSetFocus = postKillFocus = killBlock = arListItem = arDataLink =
+        myJollyVar = rt::Value();
+    XbpComboBox::destroy();
+}
+
+void MyComboBox::calcHorizDim() {
+    if (!isCreated())
+        return;
+    const int ownType = type;
+    type = kFittingType;
+    configure();
+    const double button = currentSize().w - sleSize().w;
+    type = ownType;
+    configure();
+    const auto ps = lockPS();
+    const auto box =
+        rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
+    unlockPS(ps);
+    setSize({box.at(2).x - box.at(0).x + button + kWidthMargin, currentSize().h});
+}
+
+void MyComboBox::fillListItem(const rt::Value& rows) {
+    if (!rows.isArray() || rows.array().empty())
+        return;
+    rt::Array copy;
+    copy.reserve(rows.array().size());
+    for (const auto& row : rows.array()) {
+        rt::Value r = row.isArray() ? rt::Value(rt::Array(row.array())) : rt::Value(rt::Array{row});
+        if (r.array().front().isText())
+            r.array().front() = rt::ConvToOemCP(r.array().front().text());
+        copy.push_back(r);
+    }
+    arListItem = copy;
+    clear();
+    for (const auto& row : arListItem.array()) {
+        const rt::Value t = comboRowElement(row, 1);
+        addItem(t.isText() ? t.text() : "");
+    }
+}
+
+rt::Value MyComboBox::valueListItem(std::optional<int> row) const {
+    if (row)
+        return comboRowAt(arListItem, *row);
+    const rt::Value sel = editBuffer();
+    if (sel.isArray() && !sel.array().empty() && sel.array().front().isNumber())
+        return comboRowAt(arListItem, static_cast<int>(sel.array().front().number()));
+    return comboRowAt(rt::Value(), 0);
+}
+
+rt::Value MyComboBox::settingNoDataLink(const rt::Value& v) const {
+    return comboRowOfValue(arListItem, v);
+}
+
+rt::Value MyComboBox::gettingNoDataLink() const {
+    const rt::Value sel = editBuffer();
+    if (sel.isArray() && !sel.array().empty())
+        return comboRowElement(valueListItem(), 2);
+    return sleText();
+}
+
+bool MyComboBox::valutatePreBlock() {
+    if (preBlock.isBlock())
+        return !isFalse(preBlock.eval({self()}));
+    if (!preBlock.isArray())
+        return true;
+    const rt::Value blocks = preBlock; // shared: a block may change the array
+    for (std::size_t i = 0; i < blocks.array().size(); ++i) {
+        const rt::Value b = blocks.array()[i];
+        if (b.isBlock() && isFalse(b.eval({self()})))
+            return false;
+    }
+    return true;
+}
+
+rt::Value MyComboBox::setData(std::optional<rt::Value> x) {
+    rt::Value v = x.value_or(rt::Value());
+    if (v.isNil()) {
+        if (arDataLink.isBlock())
+            v = arDataLink.eval({self(), rt::Value()});
+        else if (dataLink.isBlock())
+            v = dataLink.eval({rt::Value()});
+        else
+            v = rt::Array{};
+    }
+    return XbpComboBox::setData(v);
+}
+
+rt::Value MyComboBox::getData() {
+    if (arDataLink.isBlock())
+        return arDataLink.eval({self(), editBuffer()});
+    return XbpComboBox::getData();
+}
+
+bool MyComboBox::enable() {
+    swDisableObject = false;
+    tabStop = saveTabStop;
+    setPresParam(arPresParamNoFocus);
+    return true;
+}
+
+bool MyComboBox::disable() {
+    listBoxFocus(false);
+    if (!swDisableObject)
+        saveTabStop = tabStop;
+    swDisableObject = true;
+    tabStop = false;
+    setPresParam(presParamDisabled());
+    return true;
+}
+
+bool MyComboBox::isEnabled() const {
+    return !swDisableObject && XbpComboBox::isEnabled();
+}
+
+void MyComboBox::keyboard(int nKey) {
+    const std::vector<int> mark = querySleMarked();
+    swReturnKB = false;
+    const ComboKeyResult r =
+        comboKeyTranslate(nKey, {isEnabled(), listBoxFocus(), allUpperCase, upperFirstChar,
+                                 mark.size() < 2 ? 0 : std::min(mark[0], mark[1])});
+    if (r.postChosen)
+        rt::PostAppEvent(rt::EVENT_ITEMCHOSEN, rt::Value(), rt::Value(), self());
+    swReturnKB = r.returnKB;
+    enterPostsChosen_ = false; // posted above: once
+    XbpComboBox::keyboard(r.key);
+    enterPostsChosen_ = true;
+}
+
+void MyComboBox::setInputFocus() {
+    if (isEnabled()) {
+        validate = save_validate;
+        if (!valutatePreBlock())
+            rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::KEY_TAB);
+    }
+    setPresParam(isEnabled() ? presParamFocus() : presParamDisabled());
+    XbpComboBox::setInputFocus();
+    if (isEnabled() && postSetFocus.isBlock())
+        postSetFocus.eval({self()});
+}
+
+void MyComboBox::killInputFocus() {
+    const bool enabled = isEnabled();
+    if (enabled) {
+        // Without rows there is nothing to check the text against: it stays.
+        if (arListItem.isArray() && !comboTextMatchesARow(arListItem, sleText()))
+            setSleText("");
+        bool valid = !(validate.isBlock() && isFalse(validate.eval({self()})));
+        const auto noSelection = [this] { return editBuffer().array().empty(); };
+        if (onlyInList && valid && type != 3 && noSelection()) {
+            valid = false;
+            for (int n = 1; n <= numItems(); ++n) {
+                if (comboFindItem({getItem(n)}, sleText()) == 1) {
+                    XbpComboBox::setData(rt::Value(rt::Array{double(n)}));
+                    valid = true;
+                    break;
+                }
+            }
+        }
+        if (!canEmpty && noSelection())
+            valid = false;
+        if (!valid) {
+            // A focus going to another combo box is let go; a focus that went
+            // to no part of this program counts as another window.
+            const rt::PartRef to = rt::SetAppFocus();
+            if (!(to && to.get() != this && to->isDerivedFrom("MyComboBox"))) {
+                DEL_EVENT_QUEUE(true);
+                rt::SetAppFocus(self());
+            }
+        }
+    }
+    setPresParam(enabled ? arPresParamNoFocus : presParamDisabled());
+    if (enabled && killBlock.isBlock())
+        killBlock.eval({self()});
+    XbpComboBox::killInputFocus();
+    if (enabled && postKillFocus.isBlock())
+        postKillFocus.eval({self()});
+    setSleMarked({0, 0});
+}
+
+void MyComboBox::lbDown(const rt::Point& pos) {
+    if (!isEnabled())
+        return;
+    if (!listBoxFocus())
+        setPresParam(presParamFocus());
+    XbpComboBox::lbDown(pos);
+}
+
+void MyComboBox::lbDblClick(const rt::Point& pos) {
+    if (isEnabled())
+        XbpComboBox::lbDblClick(pos);
+}
+
+bool MyComboBox::hasMethod(const std::string& method) const {
+    return method == "arListItem" || XbpComboBox::hasMethod(method);
+}
+
+rt::Value MyComboBox::send(const std::string& method, const std::vector<rt::Value>& args) {
+    if (method == "arListItem")
+        return arListItem;
+    return XbpComboBox::send(method, args);
+}

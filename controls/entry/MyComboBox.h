@@ -1,0 +1,75 @@
+#pragma once
+// The library's combo box: rows {text, value, ...} with the selection linked
+// to a variable, a width fitted to its buffer, colours that follow the focus
+// and an enabled flag of its own, keys of its own (Enter and the arrows move
+// between controls while the list is closed) and the checks made when it is
+// left (the text against the rows, validate, onlyInList, canEmpty).
+
+#include "runtime/gui/XbpComboBox.h"
+
+class MyComboBox : public rt::XbpComboBox {
+public:
+    std::string className() const override { return "MyComboBox"; }
+    std::vector<std::string> classChain() const override {
+        return {"MyComboBox", "XbpComboBox", "XbpNativePart", "XbpIWindow"};
+    }
+
+    rt::Value hint = std::string();
+    bool onlyInList = false;
+    bool upperFirstChar = false;
+    bool allUpperCase = false;
+    bool onlyAlfa = false;
+    rt::Value preBlock;
+    rt::Value postSetFocus;
+    rt::Value postKillFocus;
+    rt::Value killBlock;
+    std::optional<double> yPosSle; // the entry's y in the parent; empty: as given
+    bool canEmpty = true;
+    bool swBrowseArrow = true;
+    rt::Value arListItem; // rows {text, value, ...}, or NIL
+    rt::Value arDataLink; // block given (combo, x), or NIL
+    rt::Value myJollyVar;
+    bool swReturnKB = false; // the last key was an Enter turned into Tab
+
+    void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
+                std::optional<rt::Point> pos = std::nullopt,
+                std::optional<rt::Size> size = std::nullopt,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt) override;
+    void destroy() override;
+
+    // Width: bufferLength capital "W"s + the button + 8; height unchanged.
+    void calcHorizDim();
+    // Copies the rows (text through the screen code page) and refills the list;
+    // NIL or no rows change nothing.
+    void fillListItem(const rt::Value& rows);
+    // Row `row`, or without one the first selected row; {"", NIL} when none.
+    rt::Value valueListItem(std::optional<int> row = std::nullopt) const;
+    // The selection for a value: the first row whose value equals it, or {}.
+    rt::Value settingNoDataLink(const rt::Value& v) const;
+    // The selected row's value, or the entry text without a selection.
+    rt::Value gettingNoDataLink() const;
+    bool valutatePreBlock();
+
+    rt::Value setData(std::optional<rt::Value> x = std::nullopt) override;
+    rt::Value getData() override;
+
+    bool enable() override;
+    bool disable() override;
+    bool isEnabled() const override;
+
+    void keyboard(int nKey) override;
+    void setInputFocus() override;
+    void killInputFocus() override;
+    void lbDown(const rt::Point& pos) override;
+    void lbDblClick(const rt::Point& pos) override;
+
+    bool hasMethod(const std::string& method) const override;
+    rt::Value send(const std::string& method, const std::vector<rt::Value>& args) override;
+
+protected:
+    rt::PresParams arPresParamNoFocus;
+    bool saveTabStop = true;
+    bool swDisableObject = false;
+    rt::Value save_validate;
+};

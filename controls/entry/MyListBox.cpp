@@ -1,0 +1,7 @@
+#include "controls/entry/MyListBox.h"
+
+rt::Point MyListBox::endXbp() const {
+    const rt::Point pos = currentPos();
+    const rt::Size size = currentSize();
+    return {pos.x + size.w, pos.y + size.h};
+}

@@ -1,0 +1,157 @@
+#include "controls/entry/MySpinButton.h"
+
+#include "controls/base/PresParamSets.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/PresSpace.h"
+#include "services/EventQueueHelpers.h"
+
+namespace {
+
+constexpr double kStopCountInset = 5; // the releases' distance from the right edge
+constexpr double kStopCountLowY = 4;  // the lower release, above the bottom edge
+constexpr double kNoArrowWidth = 16;  // taken when the measured arrow column is 0
+constexpr double kWidthMargin = 10;   // added to the arrows and the text
+
+bool isFalse(const rt::Value& v) {
+    return v.isLogical() && !v.logical();
+}
+
+} // namespace
+
+void MySpinButton::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                          std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                          std::optional<bool> visible) {
+    XbpSpinButton::create(parent, owner, pos, size, pp, visible.value_or(true));
+    arPresParamNoFocus = presParam();
+    calcNewSize();
+}
+
+void MySpinButton::destroy() {
+    myJollyVar = preBlock = postSetFocus = postKillFocus = killBlock = hint = rt::Value();
+    arPresParamNoFocus.clear();
+    XbpSpinButton::destroy();
+}
+
+bool MySpinButton::disable() {
+    const bool done = XbpSpinButton::disable();
+    if (done)
+        setPresParam(presParamDisabled());
+    return done;
+}
+
+bool MySpinButton::enable() {
+    const bool done = XbpSpinButton::enable();
+    if (done)
+        setPresParam(arPresParamNoFocus);
+    return done;
+}
+
+void MySpinButton::stopCount() {
+    const rt::Size s = currentSize();
+    lbUp({s.w - kStopCountInset, s.h});
+    lbUp({s.w - kStopCountInset, kStopCountLowY});
+}
+
+void MySpinButton::calcNewSize() {
+    if (!isCreated())
+        return;
+    const auto ps = lockPS();
+    auto probe = rt::make<rt::XbpSpinButton>(parent(), owner(), std::nullopt,
+                                             rt::Size{0, currentSize().h}, presParam(), false);
+    probe->create();
+    double arrow = probe->currentSize().w;
+    probe->destroy();
+    if (arrow <= 0)
+        arrow = kNoArrowWidth;
+    const auto box =
+        rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
+    const double text = box.at(2).x - box.at(0).x;
+    unlockPS(ps);
+    setSize({arrow + text + kWidthMargin, currentSize().h});
+}
+
+bool MySpinButton::valutatePreBlock() {
+    if (preBlock.isBlock())
+        return !isFalse(preBlock.eval({self()}));
+    if (!preBlock.isArray())
+        return true;
+    const rt::Value blocks = preBlock; // shared: a block may change the array
+    for (std::size_t i = 0; i < blocks.array().size(); ++i) {
+        const rt::Value b = blocks.array()[i];
+        if (b.isBlock()) {
+            if (isFalse(b.eval({self()})))
+                return false;
+        }
+    }
+    return true;
+}
+
+rt::Point MySpinButton::endXbp() const {
+    const rt::Point p = currentPos();
+    const rt::Size s = currentSize();
+    return {p.x + s.w, p.y + s.h};
+}
+
+void MySpinButton::setInputFocus() {
+    stopCount();
+    if (!valutatePreBlock())
+        rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::KEY_TAB);
+    setPresParam(presParamFocus());
+    setMarked({1, bufferLength + 1});
+    XbpSpinButton::setInputFocus();
+    if (isEnabled() && postSetFocus.isBlock())
+        postSetFocus.eval({self()});
+}
+
+void MySpinButton::killInputFocus() {
+    stopCount();
+    if (validate.isBlock()) {
+        if (isFalse(validate.eval({self()}))) {
+            DEL_EVENT_QUEUE(true);
+            rt::SetAppFocus(self());
+        }
+    }
+    setPresParam(arPresParamNoFocus);
+    if (isEnabled() && killBlock.isBlock())
+        killBlock.eval({self()});
+    XbpSpinButton::killInputFocus();
+    if (isEnabled() && postKillFocus.isBlock())
+        postKillFocus.eval({self()});
+}
+
+void MySpinButton::keyboard(int nKey) {
+    int key = nKey;
+    switch (nKey) {
+    case rt::KEY_DOWN:
+    case rt::KEY_ENTER:
+        key = rt::KEY_TAB;
+        break;
+    case rt::KEY_UP:
+        key = rt::KEY_SHIFT_TAB;
+        break;
+    case rt::KEY_LEFT:
+        spinUp(1);
+        key = 0;
+        break;
+    case rt::KEY_RIGHT:
+        spinDown(1);
+        key = 0;
+        break;
+    default:
+        break;
+    }
+    XbpSpinButton::keyboard(key);
+}
+
+bool MySpinButton::hasMethod(const std::string& method) const {
+    return method == "stopCount" || XbpSpinButton::hasMethod(method);
+}
+
+rt::Value MySpinButton::send(const std::string& method, const std::vector<rt::Value>& args) {
+    if (method == "stopCount") {
+        stopCount();
+        return self();
+    }
+    return XbpSpinButton::send(method, args);
+}

@@ -1,0 +1,342 @@
+#include "runtime/gui/XbpComboBox.h"
+
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/TextMetrics.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+#include <cctype>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+// Gives every row the part's item height when one is set.
+class ComboRowDelegate : public QStyledItemDelegate {
+public:
+    ComboRowDelegate(const double* height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (*height_ > 0)
+            s.setHeight(static_cast<int>(std::lround(*height_)));
+        return s;
+    }
+
+private:
+    const double* height_;
+};
+
+Value rowsValue(int row) {
+    return row > 0 ? Value(Array{double(row)}) : Value(Array{});
+}
+
+// A rectangle in the part's bottom-left units as Qt's top-left pixels.
+QRect qtRect(const Rect& r, double height) {
+    return QRect(int(std::lround(r.x1)), int(std::lround(height - r.y2)),
+                 int(std::lround(r.x2 - r.x1)), int(std::lround(r.y2 - r.y1)));
+}
+
+} // namespace
+
+QWidget* XbpComboBox::makeControl(QWidget* box) {
+    auto* frame = new QWidget(box);
+    entry_ = new QLineEdit(frame);
+    auto* button = new QToolButton(frame);
+    button->setArrowType(Qt::DownArrow);
+    button_ = button;
+    list_ = new QListWidget(frame);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new ComboRowDelegate(&itemHeight_, list_));
+    frame->setFocusProxy(entry_);
+    return frame;
+}
+
+void XbpComboBox::afterCreate() {
+    XbpNativePart::afterCreate();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items_.size()));
+    for (const auto& t : items_)
+        texts.append(QString::fromStdString(t));
+    list_->addItems(texts);
+    configure();
+    selectRow(selected_);
+}
+
+void XbpComboBox::applyToWidget() {
+    XbpNativePart::applyToWidget();
+    placePieces();
+}
+
+bool XbpComboBox::configure() {
+    if (!entry_)
+        return false;
+    if (type == 1)
+        dropped_ = false;
+    entry_->setReadOnly(type == 3);
+    entry_->setMaxLength(std::max(1, bufferLength));
+    placePieces();
+    return true;
+}
+
+double XbpComboBox::entryHeight() const {
+    return comboEntryHeight(textMetrics().textSize(font(), "W").h);
+}
+
+ComboLayout XbpComboBox::layout() const {
+    return comboLayout(type, currentSize(), entryHeight());
+}
+
+void XbpComboBox::placePieces() {
+    if (!entry_ || !widget())
+        return;
+    const ComboLayout l = layout();
+    const double h = currentSize().h;
+    entry_->setGeometry(qtRect(l.entry, h));
+    button_->setGeometry(qtRect(l.button, h));
+    button_->setVisible(type != 1);
+    list_->setGeometry(qtRect(l.list, h));
+    const bool listShown = type == 1 || dropped_;
+    list_->setVisible(listShown);
+    if (listShown) {
+        list_->raise();
+        widget()->clearMask();
+    } else {
+        widget()->setMask(qtRect(Rect{0, l.entry.y1, currentSize().w, h}, h));
+    }
+}
+
+bool XbpComboBox::setSize(const Size& size, bool repaint) {
+    const bool done = XbpNativePart::setSize(size, repaint);
+    placePieces();
+    return done;
+}
+
+Size XbpComboBox::sleSize() const {
+    const Rect e = layout().entry;
+    return {e.x2 - e.x1, e.y2 - e.y1};
+}
+
+Size XbpComboBox::listBoxSize() const {
+    const Rect r = layout().list;
+    return {r.x2 - r.x1, r.y2 - r.y1};
+}
+
+Point XbpComboBox::currentSlePos() const {
+    const Point p = currentPos();
+    return {p.x, p.y + listBoxSize().h - kComboListOverlap};
+}
+
+int XbpComboBox::addItem(const std::string& text) {
+    items_.push_back(text);
+    if (list_)
+        list_->addItem(QString::fromStdString(text));
+    return numItems();
+}
+
+bool XbpComboBox::clear() {
+    items_.clear();
+    selected_ = 0;
+    if (list_)
+        list_->clear();
+    return true;
+}
+
+std::string XbpComboBox::getItem(int row) const {
+    return row >= 1 && row <= numItems() ? items_[static_cast<std::size_t>(row - 1)] : "";
+}
+
+bool XbpComboBox::setItemsHeight(double height) {
+    itemHeight_ = height;
+    if (list_)
+        list_->doItemsLayout();
+    return true;
+}
+
+double XbpComboBox::getItemsHeight() const {
+    if (itemHeight_ > 0 || !list_)
+        return itemHeight_;
+    return textMetrics().textSize(font(), "W").h;
+}
+
+bool XbpComboBox::listBoxFocus(bool open) {
+    const bool before = dropped_;
+    dropped_ = open && type != 1 && isCreated();
+    if (dropped_ != before)
+        placePieces();
+    return before;
+}
+
+std::string XbpComboBox::sleText() const {
+    return entry_ ? entry_->text().toStdString() : "";
+}
+
+bool XbpComboBox::setSleText(const std::string& text) {
+    if (!entry_)
+        return false;
+    entry_->setText(QString::fromStdString(text));
+    entry_->setCursorPosition(0);
+    return true;
+}
+
+bool XbpComboBox::setSleMarked(const std::vector<int>& mark) {
+    if (!entry_ || mark.size() < 2)
+        return false;
+    const int top = static_cast<int>(entry_->text().size()) + 1;
+    const int anchor = std::clamp(mark[0], 1, top) - 1;
+    const int caret = std::clamp(mark[1], 1, top) - 1;
+    if (anchor == caret)
+        entry_->setCursorPosition(caret);
+    else
+        entry_->setSelection(anchor, caret - anchor);
+    return true;
+}
+
+std::vector<int> XbpComboBox::querySleMarked() const {
+    if (!entry_)
+        return {0, 0};
+    const int caret = entry_->cursorPosition() + 1;
+    if (!entry_->hasSelectedText())
+        return {caret, caret};
+    const int start = entry_->selectionStart() + 1;
+    const int end = start + static_cast<int>(entry_->selectedText().size());
+    return caret == start ? std::vector<int>{end, start} : std::vector<int>{start, end};
+}
+
+void XbpComboBox::selectRow(int row, bool showInEntry) {
+    selected_ = row >= 1 && row <= numItems() ? row : 0;
+    if (!list_)
+        return;
+    if (selected_ == 0) {
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
+    } else {
+        list_->setCurrentRow(selected_ - 1, QItemSelectionModel::ClearAndSelect);
+        list_->scrollToItem(list_->item(selected_ - 1));
+    }
+    if (showInEntry && (selected_ > 0 || type == 3))
+        setSleText(getItem(selected_));
+}
+
+Value XbpComboBox::editBuffer() const {
+    return rowsValue(selected_);
+}
+
+void XbpComboBox::setEditBuffer(const Value& v) {
+    int row = 0;
+    if (v.isArray() && !v.array().empty() && v.array().front().isNumber())
+        row = static_cast<int>(v.array().front().number());
+    else if (v.isNumber())
+        row = static_cast<int>(v.number());
+    selectRow(row);
+}
+
+int XbpComboBox::rowForLetter(int key) const {
+    if (key <= 0 || key > 255 || items_.empty())
+        return 0;
+    const auto up = [](int c) { return c < 128 ? std::toupper(c) : c; };
+    const int n = numItems();
+    for (int i = 1; i <= n; ++i) {
+        const int row = (selected_ + i - 1) % n + 1; // after the selected row, round
+        const std::string& t = items_[static_cast<std::size_t>(row - 1)];
+        if (!t.empty() && up(static_cast<unsigned char>(t[0])) == up(key))
+            return row;
+    }
+    return 0;
+}
+
+void XbpComboBox::choose(bool post) {
+    listBoxFocus(false);
+    if (post)
+        PostAppEvent(EVENT_ITEMSELECTED, editBuffer(), Value(), self());
+}
+
+void XbpComboBox::keyboard(int nKey) {
+    const bool listActive = type == 1 || dropped_;
+    const int before = selected_;
+    bool handled = true;
+    if (nKey == KEY_F4 && type != 1) {
+        listBoxFocus(!dropped_);
+    } else if (nKey == KEY_ALT + KEY_DOWN && type != 1) {
+        listBoxFocus(true);
+    } else if (nKey == KEY_ALT + KEY_UP || (nKey == KEY_ESC && dropped_)) {
+        listBoxFocus(false);
+    } else if (nKey == KEY_UP || nKey == KEY_DOWN) {
+        const int step = nKey == KEY_UP ? -1 : 1;
+        const int row = selected_ == 0 ? 1 : selected_ + step;
+        if (row >= 1 && row <= numItems())
+            selectRow(row);
+    } else if (nKey == KEY_ENTER && listActive && selected_ > 0) {
+        choose(enterPostsChosen_);
+    } else if (type == 3 && nKey >= ' ' && nKey <= 255) {
+        if (const int row = rowForLetter(nKey))
+            selectRow(row);
+    } else {
+        handled = false;
+    }
+    if (!handled) {
+        XbpNativePart::keyboard(nKey);
+        return;
+    }
+    if (selected_ != before)
+        PostAppEvent(EVENT_ITEMMARKED, editBuffer(), Value(), self());
+    runSlot(Cb::Keyboard, nKey);
+}
+
+void XbpComboBox::lbDown(const Point& pos) {
+    const ComboLayout l = layout();
+    const bool onButton =
+        type != 1 && (l.button.contains(pos) || (type == 3 && l.entry.contains(pos)));
+    if (onButton && isEnabled()) {
+        listBoxFocus(!dropped_);
+        XbpIWindow::lbDown(pos); // the slot; the button keeps the press
+        return;
+    }
+    XbpNativePart::lbDown(pos);
+}
+
+void XbpComboBox::lbUp(const Point& pos) {
+    XbpNativePart::lbUp(pos);
+    if (dropped_ && layout().list.contains(pos) && pos.y < layout().entry.y1 && selected_ > 0)
+        choose();
+}
+
+void XbpComboBox::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
+    auto keep = weak_from_this().lock();
+    XbpNativePart::handleEvent(nEvent, mp1, mp2);
+    if (!isCreated() || !list_)
+        return;
+    // A click in the list moved its current row: that is the selection now.
+    const int row = list_->currentRow() + 1;
+    if (row != selected_ && row > 0 && list_->isVisible()) {
+        selectRow(row);
+        PostAppEvent(EVENT_ITEMMARKED, editBuffer(), Value(), self());
+    }
+    if (nEvent == EVENT_LBDBLCLICK && type == 1 && selected_ > 0)
+        choose();
+}
+
+bool XbpComboBox::disable() {
+    listBoxFocus(false);
+    return XbpNativePart::disable();
+}
+
+bool XbpComboBox::hide() {
+    listBoxFocus(false);
+    return XbpNativePart::hide();
+}
+
+void XbpComboBox::destroy() {
+    dropped_ = false;
+    XbpNativePart::destroy();
+    entry_ = nullptr;
+    button_ = nullptr;
+    list_ = nullptr;
+}
+
+} // namespace rt

@@ -1,0 +1,56 @@
+#pragma once
+// The runtime's list box: a native list of text items, one row selectable.
+// The edit buffer is the array of selected row numbers (1-based; {} when
+// none); setData({n}) selects row n and {} or {0} clears the selection.
+// A change of the selection by the operator posts EVENT_ITEMMARKED, Enter
+// and a double click post EVENT_ITEMSELECTED, both with the selection.
+
+#include "runtime/gui/DataRef.h"
+#include "runtime/gui/XbpNativePart.h"
+
+class QListWidget;
+
+namespace rt {
+
+class XbpListBox : public XbpNativePart, public DataRef {
+public:
+    std::string className() const override { return "XbpListBox"; }
+    std::vector<std::string> classChain() const override {
+        return {"XbpListBox", "XbpNativePart", "XbpIWindow"};
+    }
+
+    // Items (kept before create and shown by it).
+    int addItem(const std::string& text); // answers the new row number
+    bool clear();
+    int numItems() const { return static_cast<int>(items_.size()); }
+    std::string getItem(int row) const; // "" outside 1..numItems()
+    const std::vector<std::string>& items() const { return items_; }
+
+    // Row height in window units; 0 or less: the font's.
+    bool setItemsHeight(double height);
+    double getItemsHeight() const;
+
+    Value editBuffer() const override;
+
+    void keyboard(int nKey) override;
+    void lbDblClick(const Point& pos) override;
+    void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
+
+    QListWidget* list() const;
+
+protected:
+    QWidget* makeControl(QWidget* box) override;
+    void afterCreate() override;
+    void setEditBuffer(const Value& v) override;
+
+private:
+    void fillControl();
+    void selectRow(int row); // 0: none
+    int selectedRow() const; // 0: none
+
+    std::vector<std::string> items_;
+    int selected_ = 0; // the selection while the part is not created
+    double itemHeight_ = 0;
+};
+
+} // namespace rt

@@ -1,0 +1,228 @@
+// The library combo box with real keys and clicks through the runtime's
+// queue: its width, its selection link, and what leaving it does.
+
+#include "controls/entry/MyComboBox.h"
+
+#include "controls/base/DataLinkBlocks.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpListBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+class MyComboBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        clearAppEvents();
+        SetAppFocus(nullptr);
+        setTextMetrics(std::make_shared<FixedTextMetrics>()); // 7 a character, 13 high
+        dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});
+        dlg->create();
+    }
+    void TearDown() override {
+        dlg->destroy();
+        clearAppEvents();
+        setTextMetrics(nullptr);
+    }
+    std::shared_ptr<MyComboBox> combo(int type, double y, bool create = true) {
+        auto c = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, y}, Size{150, 80});
+        c->type = type;
+        c->bufferLength = 10;
+        c->tabStop = true;
+        if (create) {
+            c->create();
+            c->fillListItem(Array{Array{"Roma", "RM"}, Array{"Milano", "MI"}, Array{"Napoli"}});
+        }
+        combos.push_back(c);
+        return c;
+    }
+    // A part that is no combo box, next in the tab order.
+    std::shared_ptr<XbpListBox> plainNeighbour(double y) {
+        auto l = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{200, y}, Size{100, 60});
+        l->tabStop = true;
+        l->create();
+        return l;
+    }
+    void start(const std::shared_ptr<MyComboBox>& c) {
+        QApplication::setActiveWindow(dlg->widget());
+        SetAppFocus(c);
+        processAppEvents();
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(SetAppFocus()->widget(), k);
+        processAppEvents();
+    }
+    void type(const char* text) {
+        QTest::keyClicks(SetAppFocus()->widget(), text);
+        processAppEvents();
+    }
+    int sel(const std::shared_ptr<MyComboBox>& c) const {
+        const Value v = c->editBuffer();
+        return v.array().empty() ? 0 : int(v.array().front().number());
+    }
+
+    std::shared_ptr<XbpDialog> dlg;
+    std::vector<std::shared_ptr<MyComboBox>> combos;
+};
+
+} // namespace
+
+TEST_F(MyComboBoxTest, WidthFitsTheBufferAndTheEntryLevelCanBeGiven) {
+    auto a = combo(3, 10);
+    EXPECT_EQ(a->currentSize(), (Size{70 + 18 + 8, 80})); // ten Ws, the button, 8
+    auto b = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, 50}, Size{150, 120});
+    b->type = 1; // measured with the button all the same
+    b->bufferLength = 3;
+    b->yPosSle = 200;
+    b->create();
+    EXPECT_EQ(b->currentSize().w, 21 + 18 + 8);
+    EXPECT_EQ(b->currentPos().y, 200 - (120 - 21));
+    EXPECT_EQ(b->currentSlePos().y, 200);
+}
+
+TEST_F(MyComboBoxTest, SelectionLinkReadsAndWritesTheVariable) {
+    auto a = combo(3, 10);
+    auto var = makeVar(Value("MI"));
+    a->arDataLink = Value(Block([var](const std::vector<Value>& args) {
+        return VARBLOCKCOMBOBOX(var, args.at(0), args.size() > 1 ? args[1] : Value());
+    }));
+    a->setData();
+    EXPECT_EQ(sel(a), 2);
+    EXPECT_EQ(a->sleText(), "Milano");
+    start(a);
+    QTest::keyClick(a->entry(), Qt::Key_Right); // Right steps the closed list down
+    processAppEvents();
+    EXPECT_EQ(sel(a), 3);
+    a->getData();
+    EXPECT_TRUE(var->isNil()); // Napoli has no value
+    a->setData(Value(Array{1.0}));
+    a->getData();
+    EXPECT_EQ(*var, Value("RM"));
+    EXPECT_EQ(a->gettingNoDataLink(), Value("RM"));
+    EXPECT_EQ(a->settingNoDataLink(Value("MI")).array().front().number(), 2);
+    EXPECT_EQ(a->valueListItem(9).array().at(0), Value(""));
+}
+
+TEST_F(MyComboBoxTest, EnterChoosesOnceInTheOpenListAndMovesOnWhenClosed) {
+    auto a = combo(3, 10);
+    auto b = combo(3, 120);
+    int chosen = 0;
+    a->setSlot(Cb::ItemSelected, Value(Block([&](const std::vector<Value>&) {
+                   ++chosen;
+                   return Value();
+               })));
+    start(a);
+    key(Qt::Key_F4);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(sel(a), 2);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(a->listBoxFocus());
+    EXPECT_EQ(SetAppFocus(), a);
+    key(Qt::Key_Return); // closed: Enter moves on
+    EXPECT_TRUE(a->swReturnKB);
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(MyComboBoxTest, LeavingChecksTheTextAgainstTheRows) {
+    auto a = combo(2, 10);
+    auto b = combo(2, 120);
+    start(a);
+    type("Mil");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_EQ(a->sleText(), "Mil"); // a row begins with it
+    type("mil");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(b->sleText(), ""); // case counts: cleared
+    EXPECT_EQ(SetAppFocus(), a);
+
+    a->arListItem = Value(); // rows never given: the text stays
+    a->setSleText("");
+    type("Torino");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(a->sleText(), "Torino");
+}
+
+TEST_F(MyComboBoxTest, OnlyInListSelectsTheTypedRowOrRefusesTheExit) {
+    auto a = combo(2, 10);
+    auto list = plainNeighbour(10);
+    auto b = combo(2, 120);
+    a->onlyInList = true;
+    start(a);
+    type("Rom");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), a); // only the beginning of a row: refused
+    EXPECT_EQ(sel(a), 0);
+    SetAppFocus(b); // to another combo box: let go, nothing selected
+    EXPECT_EQ(SetAppFocus(), b);
+    SetAppFocus(a);
+    a->setSleText("");
+    type("ROMA");
+    SetAppFocus(list);
+    EXPECT_EQ(SetAppFocus(), a); // case counts in the text check: cleared, then refused
+    a->setSleText("");
+    type("Roma");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), list);
+    EXPECT_EQ(sel(a), 1);
+}
+
+TEST_F(MyComboBoxTest, CannotBeLeftEmptyUnlessTheFocusWentNowhere) {
+    auto a = combo(3, 10);
+    auto b = plainNeighbour(10);
+    a->canEmpty = false;
+    int kills = 0;
+    a->killBlock = Value(Block([&](const std::vector<Value>&) {
+        ++kills;
+        return Value();
+    }));
+    start(a);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), a);
+    EXPECT_EQ(kills, 1);  // at every exit, refused ones too
+    SetAppFocus(nullptr); // focus gone to another window: taken back, no failure
+    EXPECT_EQ(SetAppFocus(), a);
+    key(Qt::Key_Right);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), b);
+}
+
+TEST_F(MyComboBoxTest, DisabledComboLetsTabThroughAndIgnoresTheRest) {
+    auto a = combo(3, 10);
+    auto b = combo(3, 120);
+    start(a);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(a->listBoxFocus());
+    a->disable();
+    EXPECT_FALSE(a->listBoxFocus()); // disabling closes the open list
+    key(Qt::Key_M);
+    key(Qt::Key_Right);
+    EXPECT_EQ(sel(a), 0);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), b);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(SetAppFocus(), b); // disabled: no tab stop on the way back
+}
+
+TEST_F(MyComboBoxTest, DestroyBeforeCreateIsHarmless) {
+    auto a = combo(3, 10, false);
+    a->destroy();
+    a->destroy();
+    EXPECT_EQ(a->status(), 0);
+    EXPECT_EQ(a->valueListItem().array().at(0), Value(""));
+}

@@ -1,0 +1,174 @@
+// The library's spin button with real keys and clicks through the runtime's
+// queue: its width, its keys, its focus hooks, and a count stopped by the
+// message box.
+
+#include "controls/entry/MySpinButton.h"
+
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/MonotonicClock.h"
+#include "runtime/gui/Operator.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/XbpDialog.h"
+#include "runtime/platform/SoundRecording.h"
+#include "services/MyMsgBox.h"
+
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace rt;
+
+namespace {
+
+class MySpinButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        clearAppEvents();
+        SetAppFocus(nullptr);
+        setTextMetrics(std::make_shared<FixedTextMetrics>()); // 7 units a character
+        setMonotonicClock([this] { return now; });
+        dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 200});
+        dlg->create();
+        for (double y : {10.0, 50.0}) {
+            auto s = make<MySpinButton>(dlg->drawingArea(), nullptr, Point{10, y}, Size{60, 22});
+            s->bufferLength = 3;
+            s->tabStop = true;
+            s->create();
+            s->setNumLimits(0, 50);
+            s->setData(5);
+            spins.push_back(s);
+        }
+        QApplication::setActiveWindow(dlg->widget());
+        SetAppFocus(spins[0]);
+        processAppEvents();
+    }
+    void TearDown() override {
+        dlg->destroy();
+        clearAppEvents();
+        setMonotonicClock({});
+        setTextMetrics(nullptr);
+    }
+    QPoint upArrow(const std::shared_ptr<MySpinButton>& s) const {
+        return QPoint(int(s->currentSize().w) - 5, 5);
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(SetAppFocus()->widget(), k);
+        processAppEvents();
+    }
+
+    double now = 10;
+    std::shared_ptr<XbpDialog> dlg;
+    std::vector<std::shared_ptr<MySpinButton>> spins;
+};
+
+} // namespace
+
+TEST_F(MySpinButtonTest, WidthIsArrowsPlusBufferOfWs) {
+    EXPECT_EQ(spins[0]->currentSize(), (Size{16 + 3 * 7 + 10, 22}));
+    EXPECT_EQ(spins[0]->currentPos(), (Point{10, 10}));
+    EXPECT_EQ(spins[0]->endXbp(), (Point{57, 32}));
+}
+
+TEST_F(MySpinButtonTest, LeftCountsUpRightDownAndTheOthersMoveTheFocus) {
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_Right);
+    EXPECT_EQ(spins[0]->getData(), 6);
+    EXPECT_EQ(SetAppFocus(), spins[0]);
+    key(Qt::Key_Return);
+    EXPECT_EQ(SetAppFocus(), spins[1]);
+    key(Qt::Key_Up);
+    EXPECT_EQ(SetAppFocus(), spins[0]);
+    key(Qt::Key_Down);
+    EXPECT_EQ(SetAppFocus(), spins[1]);
+    EXPECT_EQ(spins[1]->getData(), 5);
+    EXPECT_EQ(spins[1]->queryMarked(), (std::vector<int>{1, 2})); // whole buffer marked
+}
+
+TEST_F(MySpinButtonTest, RefusedExitKeepsTheFocusAndRunsTheExitHooksEachTime) {
+    int kills = 0, posts = 0;
+    spins[0]->validate = Value(Block([](const std::vector<Value>&) { return Value(false); }));
+    spins[0]->killBlock = Value(Block([&](const std::vector<Value>&) {
+        ++kills;
+        return Value();
+    }));
+    spins[0]->postKillFocus = Value(Block([&](const std::vector<Value>&) {
+        ++posts;
+        return Value();
+    }));
+    key(Qt::Key_Return);
+    EXPECT_EQ(SetAppFocus(), spins[0]);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(posts, 1);
+    spins[0]->validate = Value();
+    key(Qt::Key_Return);
+    EXPECT_EQ(SetAppFocus(), spins[1]);
+    EXPECT_EQ(kills, 2);
+}
+
+TEST_F(MySpinButtonTest, FalsePreBlockStillEntersThenMovesOn) {
+    bool posted = false;
+    spins[1]->preBlock =
+        Array{Value(Block([](const std::vector<Value>&) { return Value(false); }))};
+    spins[1]->postSetFocus = Value(Block([&](const std::vector<Value>&) {
+        posted = true;
+        return Value();
+    }));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(SetAppFocus(), spins[0]); // the queued Tab went on to the next tab stop
+}
+
+TEST_F(MySpinButtonTest, LeavingStopsAHeldCount) {
+    QTest::mousePress(spins[1]->control(), Qt::LeftButton, {}, upArrow(spins[1]));
+    processAppEvents();
+    EXPECT_EQ(SetAppFocus(), spins[1]);
+    EXPECT_EQ(spins[1]->counting(), SpinArrow::Up); // the click gave the focus, then counted
+    EXPECT_EQ(spins[1]->getData(), 6);
+    SetAppFocus(spins[0]);
+    EXPECT_EQ(spins[1]->counting(), SpinArrow::None);
+    QTest::mouseRelease(spins[1]->control(), Qt::LeftButton, {}, upArrow(spins[1]));
+    processAppEvents();
+}
+
+TEST_F(MySpinButtonTest, MessageBoxStopsTheCountOfTheFocusedSpinButton) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vault-spin-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "answers.txt") << "ok\n";
+    setenv("VAULT_OPERATOR", (dir / "answers.txt").c_str(), 1);
+    setenv("VAULT_REGISTRY", (dir / "none.reg").c_str(), 1);
+    unsetenv("VAULT_TRANSCRIPT");
+    Operator::instance().reload();
+    auto sound = std::make_shared<SoundRecording>();
+    setSoundBackend(sound);
+
+    QTest::mousePress(spins[0]->control(), Qt::LeftButton, {}, upArrow(spins[0]));
+    processAppEvents();
+    now += 0.5;
+    PostAppEvent(EVENT_SPINREPEAT, Value(), Value(), spins[0]);
+    processAppEvents();
+    EXPECT_EQ(spins[0]->getData(), 9); // one step and three repeats
+    ASSERT_EQ(spins[0]->counting(), SpinArrow::Up);
+
+    MY_MSGBOX("Attenzione");
+    EXPECT_EQ(spins[0]->counting(), SpinArrow::None);
+    now += 1;
+    PostAppEvent(EVENT_SPINREPEAT, Value(), Value(), spins[0]);
+    processAppEvents();
+    EXPECT_EQ(spins[0]->getData(), 9);
+
+    resetSoundBackend();
+    unsetenv("VAULT_OPERATOR");
+    Operator::instance().reload();
+    fs::remove_all(dir);
+}

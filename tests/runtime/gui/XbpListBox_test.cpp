@@ -1,0 +1,113 @@
+// The list box driven by real clicks and keys through the runtime's queue.
+
+#include "runtime/gui/XbpListBox.h"
+
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpDialog.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace rt;
+
+namespace {
+
+std::string rows(const Value& v) {
+    std::string s;
+    for (const auto& x : v.array())
+        s += std::to_string(static_cast<int>(x.number())) + " ";
+    return s;
+}
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        clearAppEvents();
+        SetAppFocus(nullptr);
+        dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 260});
+        dlg->create();
+        lb = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 200});
+        for (const char* t : {"Roma", "Milano", "Napoli", "Torino"})
+            lb->addItem(t); // before create: shown by it
+        lb->setItemsHeight(20);
+        lb->setData(Value(Array{2.0}));
+        lb->create();
+        lb->setSlot(Cb::ItemMarked, Value(Block([this](const std::vector<Value>& a) {
+                        log.push_back("marked " + rows(a.at(0)));
+                        return Value();
+                    })));
+        lb->setSlot(Cb::ItemSelected, Value(Block([this](const std::vector<Value>& a) {
+                        log.push_back("selected " + rows(a.at(0)));
+                        return Value();
+                    })));
+        QApplication::setActiveWindow(dlg->widget());
+        processAppEvents();
+    }
+    void TearDown() override {
+        dlg->destroy();
+        clearAppEvents();
+    }
+    QPoint rowCentre(int row) const {
+        return lb->list()->visualItemRect(lb->list()->item(row - 1)).center();
+    }
+
+    std::shared_ptr<XbpDialog> dlg;
+    std::shared_ptr<XbpListBox> lb;
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST_F(ListBoxTest, ItemsAndSelectionGivenBeforeCreateAreShown) {
+    EXPECT_EQ(lb->list()->count(), 4);
+    EXPECT_EQ(rows(lb->editBuffer()), "2 ");
+    EXPECT_EQ(lb->getItem(3), "Napoli");
+    EXPECT_EQ(lb->getItem(0), "");
+    EXPECT_EQ(lb->getItem(5), "");
+    EXPECT_EQ(lb->getItemsHeight(), 20);
+    EXPECT_EQ(lb->list()->visualItemRect(lb->list()->item(1)).height(), 20);
+}
+
+TEST_F(ListBoxTest, ClickAndArrowsMarkOnceEachAndEnterSelects) {
+    QTest::mouseClick(lb->list()->viewport(), Qt::LeftButton, {}, rowCentre(3));
+    processAppEvents();
+    EXPECT_EQ(SetAppFocus(), lb);
+    EXPECT_EQ(rows(lb->editBuffer()), "3 ");
+    QTest::keyClick(lb->list(), Qt::Key_Down);
+    QTest::keyClick(lb->list(), Qt::Key_Down); // already on the last row
+    QTest::keyClick(lb->list(), Qt::Key_Return);
+    processAppEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"marked 3 ", "marked 4 ", "selected 4 "}));
+}
+
+TEST_F(ListBoxTest, DoubleClickSelectsAndTheDataLinkGetsTheRows) {
+    Value linked = Array{1.0};
+    lb->dataLink = Value(Block([&](const std::vector<Value>& a) {
+        if (!a.empty() && !a[0].isNil())
+            linked = a[0];
+        return linked;
+    }));
+    lb->setData();
+    EXPECT_EQ(rows(lb->editBuffer()), "1 ");
+    // A double click arrives as a click, then the double-click press.
+    QTest::mouseClick(lb->list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseDClick(lb->list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    processAppEvents();
+    lb->getData();
+    EXPECT_EQ(rows(linked), "2 ");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "selected 2 ");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "selected 2 "), 1);
+    lb->setData(Value(Array{0.0}));
+    EXPECT_EQ(rows(lb->editBuffer()), "");
+    lb->setData(Value(Array{9.0})); // no such row: nothing selected
+    EXPECT_EQ(rows(lb->editBuffer()), "");
+}
