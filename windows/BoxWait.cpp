@@ -30,11 +30,6 @@ constexpr double kProgressBottom = 3;
 constexpr double kEntryFrame = 4; // above and below the entry line's text
 constexpr int kBoxChild = 1;
 
-double rappWin() {
-    const Value v = publics().get("p_RappWin");
-    return v.isNumber() ? v.number() : 1;
-}
-
 std::string fontScreen() {
     const Value v = publics().get("p_FontScreen");
     return v.isText() ? v.text() : defaultFont().face;
@@ -88,7 +83,7 @@ std::shared_ptr<MyDialog> CREATE_BOXWAIT(const std::string& msg, const BoxWaitOp
     auto dlg = CREATE_DIALOGWIN(main, mainWindow, std::nullopt, std::nullopt, false, msg, false,
                                 false, false);
     const auto da = dlg->drawingArea();
-    const double rw = rappWin();
+    const double rw = screenScale();
     const PresParams comboPP{{PP_FOREGROUND, GraMakeRGBColor(8, 8, 250)},
                              {PP_FONT, CREA_CAR(kComboPoints - (rw <= 1 ? 1 : 0), fontScreen())}};
     const double h = FIND_HEIGHTCOMBOBOX(da, comboPP);

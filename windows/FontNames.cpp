@@ -37,13 +37,17 @@ private:
 
 } // namespace
 
+double screenScale() {
+    return numberOr("p_RappWin", 1);
+}
+
 long long scaledFontSize(double points, double rappWin, double charDesktop, bool scale) {
     const double factor = scale ? MY_DIVISION(kNeutralCharDesktop, charDesktop) : 1;
     return static_cast<long long>(std::trunc(points * rappWin * factor));
 }
 
 std::string CREA_CAR(double points, const std::string& face, bool scale) {
-    const long long size = scaledFontSize(points, numberOr("p_RappWin", 1),
+    const long long size = scaledFontSize(points, screenScale(),
                                           numberOr("p_CharDesktop", kNeutralCharDesktop), scale);
     return std::to_string(size) + "." + AllTrim(face);
 }

@@ -4,6 +4,7 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/XbpDialog.h"
 #include "services/NumberHelpers.h"
+#include "windows/FontNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +19,6 @@ constexpr double kLeftX = 2;
 constexpr double kAboveStatus = 2;
 constexpr double kBelowTop = 3;
 constexpr int kStatusName = 2;
-
-double rappWin() {
-    const Value v = publics().get("p_RappWin");
-    return v.isNumber() ? v.number() : 1;
-}
 
 PartRef mainDrawingArea() {
     return publics().get("p_MainDrwArea").as<XbpIWindow>();
@@ -72,8 +68,9 @@ double DIMENSION_WIN(const PartRef& da, const PartRef& ref, double pct, double n
                      double h1, double h2) {
     const PartRef dialog = da->parent();
     const double frame = dialog->currentSize().h - da->currentSize().h;
-    dialog->setSize(dialogSizeByRows(ref->currentSize().w, pct, n1, n2, h1, h2, rappWin(), frame));
-    const double y = firstRowY(da->currentSize().h, h1, rappWin());
+    dialog->setSize(
+        dialogSizeByRows(ref->currentSize().w, pct, n1, n2, h1, h2, screenScale(), frame));
+    const double y = firstRowY(da->currentSize().h, h1, screenScale());
     dialog->invalidateRect();
     return y;
 }
