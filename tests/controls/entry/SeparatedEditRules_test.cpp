@@ -60,8 +60,9 @@ TEST(SeparatedEditRules, EveryKeySequenceKeepsTheShape) {
                 const std::string t = line.text();
                 ASSERT_EQ(static_cast<int>(t.size()), r.layout.length) << trail << "-> " << t;
                 for (int p : {entry::firstSeparator, entry::secondSeparator})
-                    if (p <= r.layout.length)
+                    if (p <= r.layout.length) {
                         ASSERT_EQ(t[static_cast<std::size_t>(p - 1)], sep) << trail << "-> " << t;
+                    }
                 ASSERT_EQ(t.find_first_not_of(std::string("0123456789 ") + sep), std::string::npos)
                     << trail << "-> " << t;
             }
