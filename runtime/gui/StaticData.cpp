@@ -1,0 +1,9 @@
+#include "runtime/gui/StaticData.h"
+
+namespace rt {
+
+bool setData(XbpStatic& st, const Value& value) {
+    return st.XbpStatic::setCaption(value);
+}
+
+} // namespace rt

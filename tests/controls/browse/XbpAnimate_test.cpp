@@ -1,0 +1,120 @@
+#include "controls/browse/XbpAnimate.h"
+
+#include "runtime/core/Settings.h"
+#include "runtime/gui/EventQueue.h"
+#include "tests/controls/browse/GatePause.h"
+#include "tests/runtime/gui/DesktopTest.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <thread>
+
+using namespace rt;
+
+namespace {
+
+class XbpAnimateTest : public DesktopTest {
+protected:
+    Log log_;
+    std::shared_ptr<GatePause> gate_ = std::make_shared<GatePause>(log_);
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("anim-" + std::to_string(::getpid()));
+    std::shared_ptr<XbpAnimate> anim_ = std::make_shared<XbpAnimate>();
+
+    std::string image(const char* name, int w, int h) {
+        std::filesystem::create_directories(dir_);
+        const auto p = dir_ / name;
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        img.save(QString::fromStdString(p.string()));
+        return p.string();
+    }
+    void SetUp() override {
+        DesktopTest::SetUp();
+        anim_->init();
+        anim_->setPause(gate_);
+    }
+    void TearDown() override {
+        gate_->release();
+        anim_->destroy();
+        DesktopTest::TearDown();
+        std::filesystem::remove_all(dir_);
+    }
+    void create() {
+        anim_->create(AppDesktop(), nullptr, Point{10, 10}, Size{50, 40}, PresParams{}, true);
+    }
+};
+
+TEST_F(XbpAnimateTest, SizeOfTheFirstFileOrTheGivenOne) {
+    anim_->setFiles({dir_.string() + "/missing.png"});
+    create();
+    EXPECT_EQ(anim_->currentSize(), (Size{50, 40})); // a failed load keeps it
+    EXPECT_EQ(anim_->type, STATIC_BITMAPOBJECT);
+    auto other = std::make_shared<XbpAnimate>();
+    other->init();
+    other->setFiles({image("a.png", 7, 5)});
+    other->create(AppDesktop(), nullptr, Point{0, 0}, Size{50, 40}, PresParams{}, true);
+    EXPECT_EQ(other->currentSize(), (Size{7, 5}));
+    other->destroy();
+}
+
+TEST_F(XbpAnimateTest, FramesReachThePartThroughTheQueue) {
+    const std::string a = image("a.png", 4, 4), b = image("b.png", 4, 4);
+    anim_->setFiles({a, b});
+    create();
+    processAppEvents();
+    anim_->run();
+    anim_->run(); // a second run starts no second worker
+    gate_->release(1);
+    gate_->waitSleeping(2); // in the pause after b
+    processAppEvents();
+    EXPECT_EQ(anim_->shownFile(), b);
+    anim_->stop();
+    gate_->release();
+    while (anim_->isRunning())
+        std::this_thread::yield();
+    processAppEvents();
+    EXPECT_EQ(anim_->shownFile(), a); // back to the first frame
+}
+
+TEST_F(XbpAnimateTest, DestroyDuringALongPauseReturnsAndLeftoverEventsAreDropped) {
+    anim_->setFiles({image("a.png", 4, 4)});
+    anim_->setDelay(100000);
+    create();
+    anim_->run();
+    gate_->waitSleeping(1);
+    anim_->destroy(); // the pause is interrupted, the worker joined
+    EXPECT_FALSE(anim_->isRunning());
+    processAppEvents(); // the frame event of a destroyed part is dropped
+    EXPECT_EQ(log_.lines(), (std::vector<std::string>{"sleep 100000"}));
+}
+
+TEST_F(XbpAnimateTest, PointerTooltipAndClick) {
+    anim_->setFiles({image("a.png", 4, 4)});
+    create();
+    anim_->tooltipText = "animazione";
+    anim_->enter({1, 1}); // idle: no pointer change
+    EXPECT_EQ(anim_->pointerId(), 0);
+    anim_->run();
+    gate_->waitSleeping(1);
+    anim_->enter({1, 1});
+    EXPECT_EQ(anim_->pointerId(), 999);
+    anim_->leave();
+    EXPECT_EQ(anim_->pointerId(), 0);
+
+    Value got;
+    anim_->activateBlock = Value(Block([&](const std::vector<Value>& args) {
+        got = args.at(0);
+        return Value();
+    }));
+    anim_->lbUp({1, 1});
+    EXPECT_EQ(anim_->pointerId(), 3);
+    EXPECT_EQ(got.as<XbpAnimate>(), anim_);
+    got = Value();
+    anim_->disable();
+    anim_->lbUp({1, 1});
+    EXPECT_TRUE(got.isNil());
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Text metrics for layout tests: each character is 0.5 x points wide, a line
+// is 1.25 x points high (a font without a size counts as 10 points).
+
+#include "runtime/gui/TextMetrics.h"
+
+#include <memory>
+
+class ScalingMetrics : public rt::TextMetrics {
+public:
+    static constexpr double kDefaultPoints = 10;
+    rt::Size textSize(const rt::Font& f, const std::string& text) const override {
+        const double p = f.points > 0 ? f.points : kDefaultPoints;
+        return {0.5 * p * static_cast<double>(text.size()), 1.25 * p};
+    }
+    double descent(const rt::Font& f) const override {
+        return 0.25 * (f.points > 0 ? f.points : 10);
+    }
+};
+
+// Installs the metrics for the scope of a test.
+class ScopedScalingMetrics {
+public:
+    ScopedScalingMetrics() { rt::setTextMetrics(std::make_shared<ScalingMetrics>()); }
+    ~ScopedScalingMetrics() { rt::setTextMetrics(nullptr); }
+    ScopedScalingMetrics(const ScopedScalingMetrics&) = delete;
+    ScopedScalingMetrics& operator=(const ScopedScalingMetrics&) = delete;
+};

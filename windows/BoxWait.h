@@ -1,0 +1,41 @@
+#pragma once
+// The wait box: a hidden dialog over the main drawing area with a heading and
+// a fitted message, or a progress bar the application advances.
+
+#include "controls/base/MyDialog.h"
+#include "runtime/gui/PresParam.h"
+#include "runtime/gui/XbpFont.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct BoxWaitOptions {
+    std::string heading = "ATTENDERE!";
+    std::optional<double> max; // a progress bar to max instead of the message
+    double points = 14;
+    std::string face = "Arial";
+    bool italic = false;
+    bool bold = false;
+    int options = 5;
+    double rows = 2;
+    std::optional<int> sampleLen; // measure a sample of this length instead
+};
+
+std::shared_ptr<MyDialog> CREATE_BOXWAIT(const std::string& msg, const BoxWaitOptions& o = {});
+
+// A number advances a progress box by that much; anything else becomes a
+// text box's caption. A number on a text box changes nothing.
+void REFRESH_BOXWAIT(const std::shared_ptr<MyDialog>& box, const rt::Value& v);
+
+// The height of a combo box's entry line for the presentation parameters.
+// Until the combo box control is part of the library this is measured from
+// the font: its line height plus the entry line's frame.
+double FIND_HEIGHTCOMBOBOX(const rt::PartRef& parent, const rt::PresParams& pp);
+
+// The largest font from `points` down in half points (not below 1) at which
+// the sample fits the box; the dialog takes the text's width + 22. The font
+// stays selected in the drawing area's presentation space.
+rt::FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<MyDialog>& dlg,
+                                     const std::string& sample, double points,
+                                     const std::string& face, bool italic, bool bold);

@@ -1,0 +1,67 @@
+#include "windows/StatusLine.h"
+
+#include "runtime/core/Settings.h"
+#include "runtime/core/Text.h"
+#include "runtime/gui/StaticData.h"
+#include "runtime/gui/XbpDialog.h"
+#include "windows/FontNames.h"
+#include "windows/StatusLineFitting.h"
+#include "windows/WindowPlacement.h"
+
+#include <algorithm>
+
+using namespace rt;
+
+namespace {
+
+constexpr int kLineNumberWidth = 3;
+constexpr int kDebugEditName = 1;
+
+std::string fontMessage() {
+    const Value v = publics().get("p_FontMessage");
+    return v.isText() ? v.text() : defaultFont().face;
+}
+
+} // namespace
+
+Value MESSAGGIO(const std::string& text) {
+    const PartRef area = MESSAGEBOX();
+    const std::string msg = " " + ConvToOemCP(LTrim(text));
+    if (!area)
+        return {};
+    if (area->status() != 1)
+        return true;
+    const std::string face = fontMessage();
+    const auto fit = largestFittingSize(
+        [&](int n) { return CHECK_DIM_CAR(area, CREA_CAR(n, face), msg); }, area->currentSize());
+    if (fit)
+        area->setFontCompoundName(CREA_CAR(*fit, face));
+    if (const auto st = std::dynamic_pointer_cast<XbpStatic>(area))
+        setData(*st, RTrim(msg));
+    return {};
+}
+
+std::string appendDebugLine(const std::string& buffer, const std::string& line) {
+    const std::string_view counted =
+        buffer.empty() ? std::string_view() : std::string_view(buffer).substr(0, buffer.size() - 1);
+    const auto n = std::count(counted.begin(), counted.end(), '\n') + 1;
+    std::string number = std::to_string(n);
+    if (static_cast<int>(number.size()) < kLineNumberWidth)
+        number = PadL(number, kLineNumberWidth);
+    return buffer + "\r\n" + number + " " + line;
+}
+
+void APPENDING_DEBUG(const std::string& line) {
+    if (!JobContext::visible("pr_FormDebug"))
+        return;
+    const auto form = JobContext::get("pr_FormDebug").as<XbpDialog>();
+    if (!form)
+        return;
+    const auto edit =
+        std::dynamic_pointer_cast<DebugEdit>(form->drawingArea()->childFromName(kDebugEditName));
+    if (!edit)
+        return;
+    const std::string t = appendDebugLine(edit->editBuffer(), line);
+    edit->setData(t);
+    edit->setFirstChar(static_cast<int>(t.size()));
+}
