@@ -12,7 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <vector>
+#include <memory>
 
 namespace rt {
 
@@ -282,10 +282,11 @@ long FCopy(int source, int target, std::size_t count, bool* readFailed) {
     // Through a buffer for what is left.
     bool sourceEnded = false;
     if (done < allowed) {
-        std::vector<char> buffer(std::min(kCopyBufferLength, allowed - done));
+        const std::size_t length = std::min(kCopyBufferLength, allowed - done);
+        const auto buffer = std::make_unique_for_overwrite<char[]>(length);
         while (done < allowed) {
-            const std::size_t want = std::min(buffer.size(), allowed - done);
-            ssize_t n = ::read(in->fd, buffer.data(), want);
+            const std::size_t want = std::min(length, allowed - done);
+            ssize_t n = ::read(in->fd, buffer.get(), want);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -298,7 +299,7 @@ long FCopy(int source, int target, std::size_t count, bool* readFailed) {
                 sourceEnded = true;
                 break;
             }
-            const std::size_t put = writeAll(out->fd, buffer.data(), static_cast<std::size_t>(n));
+            const std::size_t put = writeAll(out->fd, buffer.get(), static_cast<std::size_t>(n));
             done += put;
             if (put < static_cast<std::size_t>(n))
                 return static_cast<long>(done);
