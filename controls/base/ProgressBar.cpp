@@ -3,6 +3,7 @@
 #include "services/NumberHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,8 +53,10 @@ void ProgressBar::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::
     type = rt::STATIC_RECESSEDBOX;
     std::weak_ptr<rt::Object> weak = weak_from_this();
     setSlot(rt::Cb::Paint, rt::Block([weak](const std::vector<rt::Value>&) -> rt::Value {
-                if (auto bar = std::dynamic_pointer_cast<ProgressBar>(weak.lock()))
+                if (auto bar = std::dynamic_pointer_cast<ProgressBar>(weak.lock())) {
+                    bar->drawn_.reset();
                     bar->display();
+                }
                 return {};
             }));
     color = rt::GraMakeRGBColor(8, 8, 250);
@@ -72,6 +75,7 @@ void ProgressBar::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt
 
 void ProgressBar::destroy() {
     color = rt::Value();
+    drawn_.reset();
     MyStatic::destroy();
 }
 
@@ -80,6 +84,23 @@ double ProgressBar::fillLength(double extent) const {
     if (minimum_.isNumber() && maximum_.isNumber())
         fraction = MY_DIVISION(_current - minimum_.number(), maximum_.number() - minimum_.number());
     return std::min(extent * fraction, extent);
+}
+
+ProgressBar::Look ProgressBar::look(const rt::Size& inner) const {
+    // The pixels of the boxes drawn below, rounded as the surface rounds
+    // (nearest pixel, halves up).
+    const auto pixel = [](double v) { return std::floor(v + 0.5); };
+    Look l;
+    l.inner = inner;
+    l.horizontal = inner.w > inner.h;
+    const double len = fillLength(l.horizontal ? inner.w : inner.h);
+    l.emptyFrom = pixel(l.horizontal ? 1 + len : len);
+    l.filledTo = pixel(l.horizontal ? std::max(2.0, len - 2) : std::max(2.0, len - 1));
+    l.color = color;
+    l.captionShown = !caption.empty() && greater(current_, minimum_);
+    if (l.captionShown)
+        l.caption = caption.text();
+    return l;
 }
 
 void ProgressBar::displayHoriz(const rt::PresSpaceRef& oPS, const rt::Size& aInner,
@@ -107,14 +128,18 @@ void ProgressBar::displayVert(const rt::PresSpaceRef& oPS, const rt::Size& aInne
 }
 
 ProgressBar& ProgressBar::display(const rt::Value& nValue) {
-    rt::Array attrArea(5);
-    rt::Size size = currentSize();
-    rt::PresSpaceRef ps = lockPS();
-
     current(nValue);
-
+    const rt::Size size = currentSize();
     const rt::Size inner{size.w - 2, size.h - 2};
-    const bool horizontal = inner.w > inner.h;
+    Look now = look(inner);
+    // A value that changes no pixel draws nothing; anything else than a
+    // number asks for a redraw.
+    if (nValue.isNumber() && drawn_ == now)
+        return *this;
+
+    rt::Array attrArea(5);
+    rt::PresSpaceRef ps = lockPS();
+    const bool horizontal = now.horizontal;
     if (horizontal)
         displayHoriz(ps, inner, attrArea);
     else
@@ -134,10 +159,15 @@ ProgressBar& ProgressBar::display(const rt::Value& nValue) {
                         displayText(caption.text()));
     }
     unlockPS(ps);
+    if (ps)
+        drawn_ = std::move(now);
+    else
+        drawn_.reset();
     return *this;
 }
 
 bool ProgressBar::setSize(const rt::Size& aNewSize, bool repaint) {
+    drawn_.reset();
     rt::Array attrArea(5);
     attrArea[0] = rt::COLOR_GROUND;
     rt::PresSpaceRef ps = lockPS();

@@ -4,10 +4,15 @@
 // otherwise, with an optional caption over it. display() draws at once into
 // the bar's retained surface, so the bar moves during a job that runs no event
 // loop; one call costs one lock, two attribute settings and two boxes (plus
-// the text while a caption is shown).
+// the text while a caption is shown). A call that would put down exactly the
+// pixels already there (a job advancing by less than a pixel) draws nothing;
+// a paint, a resize or a display without a number draws in full again.
 
 #include "controls/base/MyStatic.h"
 #include "runtime/gui/PresSpace.h"
+
+#include <optional>
+#include <string>
 
 class ProgressBar : public MyStatic {
     RT_PART_CLASS(ProgressBar, MyStatic)
@@ -58,6 +63,21 @@ private:
     rt::Value current_ = 0;
     rt::Value maximum_ = 100;
 
+    // What one display puts down: equal looks mean equal pixels.
+    struct Look {
+        rt::Size inner;
+        bool horizontal = true;
+        double emptyFrom = 0; // first pixel of the unfilled box along the bar
+        double filledTo = 0;  // last pixel of the filled box along the bar
+        rt::Value color;
+        bool captionShown = false;
+        std::string caption;
+        bool operator==(const Look&) const = default;
+    };
+    // The look last drawn; none when the surface may have changed under it.
+    std::optional<Look> drawn_;
+
     // Fill length along an extent of `extent` units.
     double fillLength(double extent) const;
+    Look look(const rt::Size& inner) const;
 };

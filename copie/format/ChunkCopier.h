@@ -7,15 +7,14 @@
 // The chunks are the logical unit: after every 1000 bytes (and after the
 // piece's last, shorter chunk, which is empty when the length is a multiple of
 // 1000) the caller is told how many bytes the chunk held. Underneath, the
-// bytes move through one block buffer: the source is read a block at a time,
-// never past the piece, and each block is written whole. The buffer has a
-// fixed size, so memory stays flat whatever the data, and the file system sees
-// few large reads and writes.
+// bytes move a block at a time, never past the piece, inside the kernel where
+// the file systems allow it (rt::FCopy): memory stays flat whatever the data,
+// and the chunks of a block are reported once the block has reached the
+// target.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace copie {
 
@@ -24,7 +23,7 @@ inline constexpr std::int64_t kChunkLength = 1000;
 
 class ChunkCopier {
 public:
-    /// Size of the block buffer: a whole number of chunks and of 4096-byte
+    /// Size of a block: a whole number of chunks and of 4096-byte
     /// pages, so that no chunk straddles two blocks.
     static constexpr std::size_t kBlockLength = 1024000;
 
@@ -40,12 +39,13 @@ public:
     /// (runtime handles), calling `onChunk(bytes)` once for each chunk that
     /// reached the target, in order. When the source ends early, the whole
     /// chunks that came are written and reported, the short one is not; when
-    /// a write fails, the chunks of that block are not reported.
+    /// a write fails, the chunks of that block are not reported. The bytes of
+    /// a short last chunk may have reached the target all the same.
     Status copy(int source, int target, std::int64_t length,
                 const std::function<void(std::size_t)>& onChunk);
 
 private:
-    std::vector<char> buffer_;
+    std::size_t blockLength_;
 };
 
 } // namespace copie

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <memory>
 
 namespace rt {
 
@@ -176,6 +177,62 @@ std::string FReadStr(int handle, std::size_t count) {
     return out;
 }
 
+namespace {
+
+// How many of `count` bytes a write at the file's position may put down: all
+// of them, except on an emulated volume, where the file may grow into its own
+// last cluster and into the whole clusters still free. False (with FError())
+// when the position or size cannot be read.
+bool writeAllowance(const OpenFile& f, std::size_t count, std::size_t& allowed) {
+    allowed = count;
+    if (!f.driveInfo.emulated() || count == 0)
+        return true;
+    struct stat st;
+    off_t pos = ::lseek(f.fd, 0, SEEK_CUR);
+    if (::fstat(f.fd, &st) != 0 || pos < 0) {
+        setError(winErrorFromErrno(errno));
+        return false;
+    }
+    const std::uint64_t cluster = f.driveInfo.cluster;
+    std::uint64_t used = VolumeUsage(f.driveInfo.root, cluster);
+    std::uint64_t free = f.driveInfo.capacity > used ? f.driveInfo.capacity - used : 0;
+    std::uint64_t maxSize =
+        RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) + free / cluster * cluster;
+    auto upos = static_cast<std::uint64_t>(pos);
+    allowed = upos >= maxSize
+                  ? 0
+                  : static_cast<std::size_t>(std::min<std::uint64_t>(count, maxSize - upos));
+    return true;
+}
+
+// Writes `count` bytes whole (retrying short writes); answers the number
+// written, with FError() set on a failure.
+std::size_t writeAll(int fd, const char* in, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::write(fd, in + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            // EBADF on a handle we hold: it was not opened for writing.
+            setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+            return done;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// Whether the file has at least one byte after its position (the position
+// does not move).
+bool hasMore(int fd) {
+    off_t pos = ::lseek(fd, 0, SEEK_CUR);
+    char byte;
+    return pos >= 0 && ::pread(fd, &byte, 1, pos) == 1;
+}
+
+} // namespace
+
 long FWrite(int handle, const void* buffer, std::size_t count) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
@@ -184,39 +241,78 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
     }
     count = std::min<std::size_t>(count, LONG_MAX);
     std::size_t allowed = count;
-    if (f->driveInfo.emulated() && count > 0) {
-        // What fits on the emulated volume: the file may grow into its own
-        // last cluster and into the whole clusters still free.
-        struct stat st;
-        off_t pos = ::lseek(f->fd, 0, SEEK_CUR);
-        if (::fstat(f->fd, &st) != 0 || pos < 0) {
-            setError(winErrorFromErrno(errno));
-            return 0;
-        }
-        const std::uint64_t cluster = f->driveInfo.cluster;
-        std::uint64_t used = VolumeUsage(f->driveInfo.root, cluster);
-        std::uint64_t free = f->driveInfo.capacity > used ? f->driveInfo.capacity - used : 0;
-        std::uint64_t maxSize = RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) +
-                                free / cluster * cluster;
-        auto upos = static_cast<std::uint64_t>(pos);
-        allowed = upos >= maxSize
-                      ? 0
-                      : static_cast<std::size_t>(std::min<std::uint64_t>(count, maxSize - upos));
+    if (!writeAllowance(*f, count, allowed))
+        return 0;
+    setError(0);
+    const std::size_t done = writeAll(f->fd, static_cast<const char*>(buffer), allowed);
+    if (done < allowed)
+        return static_cast<long>(done);
+    setError(done < count ? winerr::DiskFull : 0);
+    return static_cast<long>(done);
+}
+
+long FCopy(int source, int target, std::size_t count, bool* readFailed) {
+    bool readFault = false;
+    if (readFailed)
+        *readFailed = false;
+    auto in = FileTable::instance().open.get(source);
+    auto out = FileTable::instance().open.get(target);
+    if (!in || !out) {
+        setError(winerr::InvalidHandle);
+        return 0;
     }
-    const auto* in = static_cast<const char*>(buffer);
+    count = std::min<std::size_t>(count, LONG_MAX);
+    std::size_t allowed = count;
+    if (!writeAllowance(*out, count, allowed))
+        return 0;
+    setError(0);
     std::size_t done = 0;
+    // Inside the kernel while the file systems allow it.
     while (done < allowed) {
-        ssize_t n = ::write(f->fd, in + done, allowed - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            // EBADF on a handle we hold: it was not opened for writing.
-            setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
-            return static_cast<long>(done);
-        }
+        ssize_t n = ::copy_file_range(in->fd, nullptr, out->fd, nullptr, allowed - done, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Not supported here, a fault, or the source's end: the plain copy
+        // below goes on, tells the faulty side and confirms the end (some
+        // file systems answer 0 where they cannot copy).
+        if (n <= 0)
+            break;
         done += static_cast<std::size_t>(n);
     }
-    setError(done < count ? winerr::DiskFull : 0);
+    // Through a buffer for what is left.
+    bool sourceEnded = false;
+    if (done < allowed) {
+        const std::size_t length = std::min(kCopyBufferLength, allowed - done);
+        const auto buffer = std::make_unique_for_overwrite<char[]>(length);
+        while (done < allowed) {
+            const std::size_t want = std::min(length, allowed - done);
+            ssize_t n = ::read(in->fd, buffer.get(), want);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                // EBADF on a handle we hold: it was not opened for reading.
+                setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+                readFault = true;
+                break;
+            }
+            if (n == 0) {
+                sourceEnded = true;
+                break;
+            }
+            const std::size_t put = writeAll(out->fd, buffer.get(), static_cast<std::size_t>(n));
+            done += put;
+            if (put < static_cast<std::size_t>(n))
+                return static_cast<long>(done);
+        }
+    }
+    if (readFault) {
+        if (readFailed)
+            *readFailed = true;
+        return static_cast<long>(done);
+    }
+    // Stopped by the volume's capacity with bytes still to come: a full disk.
+    if (!sourceEnded && done < count && hasMore(in->fd))
+        setError(winerr::DiskFull);
     return static_cast<long>(done);
 }
 

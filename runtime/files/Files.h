@@ -51,6 +51,18 @@ std::string FReadStr(int handle, std::size_t count);
 long FWrite(int handle, const void* buffer, std::size_t count);
 long FWrite(int handle, std::string_view data);
 
+// Buffer size of FCopy where the kernel cannot copy between the two files.
+inline constexpr std::size_t kCopyBufferLength = 1 << 20;
+
+// Copies up to `count` bytes from `source`'s position to `target`'s position
+// (both move on), inside the kernel where the file systems allow it; answers
+// the number of bytes that reached the target. The target's capacity is that
+// of FWrite: on a full disk or emulated volume what fits is written and
+// FError() is 112. A short count with FError() 0: the source ended. A short
+// count with another FError(): a failure, `*readFailed` (when given) telling
+// a failed read of the source from a failed write of the target.
+long FCopy(int source, int target, std::size_t count, bool* readFailed = nullptr);
+
 // Moves the position; answers the new position from the start, -1 on failure.
 std::int64_t FSeek(int handle, std::int64_t offset, int origin = FS_SET);
 

@@ -229,3 +229,46 @@ TEST_F(ProgressBarTest, PaintRedrawsTheLastState) {
 }
 
 } // namespace
+
+// A job displays after every 1000 bytes; a step of less than a pixel draws
+// nothing, and at every step the pixels are those of a full redraw.
+TEST_F(ProgressBarTest, AStepThatChangesNoPixelDrawsNothingAndLeavesTheSamePixels) {
+    for (const rt::Size size : {rt::Size{200, 20}, rt::Size{20, 200}}) {
+        SCOPED_TRACE(size.w);
+        auto stepped = makeBar(size);
+        rt::PresSpaceRef steppedPs = ps;
+        auto full = makeBar(size);
+        stepped->maximum(100000);
+        full->maximum(100000);
+        stepped->caption = "Copia";
+        full->caption = "Copia";
+        std::size_t drawnSteps = 0;
+        for (double v = 0; v <= 100000; v += 1000 / 7.0) {
+            steppedPs->clearRecorded();
+            stepped->display(v);
+            if (!steppedPs->recorded().empty())
+                ++drawnSteps;
+            full->display(v);
+            full->dispatch(rt::Cb::Paint, rt::Value()); // drawn in full whatever changed
+            if (static_cast<long>(v) % 20000 >= 143)
+                continue;
+            for (int x = 0; x < static_cast<int>(size.w); ++x) {
+                for (int y = 0; y < static_cast<int>(size.h); ++y) {
+                    ASSERT_EQ(stepped->pixelAt(x, y), full->pixelAt(x, y))
+                        << "at " << v << ", pixel " << x << "," << y;
+                }
+            }
+        }
+        // About one drawing a pixel of the bar, not one a step.
+        EXPECT_GT(drawnSteps, 150u);
+        EXPECT_LT(drawnSteps, 260u);
+        // A paint after skipped steps draws the whole bar again.
+        steppedPs->clearRecorded();
+        stepped->display(100000);
+        EXPECT_TRUE(steppedPs->recorded().empty());
+        stepped->dispatch(rt::Cb::Paint, rt::Value());
+        EXPECT_GE(steppedPs->recorded().size(), 2u);
+        stepped->destroy();
+        full->destroy();
+    }
+}
