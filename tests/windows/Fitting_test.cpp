@@ -6,7 +6,7 @@
 
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(ToolTipPlacement, JustAboveTheControlAndInsideTheRightEdge) {
             << c.ctlX << " " << c.mouseX;
 }
 
-class AbsolutePositionTest : public DesktopTest {};
+class AbsolutePositionTest : public testutil::DesktopTest {};
 
 TEST_F(AbsolutePositionTest, SumsAncestorsAndDialogBordersUpToTheDesktop) {
     auto dlg = std::make_shared<XbpDialog>();

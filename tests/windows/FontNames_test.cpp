@@ -3,7 +3,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/gui/PresSpace.h"
 #include "runtime/gui/XbpStatic.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 #include "tests/windows/ScalingMetrics.h"
 
 using namespace rt;
@@ -18,12 +18,12 @@ struct CreaCarCase {
     const char* expected;
 };
 
-class FontNamesTest : public DesktopTest {
+class FontNamesTest : public testutil::DesktopTest {
 protected:
     void TearDown() override {
         publics().release("p_CharDesktop");
         publics().release("p_RappWin");
-        DesktopTest::TearDown();
+        testutil::DesktopTest::TearDown();
     }
 };
 

@@ -4,18 +4,18 @@
 
 #include "runtime/core/Settings.h"
 #include "runtime/gui/XbpDialog.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 #include "tests/windows/ScalingMetrics.h"
 
 #include "controls/base/MyStatic.h"
 
-class MainWindowTest : public DesktopTest {
+class MainWindowTest : public testutil::DesktopTest {
 protected:
     std::shared_ptr<rt::XbpDialog> main_ = std::make_shared<rt::XbpDialog>();
     std::unique_ptr<ScopedScalingMetrics> metrics_;
 
     void SetUp() override {
-        DesktopTest::SetUp();
+        testutil::DesktopTest::SetUp();
         metrics_ = std::make_unique<ScopedScalingMetrics>();
         main_->create(rt::AppDesktop(), nullptr, rt::Point{0, 0}, rt::Size{800, 600},
                       rt::PresParams{}, false);
@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         for (const char* n : {"p_MainDrwArea", "p_MainWindow", "p_FontMessage"})
             rt::publics().release(n);
-        DesktopTest::TearDown();
+        testutil::DesktopTest::TearDown();
         metrics_.reset();
     }
     std::shared_ptr<MyStatic> addStatus(rt::Size size) {

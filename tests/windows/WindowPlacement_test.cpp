@@ -5,7 +5,7 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 #include <cmath>
 
 using namespace rt;
@@ -52,17 +52,17 @@ TEST(WindowPlacementArithmetic, DialogSizedByRows) {
     EXPECT_EQ(firstRowY(100, 30, 0.5), 69);
 }
 
-class WindowPlacementTest : public DesktopTest {
+class WindowPlacementTest : public testutil::DesktopTest {
 protected:
     std::shared_ptr<XbpDialog> main_ = std::make_shared<XbpDialog>();
     void SetUp() override {
-        DesktopTest::SetUp();
+        testutil::DesktopTest::SetUp();
         main_->create(AppDesktop(), nullptr, Point{0, 0}, Size{800, 600}, PresParams{}, false);
         publics().set("p_MainDrwArea", Value(main_->drawingArea()));
     }
     void TearDown() override {
         publics().release("p_MainDrwArea");
-        DesktopTest::TearDown();
+        testutil::DesktopTest::TearDown();
     }
     std::shared_ptr<XbpStatic> addStatus(double y, double h) {
         auto st = std::make_shared<XbpStatic>();

@@ -3,7 +3,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "tests/controls/browse/GatePause.h"
-#include "tests/runtime/gui/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 #include <QImage>
 
@@ -14,7 +14,7 @@ using namespace rt;
 
 namespace {
 
-class XbpAnimateTest : public DesktopTest {
+class XbpAnimateTest : public testutil::DesktopTest {
 protected:
     Log log_;
     std::shared_ptr<GatePause> gate_ = std::make_shared<GatePause>(log_);
@@ -31,14 +31,14 @@ protected:
         return p.string();
     }
     void SetUp() override {
-        DesktopTest::SetUp();
+        testutil::DesktopTest::SetUp();
         anim_->init();
         anim_->setPause(gate_);
     }
     void TearDown() override {
         gate_->release();
         anim_->destroy();
-        DesktopTest::TearDown();
+        testutil::DesktopTest::TearDown();
         std::filesystem::remove_all(dir_);
     }
     void create() {

@@ -33,7 +33,7 @@ TEST(DialogFrame, DrawingAreaIsWhatTheFrameLeaves) {
     }
 }
 
-class DialogFrameOnDesktop : public DesktopTest {};
+class DialogFrameOnDesktop : public testutil::DesktopTest {};
 
 TEST_F(DialogFrameOnDesktop, FramelessPlatformGivesEqualSizes) {
     auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{137, 304}, rt::Size{750, 160});

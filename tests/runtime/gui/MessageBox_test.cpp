@@ -27,13 +27,6 @@ QApplication& app() {
     return testutil::application();
 }
 
-void sendKey(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
 // Runs the box modally and lets `act` answer it once it is open.
 int runBox(const rt::BoxRequest& request, const std::function<void(QMessageBox&)>& act) {
     testutil::application();

@@ -29,10 +29,10 @@ public:
     }
 };
 
-class Pauses : public DesktopTest {
+class Pauses : public testutil::DesktopTest {
 protected:
     void SetUp() override {
-        DesktopTest::SetUp();
+        testutil::DesktopTest::SetUp();
         dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{100, 100}, rt::Size{400, 100});
         dlg->create();
         caption = rt::make<rt::XbpStatic>(dlg->drawingArea(), nullptr, rt::Point{3, 60},
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         rt::setSleeper({});
-        DesktopTest::TearDown();
+        testutil::DesktopTest::TearDown();
     }
     std::shared_ptr<rt::XbpDialog> dlg;
     std::shared_ptr<rt::XbpStatic> caption;

@@ -15,16 +15,16 @@ using namespace rt;
 namespace {
 
 // Rows 1..n in an array-like source; column c of row r shows r * 10 + c.
-class BrowseTest : public DesktopTest {
+class BrowseTest : public testutil::DesktopTest {
 protected:
     void SetUp() override {
-        DesktopTest::SetUp();
+        testutil::DesktopTest::SetUp();
         setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3)); // rows 16 high
         dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{600, 400});
         dlg->create();
     }
     void TearDown() override {
-        DesktopTest::TearDown();
+        testutil::DesktopTest::TearDown();
         setTextMetrics(nullptr);
     }
 
