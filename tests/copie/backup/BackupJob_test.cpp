@@ -150,11 +150,12 @@ TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
     EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 6300);
     EXPECT_EQ(bar->current().number(), 6300);
     // 2500: 1000, 1000, 500; 2000: 1000, 1000 and an empty read; 0: one empty
-    // read; 1800: 1000, 800. Each display draws the bar's two boxes.
+    // read; 1800: 1000, 800. Each display that moves the bar draws its two
+    // boxes; the empty reads show the same bar and draw nothing.
     std::size_t boxes = 0;
     for (const auto& p : bar->lockPS()->recorded())
         boxes += p.kind == rt::GraPrimitive::Kind::Box ? 1 : 0;
-    EXPECT_EQ(boxes, 2u * (3 + 3 + 1 + 2));
+    EXPECT_EQ(boxes, 2u * (3 + 2 + 0 + 2));
     EXPECT_EQ(captionLineOf(area)->caption.text(), "Copia archivio C:\\DATI\\D.DBF");
 }
 
