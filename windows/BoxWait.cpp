@@ -35,10 +35,6 @@ std::string fontScreen() {
     return v.isText() ? v.text() : defaultFont().face;
 }
 
-PartRef mainDrawingArea() {
-    return publics().get("p_MainDrwArea").as<XbpIWindow>();
-}
-
 } // namespace
 
 double FIND_HEIGHTCOMBOBOX(const PartRef&, const PresParams& pp) {

@@ -6,6 +6,7 @@
 #include "runtime/gui/DialogModalState.h"
 #include "runtime/gui/EventQueue.h"
 #include "services/EventQueueHelpers.h"
+#include "windows/WindowPlacement.h"
 
 using namespace rt;
 
@@ -16,7 +17,7 @@ std::shared_ptr<MyDialog> CREATE_DIALOGWIN(PartRef parent, PartRef owner, std::o
     if (!parent)
         parent = AppDesktop();
     if (!owner)
-        owner = publics().get("p_MainDrwArea").as<XbpIWindow>();
+        owner = mainDrawingArea();
     auto dlg = std::make_shared<MyDialog>();
     dlg->init();
     dlg->title = title;

@@ -20,10 +20,6 @@ constexpr double kAboveStatus = 2;
 constexpr double kBelowTop = 3;
 constexpr int kStatusName = 2;
 
-PartRef mainDrawingArea() {
-    return publics().get("p_MainDrwArea").as<XbpIWindow>();
-}
-
 bool isCode(const Value& code, const char* letter) {
     return code.isText() && code.text() == letter;
 }
@@ -34,6 +30,10 @@ Size dialogSizeByRows(double refWidth, double pct, double n1, double n2, double 
                       double rappWin, double frameHeight) {
     return {std::trunc(MY_DIVISION(refWidth * pct, 100)),
             std::trunc(n1 * h1 + n2 * h2 + kRowsMargin * rappWin + frameHeight)};
+}
+
+PartRef mainDrawingArea() {
+    return publics().get("p_MainDrwArea").as<XbpIWindow>();
 }
 
 double firstRowY(double daHeight, double h1, double rappWin) {

@@ -29,6 +29,9 @@ double placementY(const rt::Value& code, double top, double statusTop, double h)
 double DIMENSION_WIN(const rt::PartRef& da, const rt::PartRef& ref, double pct, double n1,
                      double n2, double h1, double h2);
 
+// The main drawing area (the public p_MainDrwArea), or nullptr.
+rt::PartRef mainDrawingArea();
+
 // Places the window against p_MainDrwArea and its status area (child 2).
 void SETPOSWINDOW(const rt::PartRef& win, const rt::Value& hc, const rt::Value& vc);
 

@@ -24,6 +24,11 @@ struct SleFilterFlags {
 // `buffer` is the text (UTF-8); markStart the smaller end of the mark.
 int filterSleKey(int key, const SleFilterFlags& flags, std::string_view buffer, int markStart);
 
+// True for the keys of the digits 0..9.
+constexpr bool isDigitKey(int key) {
+    return key >= '0' && key <= '9';
+}
+
 // The upper-case key of a character 91..254 (others unchanged).
 int upperKey(int key);
 

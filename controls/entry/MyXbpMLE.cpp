@@ -6,7 +6,7 @@
 #include "runtime/gui/Focus.h"
 
 namespace {
-const std::string kMenuClass = "MyXbpMLE";
+const std::string kMleMenuClass = "MyXbpMLE";
 } // namespace
 
 void MyXbpMLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
@@ -99,11 +99,11 @@ void MyXbpMLE::keyboard(int nKey) {
 }
 
 std::shared_ptr<rt::XbpMenu> MyXbpMLE::popUpMenu() {
-    return entry::findEditPopupMenu(kMenuClass);
+    return entry::findEditPopupMenu(kMleMenuClass);
 }
 
 void MyXbpMLE::initPopUp() {
-    entry::buildEditPopupMenu(kMenuClass);
+    entry::buildEditPopupMenu(kMleMenuClass);
 }
 
 void MyXbpMLE::enableMenuItems() {

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr double kCaptionGap = 5; // between the label's right edge and the field
-const std::string kMenuClass = "MyXbpSLE";
+const std::string kSleMenuClass = "MyXbpSLE";
 } // namespace
 
 // ---- construction ----------------------------------------------------------------
@@ -328,11 +328,11 @@ void MyXbpSLE::changeTest() {
 // ---- edit popup menu ----------------------------------------------------------------
 
 std::shared_ptr<rt::XbpMenu> MyXbpSLE::popUpMenu() {
-    return entry::findEditPopupMenu(kMenuClass);
+    return entry::findEditPopupMenu(kSleMenuClass);
 }
 
 void MyXbpSLE::initPopUp() {
-    entry::buildEditPopupMenu(kMenuClass);
+    entry::buildEditPopupMenu(kSleMenuClass);
 }
 
 void MyXbpSLE::enableMenuItems() {

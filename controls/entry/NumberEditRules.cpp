@@ -1,5 +1,6 @@
 #include "controls/entry/NumberEditRules.h"
 
+#include "controls/entry/EntryKeyRules.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
@@ -12,10 +13,6 @@ namespace {
 constexpr int thousandsGroup = 3;
 constexpr int lastPrintable = 126;
 constexpr char32_t comma = U',';
-
-bool isDigitKey(int key) {
-    return key >= '0' && key <= '9';
-}
 
 // 1-based position of the first "," in the text, 0 when there is none.
 int commaPos(const std::u32string& t) {

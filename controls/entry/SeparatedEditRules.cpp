@@ -1,5 +1,6 @@
 #include "controls/entry/SeparatedEditRules.h"
 
+#include "controls/entry/EntryKeyRules.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
@@ -13,9 +14,6 @@ constexpr int firstDroppedCode = 65000; // keys from here on are special keys
 
 bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
-}
-bool isDigitKey(int key) {
-    return key >= firstDigitKey && key <= lastDigitKey;
 }
 bool isSeparatorPos(int p) {
     return p == firstSeparator || p == secondSeparator;

@@ -20,13 +20,13 @@ using namespace rt;
 namespace {
 
 // Columns of the three kinds, recording what the browse does to them.
-struct Log {
+struct ColumnLog {
     std::vector<std::string> lines;
 };
 
 class PlainCol : public XbpColumn {
 public:
-    explicit PlainCol(Log* log) : log_(log) {}
+    explicit PlainCol(ColumnLog* log) : log_(log) {}
     void handleEvent(int nEvent, const Value& mp1, const Value& mp2) override {
         if (nEvent == EVENT_KEYBOARD)
             log_->lines.push_back("posted " + std::to_string(int(mp1.number())));
@@ -39,7 +39,7 @@ public:
     bool hasMethod(const std::string& m) const override { return m == "refreshFoot"; }
 
 protected:
-    Log* log_;
+    ColumnLog* log_;
 };
 class CheckCol : public PlainCol {
 public:
@@ -127,7 +127,7 @@ protected:
     std::shared_ptr<XbpDialog> dlg;
     std::shared_ptr<ArrayBrowse> browse;
     Array rows;
-    Log log;
+    ColumnLog log;
     int marked = 0;
 };
 

@@ -74,7 +74,7 @@ TEST_F(DateEditRules, CheckAtFocusLoss) {
     }
 }
 
-struct KeyCase {
+struct DateKeyCase {
     const char* what;
     bool century;
     std::string text;
@@ -86,7 +86,7 @@ struct KeyCase {
 
 TEST_F(DateEditRules, KeySequences) {
     const int tab = rt::KEY_TAB;
-    const KeyCase cases[] = {
+    const DateKeyCase cases[] = {
         {"typing a date jumps both separators",
          false,
          "  /  /  ",

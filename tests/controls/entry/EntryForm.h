@@ -21,6 +21,17 @@
 #include <string>
 #include <vector>
 
+// The names of the blocks that ran, in order.
+using Log = std::vector<std::string>;
+
+// A block that appends `what` to the log and answers `answer`.
+inline rt::Value logBlock(Log& log, std::string what, rt::Value answer = rt::Value()) {
+    return rt::Value(rt::Block([&log, what, answer](const std::vector<rt::Value>&) {
+        log.push_back(what);
+        return answer;
+    }));
+}
+
 // Real input for the focused part, each followed by a run of the queue.
 // The widget that receives the keys: the focused part's control.
 inline QWidget* keyTarget() {

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
-
 class MleTest : public EntryForm {
 protected:
     void SetUp() override {

@@ -13,15 +13,6 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-rt::Value logBlock(Log& log, std::string what, rt::Value answer = rt::Value()) {
-    return rt::Value(rt::Block([&log, what, answer](const std::vector<rt::Value>&) {
-        log.push_back(what);
-        return answer;
-    }));
-}
-
 class SleTest : public EntryForm {
 protected:
     std::shared_ptr<MyXbpSLE> field(double y, const std::string& text = "") {

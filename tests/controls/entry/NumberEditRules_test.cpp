@@ -113,7 +113,7 @@ TEST(NumberEditRules, TextsForSetDataAndTheDataLink) {
     EXPECT_EQ(entry::numberLinkText(true, 1, show), std::nullopt);
 }
 
-struct KeyCase {
+struct NumberKeyCase {
     const char* what;
     std::string text;
     Mark mark;
@@ -123,7 +123,7 @@ struct KeyCase {
     int beeps = 0;
 };
 
-void runKeys(const KeyCase& c, const entry::NumberShape& shape) {
+void runKeys(const NumberKeyCase& c, const entry::NumberShape& shape) {
     SCOPED_TRACE(c.what);
     FakeEntryLine line(c.text, c.mark, shape.aLength);
     for (int k : c.keys)
@@ -135,7 +135,7 @@ void runKeys(const KeyCase& c, const entry::NumberShape& shape) {
 
 TEST(NumberEditRules, KeysWithTwoDecimals) {
     const entry::NumberShape shape{10, 2}; // seven integer places
-    const KeyCase cases[] = {
+    const NumberKeyCase cases[] = {
         {"a digit replaces the selected input form", "    -12,50", {1, 11}, {'7'}, "7", {2, 2}},
         {"the seventh integer digit brings the comma",
          "",
@@ -181,7 +181,7 @@ TEST(NumberEditRules, KeysWithTwoDecimals) {
 
 TEST(NumberEditRules, KeysWithoutDecimals) {
     const entry::NumberShape shape{5, 0};
-    const KeyCase cases[] = {
+    const NumberKeyCase cases[] = {
         {"no comma without decimals", "12", {3, 3}, {',', '.'}, "12", {3, 3}},
         {"digits up to the typing limit",
          "",

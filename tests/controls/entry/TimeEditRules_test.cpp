@@ -15,7 +15,7 @@ constexpr int R = rt::KEY_RIGHT;
 constexpr int DEL = rt::KEY_DEL;
 constexpr int BS = rt::KEY_BACKSPACE;
 
-struct KeyCase {
+struct TimeKeyCase {
     const char* what;
     std::string text;
     Mark mark;
@@ -26,7 +26,7 @@ struct KeyCase {
     bool deleteWithSpace = false;
 };
 
-FakeEntryLine typeInto(const KeyCase& c) {
+FakeEntryLine typeInto(const TimeKeyCase& c) {
     FakeEntryLine line(c.text, c.mark, entry::timeLayout(c.seconds).length);
     const entry::SeparatedRules rules = entry::timeRules(c.seconds, c.deleteWithSpace);
     for (int k : c.keys)
@@ -35,7 +35,7 @@ FakeEntryLine typeInto(const KeyCase& c) {
 }
 
 TEST(TimeEditRules, KeySequences) {
-    const KeyCase cases[] = {
+    const TimeKeyCase cases[] = {
         {"typing fills a freshly marked blank field",
          "  :  ",
          {1, 6},

@@ -8,15 +8,6 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-rt::Value logBlock(Log& log, std::string what, rt::Value answer = rt::Value()) {
-    return rt::Value(rt::Block([&log, what, answer](const std::vector<rt::Value>&) {
-        log.push_back(what);
-        return answer;
-    }));
-}
-
 class TimeSleTest : public EntryForm {
 protected:
     void SetUp() override {

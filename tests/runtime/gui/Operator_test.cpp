@@ -297,9 +297,19 @@ struct AvailabilityCase {
     bool available;
 };
 
+// The answer is decided before any application object exists, so each case
+// runs in a freshly started copy of this program, not in a fork of a process
+// whose earlier tests already made one.
 class OperatorAvailability : public testing::Test {
 protected:
+    void SetUp() override {
+        savedStyle_ = GTEST_FLAG_GET(death_test_style);
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+    void TearDown() override { GTEST_FLAG_SET(death_test_style, savedStyle_); }
+
     QTemporaryDir dir_;
+    std::string savedStyle_;
 };
 
 TEST_F(OperatorAvailability, ProgramWithoutOperatorEndsWithCode2) {
