@@ -182,6 +182,10 @@ template <class Item> bool ChoiceGroup<Item>::qualifiesAsNeighbour(const rt::Par
 }
 
 template <class Item> void ChoiceGroup<Item>::findPrevNextXbp() {
+    searchNeighbours(true, true);
+}
+
+template <class Item> void ChoiceGroup<Item>::searchNeighbours(bool prev, bool next) {
     rt::PartRef p = parent();
     if (!p)
         return;
@@ -194,9 +198,9 @@ template <class Item> void ChoiceGroup<Item>::findPrevNextXbp() {
         qualifies.push_back(qualifiesAsNeighbour(children[i]));
     }
     const NeighbourIndexes found = neighbourIndexes(qualifies, own);
-    if (found.prev)
+    if (prev && found.prev)
         prevXbp_ = children[*found.prev];
-    if (found.next)
+    if (next && found.next)
         nextXbp_ = children[*found.next];
 }
 

@@ -120,6 +120,8 @@ protected:
     bool usable(int n) const;
     // The group's parent's children that the focus may leave the group for.
     bool qualifiesAsNeighbour(const rt::PartRef& child) const;
+    // findPrevNextXbp for the previous control, the next one or both.
+    void searchNeighbours(bool prev, bool next);
 
     // ---- what each group adds ----------------------------------------------
     virtual double widthMargin() const = 0; // added to the measured width

@@ -47,9 +47,7 @@ void XbpCheckGroup::wireItem(MyCheckBox& item, const std::weak_ptr<ChoiceGroup>&
 
 void XbpCheckGroup::afterItems() {
     // The group is its parent's last child now: only the previous control.
-    rt::PartRef next = nextXbp();
-    findPrevNextXbp();
-    nextXbp_ = next;
+    searchNeighbours(true, false);
     saveTabStop_ = tabStop;
 }
 

@@ -242,6 +242,13 @@ TEST_F(XbpCheckGroupTest, SpaceTogglesTheCurrentItemWithoutTheSelectedBlock) {
     EXPECT_EQ(calls[0], rt::Value(true));
     EXPECT_EQ(rt::SetAppFocus(), item(3));
     EXPECT_EQ(group->current(), 3);
+
+    click(item(1)->label()); // so does a click on an item's text
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1], rt::Value(true));
+    EXPECT_EQ(rt::SetAppFocus(), item(1));
+    EXPECT_EQ(group->current(), 1);
+    EXPECT_EQ(ints(group->editBuffer()), (std::vector<int>{1, 3}));
 }
 
 TEST_F(XbpCheckGroupTest, SpaceIgnoresADisabledItem) {
