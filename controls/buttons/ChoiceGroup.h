@@ -55,7 +55,7 @@ public:
     // keeping its size), then makes one item per caption: the group is their
     // parent and owner, they get the group's presentation parameters, tab
     // stop (the first none) and hint, and the tab-group codes first / within
-    // / last.
+    // / last. On a group already created it does nothing, as on every part.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
                 std::optional<rt::Point> pos = std::nullopt,
                 std::optional<rt::Size> size = std::nullopt,
