@@ -1,4 +1,5 @@
 // Shows a dialog with each of the library's buttons, enabled and disabled,
+// and a check group and a radio group above them (one item of each disabled),
 // the first check box focused, for a few seconds, for a look at the screen.
 //
 //   demo-buttons [seconds]   (default 20)
@@ -8,6 +9,8 @@
 #include "controls/buttons/MyCheckBox.h"
 #include "controls/buttons/MyPushButton.h"
 #include "controls/buttons/MyRadioButton.h"
+#include "controls/buttons/XbpCheckGroup.h"
+#include "controls/buttons/XbpRadioGroup.h"
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     p.declare("p_ColBGVideo", rgb(212, 208, 200));
     p.declare("p_FontPushBt", "Arial");
 
-    auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{100, 200}, rt::Size{460, 260});
+    auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{100, 200}, rt::Size{460, 400});
     dlg->title = "Pulsanti";
     dlg->create();
     auto area = dlg->drawingArea();
@@ -73,6 +76,17 @@ int main(int argc, char** argv) {
     iconOff->iconCaption = rt::ICON_MAIN;
     iconOff->create();
     iconOff->disable();
+
+    auto checks = rt::make<XbpCheckGroup>();
+    checks->caption = "Archivi";
+    checks->captions = {{"Clienti"}, {"Fornitori", false}, {"Magazzino"}};
+    checks->create(area, nullptr, rt::Point{20, 250});
+    checks->setData(rt::Array{1, 3});
+    auto radios = rt::make<XbpRadioGroup>();
+    radios->caption = "Periodo";
+    radios->captions = {{"Giorno"}, {"Mese"}, {"Anno", false}};
+    radios->create(area, nullptr, rt::Point{240, 250});
+    radios->setData(2);
 
     dlg->show();
     rt::SetAppFocus(check);
