@@ -3,7 +3,7 @@
 # prints nothing and touches nothing when all of them are already there.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   qt6-base-dev libgl-dev
   libasound2-dev
   libgtest-dev libgmock-dev
