@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -156,17 +158,12 @@ TEST(WaveFile, ToneHasItsLengthAndStartsSilent) {
 class RecordedSound : public testing::Test {
 protected:
     void SetUp() override {
-        fake_ = std::make_shared<rt::SoundRecording>();
-        rt::setSoundBackend(fake_);
         ASSERT_TRUE(dir_.isValid());
-        rt::DriveMap::instance().load("M=" + dir_.path().toStdString() + ";C=/");
+        drives_.emplace("M=" + dir_.path().toStdString() + ";C=/");
     }
-    void TearDown() override {
-        rt::resetSoundBackend();
-        rt::DriveMap::instance().loadFromEnvironment();
-    }
-    std::shared_ptr<rt::SoundRecording> fake_;
+    testutil::SoundScope<rt::SoundRecording> fake_;
     QTemporaryDir dir_;
+    std::optional<testutil::DriveMapScope> drives_;
 };
 
 TEST_F(RecordedSound, BeepsAndDeviceCountGoToTheBackend) {
