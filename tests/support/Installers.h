@@ -19,9 +19,11 @@
 
 namespace testutil {
 
-// A drive map (VAULT_DRIVES syntax); at the end the one of the environment.
+// A drive map (VAULT_DRIVES syntax), or without one whatever maps the test
+// loads meanwhile; at the end the one of the environment.
 class DriveMapScope {
 public:
+    DriveMapScope() = default;
     explicit DriveMapScope(const std::string& drives) { rt::DriveMap::instance().load(drives); }
     ~DriveMapScope() { rt::DriveMap::instance().loadFromEnvironment(); }
     DriveMapScope(const DriveMapScope&) = delete;
