@@ -42,8 +42,10 @@ void APPSYS(const std::string& title) {
     window->taskList = true;
 
     // The control that had the input focus when the window lost the display
-    // focus gets it back when the window regains it. Shared by both blocks.
-    auto l_SaveFocus = std::make_shared<rt::PartRef>();
+    // focus gets it back when the window regains it. Shared by both blocks,
+    // which the window owns: the control is held weakly, since it may be the
+    // window itself (or one of its children) and must not keep it alive.
+    auto l_SaveFocus = std::make_shared<rt::PartWeak>();
     window->setSlot(rt::Cb::KillDisplayFocus,
                     rt::Block([l_SaveFocus](const std::vector<rt::Value>&) {
                         *l_SaveFocus = rt::SetAppFocus();
@@ -51,8 +53,8 @@ void APPSYS(const std::string& title) {
                     }));
     window->setSlot(rt::Cb::SetDisplayFocus,
                     rt::Block([l_SaveFocus](const std::vector<rt::Value>&) {
-                        if (*l_SaveFocus)
-                            rt::SetAppFocus(*l_SaveFocus);
+                        if (const rt::PartRef saved = l_SaveFocus->lock())
+                            rt::SetAppFocus(saved);
                         return rt::Value();
                     }));
 

@@ -89,6 +89,22 @@ TEST_F(MainWindow, GivesTheFocusBackToTheControlThatHadItWhenItWasLeft) {
     EXPECT_EQ(rt::SetAppFocus(), window);
 }
 
+TEST_F(MainWindow, IsFreedOnceNothingButItsOwnBlocksRefersToIt) {
+    // Left and regained with the window itself focused: its blocks have
+    // seen it as the control to give the focus back to.
+    window->dispatch(rt::Cb::KillDisplayFocus);
+    window->dispatch(rt::Cb::SetDisplayFocus);
+    ASSERT_EQ(rt::SetAppFocus(), window);
+
+    const std::weak_ptr<MyDialog> weak = window;
+    window->destroy();
+    window.reset();
+    rt::SetAppWindow(nullptr);
+    rt::SetAppFocus(nullptr);
+    rt::publics().clear();
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(MainWindow, ProgressAreaIsSixUnitsNarrowerThanItsParent) {
     for (const double width : {744.0, 400.0}) {
         auto dialog = std::make_shared<MyDialog>();

@@ -2,7 +2,6 @@
 // the medium, in the source and in the target folder, accented capitals and
 // trailing blanks in the paths given. Every run is bounded; nothing is ever
 // written outside the medium and the folders the programs were given.
-#include "tests/e2e/FileLayerProbe.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -68,12 +67,7 @@ protected:
     }
 };
 
-#define NEEDS(probe, what)                                                                         \
-    if (!e2e::probe())                                                                             \
-    GTEST_SKIP() << "the file layer does not yet " what
-
 TEST_F(HostileWorld, AFifoSwappedInForASourceFileIsAReadFailure) {
-    NEEDS(fifoOpenFailsAtOnce, "open a FIFO without blocking");
     source("A.DBF", 3000);
     source("B.DBF", 3000);
     // The same folder on another medium, B.DBF a FIFO there: swapped in while
@@ -101,7 +95,6 @@ TEST_F(HostileWorld, AFifoInPlaceOfTheDataFileOrOfATargetFileStopsTheRestore) {
               "ATTENZIONE!\nErrore durante la cancellazione del file c:\\out\\A.DBF.");
     fs::remove(out / "A.DBF");
 
-    NEEDS(fifoOpenFailsAtOnce, "open a FIFO without blocking");
     const fs::path data = box.root() / "vol1/COPIE/FBACK001.REC";
     fs::remove(data);
     ASSERT_EQ(::mkfifo(data.c_str(), 0600), 0);
@@ -145,7 +138,6 @@ TEST_F(MediumLinks, ATestFileLinkIsLeftAloneAndNeverWrittenThrough) {
 }
 
 TEST_F(MediumLinks, ControlAndDataFileLinksAreNeverWrittenThrough) {
-    NEEDS(createNeverFollowsLinks, "refuse to create a file through a link");
     source("A.DBF", 1500);
     for (const char* name : {"COPIE/FCTRL001.REC", "COPIE/FBACK001.REC"})
         for (const bool dangling : {false, true})
@@ -168,7 +160,6 @@ TEST_F(HostileWorld, ADanglingLinkInTheRestoreTargetIsNotFollowed) {
 }
 
 TEST_F(HostileWorld, LinkedSourceFilesAreBackedUpAsTheirFilesLinkedFoldersStayOut) {
-    NEEDS(listingShowsFileLinks, "list links to ordinary files");
     source("A.DBF", 1500);
     sources["L.DBF"] = volume_files::pattern(2500, 99);
     e2e::writeFile(outside / "real.dbf", sources["L.DBF"]);
@@ -183,7 +174,6 @@ TEST_F(HostileWorld, LinkedSourceFilesAreBackedUpAsTheirFilesLinkedFoldersStayOu
 }
 
 TEST_F(HostileWorld, AnAccentedCapitalInTheTargetFolderIsFound) {
-    NEEDS(pathsFoldLatin1, "fold accented capitals in paths");
     source("A.DBF", 1500);
     ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
     const fs::path target = box.dir("c/\xC3\x80"
@@ -196,7 +186,6 @@ TEST_F(HostileWorld, AnAccentedCapitalInTheTargetFolderIsFound) {
 }
 
 TEST_F(HostileWorld, ATrailingBlankInTheBackupFolderNamesTheSameFolder) {
-    NEEDS(componentsDropTrailingBlanks, "drop trailing blanks from path components");
     source("A.DBF", 1500);
     ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE "}, volume("vol1")).exitCode, 0);
     EXPECT_FALSE(fs::exists(box.root() / "vol1/COPIE "));

@@ -7,26 +7,21 @@
 #include <QJsonObject>
 
 #include "tests/copie/VolumeFiles.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempTree.h"
 
-#include <cstdint>
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace e2e {
 
 namespace fs = std::filesystem;
 
 // The longest a program may run in a test before it is taken to hang.
-inline constexpr int kRunLimitSeconds = 120;
+inline constexpr std::chrono::seconds kRunLimit{120};
 
 // One message box as the transcript recorded it.
 struct Box {
@@ -71,7 +66,9 @@ inline std::vector<Box> readTranscript(const fs::path& path) {
 // Runs `program` with `args` (an argument vector, no shell) in `workDir`:
 // VAULT_DRIVES = drives, the operator's `answers` one a line in `script`, a
 // fresh `transcript`, pauses shortened to none; the program's standard error
-// goes to `errors` when one is given. Answers the exit code.
+// goes to `errors` when one is given. Answers the exit code; a program that
+// hangs (a FIFO opened for ever) is killed after kRunLimit and answers
+// 128 + SIGKILL.
 inline int runScripted(const std::string& program, const std::vector<std::string>& args,
                        const std::string& drives, const std::vector<std::string>& answers,
                        const fs::path& workDir, const fs::path& script, const fs::path& transcript,
@@ -83,53 +80,17 @@ inline int runScripted(const std::string& program, const std::vector<std::string
     writeFile(script, text);
     fs::remove(transcript);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("VAULT_DRIVES=", 0) == 0 || entry.rfind("VAULT_OPERATOR=", 0) == 0 ||
-            entry.rfind("VAULT_TRANSCRIPT=", 0) == 0 || entry.rfind("VAULT_PAUSE_SCALE=", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    env.push_back("VAULT_DRIVES=" + drives);
-    env.push_back("VAULT_OPERATOR=" + script.string());
-    env.push_back("VAULT_TRANSCRIPT=" + transcript.string());
-    env.push_back("VAULT_PAUSE_SCALE=0");
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argvText{program};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argvText)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(workDir.c_str()) != 0)
-            _exit(127);
-        if (!errors.empty()) {
-            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0)
-                dup2(fd, 2);
-        }
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
-    // A program that hangs (a FIFO opened for ever) is killed: every run is
-    // bounded, and a killed run answers 128 + SIGKILL.
-    int status = 0;
-    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-        if (waited >= kRunLimitSeconds * 10) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        usleep(100 * 1000);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    testutil::ChildProcess child;
+    child.argv = {program};
+    child.argv.insert(child.argv.end(), args.begin(), args.end());
+    child.env = {{"VAULT_DRIVES", drives},
+                 {"VAULT_OPERATOR", script.string()},
+                 {"VAULT_TRANSCRIPT", transcript.string()},
+                 {"VAULT_PAUSE_SCALE", "0"}};
+    child.workDir = workDir;
+    child.err = errors;
+    child.limit = kRunLimit;
+    return child.run();
 }
 
 // A scratch folder removed at the end of the test.

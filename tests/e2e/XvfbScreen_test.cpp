@@ -9,6 +9,7 @@
 // the screen as it was checked.
 
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QApplication>
 #include <QColor>
@@ -21,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -60,74 +60,6 @@ std::string onPath(const std::string& name) {
     return {};
 }
 
-// A process started by the test (argument vector, no shell), ended by it.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& env,
-          const fs::path& errors = {}, int keepFd = -1) {
-        std::vector<std::string> a = args, e = env;
-        std::vector<char*> argv, envp;
-        for (auto& s : a)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
-        for (auto& s : e)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
-        pid_ = fork();
-        if (pid_ == 0) {
-            for (int fd = 3; fd < 256; ++fd)
-                if (fd != keepFd)
-                    close(fd);
-            if (!errors.empty()) {
-                const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                if (fd >= 0)
-                    dup2(fd, 2);
-            }
-            execve(argv[0], argv.data(), envp.data());
-            _exit(127);
-        }
-    }
-    ~Child() { stop(); }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool running() {
-        if (pid_ <= 0)
-            return false;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return false;
-        }
-        return true;
-    }
-    void stop() {
-        if (!running())
-            return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
-// The environment of the test process without the entries named.
-std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        bool drop = false;
-        for (const auto& n : names)
-            drop = drop || entry.rfind(n + "=", 0) == 0;
-        if (!drop)
-            env.push_back(entry);
-    }
-    return env;
-}
-
 // Waits for `ready`, handling the test's own window-system events meanwhile.
 bool waitFor(const std::function<bool()>& ready, int timeoutMs) {
     QElapsedTimer t;
@@ -142,18 +74,25 @@ bool waitFor(const std::function<bool()>& ready, int timeoutMs) {
 }
 
 // Starts Xvfb on a free display; answers its number, or nullopt.
-std::optional<int> startXvfb(std::unique_ptr<Child>& server) {
+std::optional<int> startXvfb(testutil::RunningChild& server) {
     const std::string xvfb = onPath("Xvfb");
     if (xvfb.empty())
         return std::nullopt;
+    // The server writes its display number into the pipe's write end, the
+    // only end it inherits.
     int fds[2];
-    if (pipe(fds) != 0)
+    if (pipe2(fds, O_CLOEXEC) != 0 || fcntl(fds[1], F_SETFD, 0) != 0)
         return std::nullopt;
-    server = std::make_unique<Child>(
-        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24",
-                                 "-nolisten", "tcp"},
-        environmentWithout({}), fs::path(), fds[1]);
+    testutil::ChildProcess child;
+    child.argv = {xvfb,
+                  "-displayfd",
+                  std::to_string(fds[1]),
+                  "-screen",
+                  "0",
+                  std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24",
+                  "-nolisten",
+                  "tcp"};
+    server = child.start();
     close(fds[1]);
     std::string text;
     pollfd p{fds[0], POLLIN, 0};
@@ -187,10 +126,10 @@ protected:
         static char name[] = "xvfb_screen_test";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv); // lives for the rest of the process
-        auto env = environmentWithout({"DISPLAY"});
-        env.push_back("DISPLAY=" + displayName());
-        windowManager() =
-            std::make_unique<Child>(std::vector<std::string>{openbox, "--sm-disable"}, env);
+        testutil::ChildProcess wm;
+        wm.argv = {openbox, "--sm-disable"};
+        wm.env = {{"DISPLAY", displayName()}};
+        windowManager() = wm.start();
         // The window manager runs once it frames a new window.
         framed() = waitFor(
             [] {
@@ -203,8 +142,8 @@ protected:
             kStartMs);
     }
     static void TearDownTestSuite() {
-        windowManager().reset();
-        server().reset();
+        windowManager().stop();
+        server().stop();
     }
     void SetUp() override {
         if (displayName().empty())
@@ -213,12 +152,12 @@ protected:
             GTEST_SKIP() << "openbox is missing or framed no window";
     }
 
-    static std::unique_ptr<Child>& server() {
-        static std::unique_ptr<Child> c;
+    static testutil::RunningChild& server() {
+        static testutil::RunningChild c;
         return c;
     }
-    static std::unique_ptr<Child>& windowManager() {
-        static std::unique_ptr<Child> c;
+    static testutil::RunningChild& windowManager() {
+        static testutil::RunningChild c;
         return c;
     }
     static std::string& displayName() {
@@ -265,16 +204,20 @@ TEST_F(XvfbScreen, PhaseCaptionIsOnTheScreenDuringThePause) {
     const fs::path errors = box / "stderr.txt";
     e2e::writeFile(script, "yes\n");
 
-    auto env = environmentWithout({"DISPLAY", "QT_QPA_PLATFORM", "VAULT_DRIVES", "VAULT_OPERATOR",
-                                   "VAULT_TRANSCRIPT", "VAULT_PAUSE_SCALE", "XDG_RUNTIME_DIR"});
-    env.push_back("DISPLAY=" + displayName());
-    env.push_back("VAULT_DRIVES=C=" + c.string() + ";A=" + box.dir("vol1").string() +
-                  ",capacity=1457664,cluster=512");
-    env.push_back("VAULT_OPERATOR=" + script.string());
-    env.push_back("VAULT_TRANSCRIPT=" + transcript.string());
-    // The half-second pause after the phase caption lasts long enough to look.
-    env.push_back("VAULT_PAUSE_SCALE=400");
-    Child program({VAULTSAVE_BIN, "C:\\DATI\\*.*", "A:\\COPIE\\"}, env, errors);
+    testutil::ChildProcess child;
+    child.argv = {VAULTSAVE_BIN, "C:\\DATI\\*.*", "A:\\COPIE\\"};
+    child.env = {{"DISPLAY", displayName()},
+                 {"QT_QPA_PLATFORM", std::nullopt},
+                 {"XDG_RUNTIME_DIR", std::nullopt},
+                 {"VAULT_DRIVES", "C=" + c.string() + ";A=" + box.dir("vol1").string() +
+                                      ",capacity=1457664,cluster=512"},
+                 {"VAULT_OPERATOR", script.string()},
+                 {"VAULT_TRANSCRIPT", transcript.string()},
+                 // The half-second pause after the phase caption lasts long
+                 // enough to look.
+                 {"VAULT_PAUSE_SCALE", "400"}};
+    child.err = errors;
+    testutil::RunningChild program = child.start();
 
     // The volume question answered, the job shows its phase and pauses.
     ASSERT_TRUE(waitFor([&] { return e2e::readTranscript(transcript).size() == 1; }, kPhaseMs))

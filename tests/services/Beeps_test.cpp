@@ -3,6 +3,8 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/platform/SoundRecording.h"
+#include "tests/support/EnvScope.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +33,12 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "media");
-        setenv("VAULT_REGISTRY", (dir_ / "registry.reg").c_str(), 1);
-        rt::DriveMap::instance().load("S=" + dir_.string());
-        sound_ = std::make_shared<rt::SoundRecording>();
-        rt::setSoundBackend(sound_);
+        registry_.emplace("VAULT_REGISTRY", (dir_ / "registry.reg").string());
+        drives_.emplace("S=" + dir_.string());
     }
     void TearDown() override {
-        rt::resetSoundBackend();
         unsetenv("VT_SOUNDS");
-        setenv("VAULT_REGISTRY", "/nonexistent/registry.reg", 1);
-        rt::DriveMap::instance().loadFromEnvironment();
+        drives_.reset();
         fs::remove_all(dir_);
     }
     void restoreUp(const std::optional<std::string>& value) {
@@ -52,7 +50,9 @@ protected:
         }
     }
     fs::path dir_;
-    std::shared_ptr<rt::SoundRecording> sound_;
+    testutil::SoundScope<rt::SoundRecording> sound_;
+    std::optional<testutil::EnvScope> registry_;
+    std::optional<testutil::DriveMapScope> drives_;
 };
 
 TEST_F(BeepsTest, BeepByTypeAndDeviceCount) {

@@ -8,6 +8,7 @@
 #include "runtime/core/DateFormat.h"
 #include "runtime/core/Process.h"
 #include "tests/support/EnvScope.h"
+#include "tests/support/Installers.h"
 #include "tests/support/TimeServerFake.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,9 @@ TEST(ConvStrUnicode, WidensEveryByte) {
 
 class DateTimeServerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::resetDateSettings();
-        // The workstation's clock, for the fallbacks: 14:07:59 on 2 March 2011.
-        rt::setClock([] { return 14 * 3600 + 7 * 60 + 59.0; });
-        rt::setToday([] { return rt::Date::fromYmd(2011, 3, 2); });
-    }
-    void TearDown() override {
-        rt::setClock({});
-        rt::setToday({});
-        rt::resetDateSettings();
-    }
+    // The workstation's clock, for the fallbacks: 14:07:59 on 2 March 2011.
+    testutil::ClockScope clock{[] { return 14 * 3600 + 7 * 60 + 59.0; }};
+    testutil::DateScope dates{[] { return rt::Date::fromYmd(2011, 3, 2); }};
 
     // Asks a server answering `utc` from a workstation in time zone `tz`.
     std::pair<std::string, rt::Date> ask(const std::string& tz, Moment utc,
@@ -105,6 +98,10 @@ TEST_F(DateTimeServerTest, ServerNameFromThePath) {
 
 TEST_F(DateTimeServerTest, WorkstationClockWhenTheServerGivesNoUsableAnswer) {
     const rt::Date today = rt::Date::fromYmd(2011, 3, 2);
+    // Every look at the query's clock moves it on by half the time-out: the
+    // wait after an unusable answer ends at once instead of in real time.
+    auto t = std::chrono::steady_clock::time_point{};
+    testutil::TimeServerClockScope clock([&] { return t += rt::kTimeServerTimeout / 2; });
     struct Case {
         const char* what;
         testutil::SntpFakeServer::Responder responder;

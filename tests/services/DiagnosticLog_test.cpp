@@ -3,6 +3,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,11 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("vault-log-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        rt::DriveMap::instance().load("L=" + dir_.string());
+        drives_.emplace("L=" + dir_.string());
     }
     void TearDown() override {
         rt::FCloseAll();
-        rt::DriveMap::instance().loadFromEnvironment();
+        drives_.reset();
         fs::remove_all(dir_);
     }
     std::string contents() const {
@@ -33,6 +34,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     fs::path dir_;
+    std::optional<testutil::DriveMapScope> drives_;
 };
 
 TEST_F(DiagnosticLog, LinesEndWithCarriageReturnLineFeed) {

@@ -9,6 +9,7 @@
 #include "runtime/platform/SoundRecording.h"
 #include "runtime/platform/StructLibrary.h"
 #include "services/DateTimeServer.h"
+#include "tests/support/Installers.h"
 #include "tests/support/TimeServerFake.h"
 
 #include <QTemporaryDir>
@@ -66,18 +67,15 @@ TEST(DllBindings, RegistryQueryWritesInPlaceWithinTheBuffer) {
 }
 
 TEST(DllBindings, SoundEntriesReachTheBackend) {
-    auto fake = std::make_shared<rt::SoundRecording>();
+    testutil::SoundScope<rt::SoundRecording> fake;
     fake->devices = 0;
-    rt::setSoundBackend(fake);
     EXPECT_EQ(WAVEOUTGETNUMDEVS(), 0u);
     EXPECT_NE(MESSAGEBEEP(48), 0);
     EXPECT_EQ(fake->beeps, std::vector<unsigned>{48});
-    rt::resetSoundBackend();
 }
 
 TEST(DllBindings, ShellEntriesKeepTheCallersBufferLength) {
-    auto fake = std::make_shared<rt::ShellRecording>();
-    rt::setShellBackend(fake);
+    testutil::ShellScope<rt::ShellRecording> fake;
     QTemporaryDir dir;
     fake->answer = rt::ShellChoice{true, "/usr/share", "share"};
 
@@ -105,7 +103,6 @@ TEST(DllBindings, ShellEntriesKeepTheCallersBufferLength) {
     EXPECT_EQ(path.substr(0, path.find('\0')), "C:\\usr\\share");
     COTASKMEMFREE(list);
     EXPECT_EQ(SHGETPATHFROMIDLIST(list, path), 0);
-    rt::resetShellBackend();
 }
 
 TEST(DllBindings, MailRefusesABlockThatIsNoMessage) {

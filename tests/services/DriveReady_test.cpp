@@ -8,6 +8,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Drives.h"
+#include "tests/support/Installers.h"
 
 #include <QTemporaryDir>
 
@@ -25,19 +26,18 @@ protected:
         root = dir.path().toStdString();
         std::filesystem::create_directories(root + "/vol");
         std::ofstream(root + "/plain.txt") << "x";
-        rt::DriveMap::instance().load("C=/;A=" + root + "/vol;B=" + root + "/gone;F=" + root +
-                                      "/plain.txt");
+        drives.emplace("C=/;A=" + root + "/vol;B=" + root + "/gone;F=" + root + "/plain.txt");
         rt::setCurDrive("C");
         rt::publics().declare("p_InstallFolder", "C:\\Install\\");
     }
     void TearDown() override {
         rt::publics().release("p_InstallFolder");
         rt::SetDefaultFolder("");
-        rt::DriveMap::instance().loadFromEnvironment();
     }
 
     QTemporaryDir dir;
     std::string root;
+    std::optional<testutil::DriveMapScope> drives;
 };
 
 TEST_F(DriveReadyTest, ResultCodesTable) {

@@ -9,6 +9,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/platform/ShellRecording.h"
 #include "tests/support/Application.h"
+#include "tests/support/Installers.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -26,19 +27,14 @@ protected:
         root = dir.path().toStdString();
         std::filesystem::create_directories(root + "/c/Dati/Ditta 1");
         std::filesystem::create_directories(root + "/outside");
-        rt::DriveMap::instance().load("C=" + root + "/c");
-        fake = std::make_shared<rt::ShellRecording>();
-        rt::setShellBackend(fake);
+        drives.emplace("C=" + root + "/c");
         held = rt::shellItemListsHeld();
-    }
-    void TearDown() override {
-        rt::resetShellBackend();
-        rt::DriveMap::instance().loadFromEnvironment();
     }
 
     QTemporaryDir dir;
     std::string root;
-    std::shared_ptr<rt::ShellRecording> fake;
+    std::optional<testutil::DriveMapScope> drives;
+    testutil::ShellScope<rt::ShellRecording> fake;
     std::size_t held = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/platform/SoundRecording.h"
+#include "tests/support/Installers.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -67,8 +68,6 @@ protected:
         setenv("VAULT_REGISTRY", (dir_ / "registry.reg").c_str(), 1);
         setenv("VAULT_TRANSCRIPT", (dir_ / "boxes.jsonl").c_str(), 1);
         answers({});
-        sound_ = std::make_shared<ProbingSound>();
-        rt::setSoundBackend(sound_);
         rt::publics().clear();
         rt::SetAppFocus(nullptr);
         rt::SetAppWindow(nullptr);
@@ -80,7 +79,6 @@ protected:
         if (dialog_) {
             dialog_->destroy();
         }
-        rt::resetSoundBackend();
         rt::Operator::instance().setPerson({});
         unsetenv("VAULT_OPERATOR");
         unsetenv("VAULT_TRANSCRIPT");
@@ -125,7 +123,7 @@ protected:
     }
 
     fs::path dir_;
-    std::shared_ptr<ProbingSound> sound_;
+    testutil::SoundScope<ProbingSound> sound_;
     std::shared_ptr<rt::XbpDialog> dialog_;
 };
 

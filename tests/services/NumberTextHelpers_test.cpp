@@ -3,6 +3,7 @@
 #include "services/TextHelpers.h"
 
 #include "runtime/core/DateFormat.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(DateDigits, FixedLayoutsIndependentOfTheDateFormat) {
 
 TEST(Dwob, FollowsTheDateFormatWithoutSlashes) {
     const rt::Date july13 = rt::Date::fromYmd(2009, 7, 13);
-    rt::resetDateSettings();
+    testutil::DateScope dates;
     EXPECT_EQ(DWOB(july13), "071309");
     EXPECT_EQ(DWOB(rt::Date()), std::string(6, ' '));
     rt::setCentury(true);
@@ -117,7 +118,6 @@ TEST(Dwob, FollowsTheDateFormatWithoutSlashes) {
     EXPECT_EQ(DWOB(rt::Date()), std::string(8, ' '));
     rt::setDateFormat("dd/mm/yyyy");
     EXPECT_EQ(DWOB(july13), "13072009");
-    rt::resetDateSettings();
 }
 
 } // namespace

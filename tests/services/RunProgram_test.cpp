@@ -9,6 +9,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/gui/Operator.h"
+#include "tests/support/Installers.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -32,14 +33,10 @@ protected:
         unsetenv("VAULT_OPERATOR");
         setenv("VAULT_TRANSCRIPT", transcript.c_str(), 1);
         rt::Operator::instance().reload();
-        rt::setSleeper([this](double h) { pauses.push_back(h); });
-        rt::DriveMap::instance().load("C=/");
     }
     void TearDown() override {
-        rt::setSleeper({});
         unsetenv("VAULT_TRANSCRIPT");
         rt::Operator::instance().reload();
-        rt::DriveMap::instance().loadFromEnvironment();
     }
 
     std::vector<QJsonObject> boxes() const {
@@ -54,6 +51,8 @@ protected:
     QTemporaryDir dir;
     std::string transcript;
     std::vector<double> pauses;
+    testutil::SleeperScope sleeper{[this](double h) { pauses.push_back(h); }};
+    testutil::DriveMapScope drives{"C=/"};
 };
 
 TEST_F(RunProgramTest, StartsAndFailuresTable) {

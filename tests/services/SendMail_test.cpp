@@ -6,6 +6,7 @@
 
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
+#include "tests/support/Installers.h"
 #include "tests/support/MailScriptFake.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(files.isValid());
         root = files.path().toStdString();
-        rt::DriveMap::instance().load("C=/;M=" + root);
+        drives.emplace("C=/;M=" + root);
         std::ofstream(root + "/a.txt") << "A";
         std::ofstream(root + "/b.txt") << "B";
-        rt::setSleeper([this](double h) {
-            pauses.push_back(h);
-            ranBeforePause = ranBeforePause || mailer.ran();
-        });
-    }
-    void TearDown() override {
-        rt::setSleeper({});
-        rt::DriveMap::instance().loadFromEnvironment();
     }
 
     bool send(const rt::Value& files, bool dialog = true) {
@@ -55,6 +48,11 @@ protected:
     std::string root;
     std::vector<double> pauses;
     bool ranBeforePause = false;
+    std::optional<testutil::DriveMapScope> drives;
+    testutil::SleeperScope sleeper{[this](double h) {
+        pauses.push_back(h);
+        ranBeforePause = ranBeforePause || mailer.ran();
+    }};
 };
 
 TEST_F(SendMailTest, AttachmentsInEveryForm) {

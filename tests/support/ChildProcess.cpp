@@ -1,9 +1,13 @@
 #include "tests/support/ChildProcess.h"
 
 #include <cerrno>
+#include <csignal>
+#include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,33 +41,103 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return p;
 }
 
-} // namespace
+// Waits until `pid` has ended or `limit` has passed, whichever comes first;
+// answers false when the limit passed first. A descriptor of the process
+// wakes the wait the moment it ends; where the system has none, the child is
+// looked at every few milliseconds.
+bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        int ready = 0;
+        while ((ready = ::poll(&p, 1, static_cast<int>(limit.count()))) < 0 && errno == EINTR) {
+        }
+        ::close(fd);
+        return ready != 0;
+    }
+    constexpr auto kLook = std::chrono::milliseconds(5);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid == pid)
+            return true;
+        std::this_thread::sleep_for(kLook);
+    }
+    return false;
+}
 
-int ChildProcess::run() const {
-    std::vector<std::string> args = argv;
-    std::vector<std::string> env = environmentFor(*this);
+// Starts the child; -1 when it could not be started.
+pid_t spawn(const ChildProcess& c) {
+    std::vector<std::string> args = c.argv;
+    std::vector<std::string> env = environmentFor(c);
     const auto argp = pointers(args);
     const auto envp = pointers(env);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!workDir.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    if (!out.empty())
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    if (!err.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    pid_t pid = 0;
+    if (!c.workDir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, c.workDir.c_str());
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_TRUNC;
+    constexpr mode_t kMode = 0644;
+    if (!c.out.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, c.out.c_str(), kCreate, kMode);
+    if (!c.err.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, c.err.c_str(), kCreate, kMode);
+    pid_t pid = -1;
     const int rc = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return 127;
+    return rc == 0 ? pid : -1;
+}
+
+// Waits for the child's end and answers how it ended.
+int reap(pid_t pid) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+int ChildProcess::run() const {
+    const pid_t pid = spawn(*this);
+    if (pid < 0)
+        return 127;
+    if (limit.count() > 0 && !endsWithin(pid, limit))
+        ::kill(pid, SIGKILL);
+    return reap(pid);
+}
+
+RunningChild ChildProcess::start() const {
+    return RunningChild(spawn(*this));
+}
+
+RunningChild& RunningChild::operator=(RunningChild&& other) noexcept {
+    if (this != &other) {
+        stop();
+        pid_ = std::exchange(other.pid_, -1);
+    }
+    return *this;
+}
+
+bool RunningChild::running() {
+    if (pid_ <= 0)
+        return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+    }
+    return true;
+}
+
+void RunningChild::stop() {
+    if (!running())
+        return;
+    ::kill(pid_, SIGTERM);
+    reap(pid_);
+    pid_ = -1;
 }
 
 } // namespace testutil

@@ -3,21 +3,27 @@
 // fake (or setting) in place for one scope, typically a fixture member, and
 // puts the runtime's own back at the end, whatever way the test ends.
 
+#include "runtime/core/DateFormat.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/platform/ShellFolder.h"
 #include "runtime/platform/Sound.h"
+#include "runtime/platform/TimeServer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
 namespace testutil {
 
-// A drive map (VAULT_DRIVES syntax); at the end the one of the environment.
+// A drive map (VAULT_DRIVES syntax), or without one whatever maps the test
+// loads meanwhile; at the end the one of the environment.
 class DriveMapScope {
 public:
+    DriveMapScope() = default;
     explicit DriveMapScope(const std::string& drives) { rt::DriveMap::instance().load(drives); }
     ~DriveMapScope() { rt::DriveMap::instance().loadFromEnvironment(); }
     DriveMapScope(const DriveMapScope&) = delete;
@@ -40,6 +46,41 @@ public:
     ~ClockScope() { rt::setClock({}); }
     ClockScope(const ClockScope&) = delete;
     ClockScope& operator=(const ClockScope&) = delete;
+};
+
+// A monotonic clock (seconds) in place of the real one.
+class MonotonicClockScope {
+public:
+    explicit MonotonicClockScope(rt::MonotonicClock c) { rt::setMonotonicClock(std::move(c)); }
+    ~MonotonicClockScope() { rt::setMonotonicClock({}); }
+    MonotonicClockScope(const MonotonicClockScope&) = delete;
+    MonotonicClockScope& operator=(const MonotonicClockScope&) = delete;
+};
+
+// The clock the time-server queries measure their time-outs with.
+class TimeServerClockScope {
+public:
+    explicit TimeServerClockScope(rt::TimeServerClock c) { rt::setTimeServerClock(std::move(c)); }
+    ~TimeServerClockScope() { rt::setTimeServerClock({}); }
+    TimeServerClockScope(const TimeServerClockScope&) = delete;
+    TimeServerClockScope& operator=(const TimeServerClockScope&) = delete;
+};
+
+// The default date settings (format, century, window) for one scope, with
+// today's date from `today` when one is given; the defaults and the system
+// clock again at the end, whatever the test changed meanwhile.
+class DateScope {
+public:
+    explicit DateScope(std::function<rt::Date()> today = {}) {
+        rt::resetDateSettings();
+        rt::setToday(std::move(today));
+    }
+    ~DateScope() {
+        rt::setToday({});
+        rt::resetDateSettings();
+    }
+    DateScope(const DateScope&) = delete;
+    DateScope& operator=(const DateScope&) = delete;
 };
 
 // A sound backend (usually rt::SoundRecording) in place of ALSA.

@@ -3,6 +3,7 @@
 // is 1.25 x points high (a font without a size counts as 10 points).
 
 #include "runtime/gui/TextMetrics.h"
+#include "tests/support/Installers.h"
 
 #include <memory>
 
@@ -19,10 +20,7 @@ public:
 };
 
 // Installs the metrics for the scope of a test.
-class ScopedScalingMetrics {
+class ScopedScalingMetrics : public testutil::TextMetricsScope {
 public:
-    ScopedScalingMetrics() { rt::setTextMetrics(std::make_shared<ScalingMetrics>()); }
-    ~ScopedScalingMetrics() { rt::setTextMetrics(nullptr); }
-    ScopedScalingMetrics(const ScopedScalingMetrics&) = delete;
-    ScopedScalingMetrics& operator=(const ScopedScalingMetrics&) = delete;
+    ScopedScalingMetrics() : TextMetricsScope(std::make_shared<ScalingMetrics>()) {}
 };

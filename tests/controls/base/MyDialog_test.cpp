@@ -5,9 +5,12 @@
 #include "runtime/gui/XbpStatic.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +60,50 @@ protected:
 
     std::shared_ptr<DialogProbe> dlg;
 };
+
+// Counts the update requests Qt delivers to a window: each one asks for the
+// window to be painted again.
+class UpdateRequests : public QObject {
+public:
+    explicit UpdateRequests(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~UpdateRequests() override {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+    // Delivers the requests still waiting; answers how many came since the
+    // last call.
+    int take() {
+        QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
+        return std::exchange(count_, 0);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::UpdateRequest)
+            ++count_;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    int count_ = 0;
+};
+
+TEST_F(MyDialogTest, GainingTheDisplayFocusRepaintsTheWindow) {
+    auto other = rt::make<MyDialog>(nullptr, nullptr, rt::Point{500, 50}, rt::Size{200, 100});
+    other->create();
+    QWidget* window = dlg->widget();
+    ASSERT_NE(window, nullptr);
+    UpdateRequests updates(window);
+
+    QApplication::setActiveWindow(other->widget());
+    QCoreApplication::processEvents();
+    updates.take();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updates.take(), 1);
+    other->destroy();
+}
 
 TEST_F(MyDialogTest, CalcExtrTruncatesAfterTheSum) {
     useFakeFrame();

@@ -2,6 +2,7 @@
 
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,11 @@ namespace {
 class StaticSettingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rt::setTextMetrics(std::make_shared<rt::FixedTextMetrics>(7, 13, 3));
         dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{400, 300});
         dialog->create();
     }
-    void TearDown() override {
-        dialog->destroy();
-        rt::setTextMetrics(nullptr);
-    }
+    void TearDown() override { dialog->destroy(); }
+    testutil::TextMetricsScope metrics{std::make_shared<rt::FixedTextMetrics>(7, 13, 3)};
 
     std::shared_ptr<staticSetting> makeLabel(rt::Value caption, int options = 0) {
         auto label = rt::make<staticSetting>(dialog->drawingArea(), nullptr, rt::Point{20, 30},

@@ -9,6 +9,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "tests/runtime/db/DbfFixture.h"
+#include "tests/support/Installers.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -70,7 +71,6 @@ class MyBrowseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ensureGuiApplication();
-        setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3)); // rows 16, heading 18
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{600, 400});
         dlg->create();
         rows = Array{};
@@ -81,9 +81,10 @@ protected:
         for (auto& c : AppDesktop()->childList())
             c->destroy();
         clearAppEvents();
-        setTextMetrics(nullptr);
         db::DbCloseAll();
     }
+    // Rows 16 high, the heading 18.
+    testutil::TextMetricsScope metrics{std::make_shared<FixedTextMetrics>(7, 13, 3)};
 
     template <class C> std::shared_ptr<C> column(const std::string& heading, double width = 60) {
         auto c = std::make_shared<C>(&log);

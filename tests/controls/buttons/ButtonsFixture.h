@@ -12,6 +12,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpNativePart.h"
+#include "tests/support/Installers.h"
 
 #include <QTest>
 #include <QWidget>
@@ -31,14 +32,12 @@ protected:
 
     void SetUp() override {
         rt::ensureGuiApplication();
-        rt::setTextMetrics(std::make_shared<rt::FixedTextMetrics>(7, 13, 3));
         auto& p = rt::publics();
         p.set("p_ColFGInput", FG_INPUT);
         p.set("p_ColBGInput", BG_INPUT);
         p.set("p_ColFGVideo", FG_VIDEO);
         p.set("p_ColBGVideo", BG_VIDEO);
         p.set("p_FontPushBt", "Arial");
-        rt::setMonotonicClock([this] { return std::chrono::duration<double>(now).count(); });
         dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{400, 300});
         dialog->create();
         area = dialog->drawingArea();
@@ -46,8 +45,6 @@ protected:
     void TearDown() override {
         dialog->destroy();
         rt::clearAppEvents();
-        rt::setMonotonicClock(nullptr);
-        rt::setTextMetrics(nullptr);
         for (const char* name :
              {"p_ColFGInput", "p_ColBGInput", "p_ColFGVideo", "p_ColBGVideo", "p_FontPushBt"})
             rt::publics().release(name);
@@ -85,6 +82,9 @@ protected:
     }
 
     std::chrono::nanoseconds now{0};
+    testutil::TextMetricsScope metrics{std::make_shared<rt::FixedTextMetrics>(7, 13, 3)};
+    testutil::MonotonicClockScope clock{
+        [this] { return std::chrono::duration<double>(now).count(); }};
     std::shared_ptr<rt::XbpDialog> dialog;
     std::shared_ptr<rt::XbpDrawingArea> area;
 };

@@ -2,6 +2,7 @@
 
 #include "FakeEntryLine.h"
 #include "runtime/core/DateFormat.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ using entry::Mark;
 // the defaults back.
 class DateEditRules : public ::testing::Test {
 protected:
-    void SetUp() override { rt::resetDateSettings(); }
-    void TearDown() override {
-        rt::setToday({});
-        rt::resetDateSettings();
-    }
+    testutil::DateScope dates;
     static void today(int y, int m, int d) {
         rt::setToday([=] { return rt::Date::fromYmd(y, m, d); });
     }

@@ -4,6 +4,7 @@
 #include "runtime/core/DateFormat.h"
 
 #include "tests/controls/entry/EntryForm.h"
+#include "tests/support/Installers.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ class DateSleTest : public EntryForm {
 protected:
     void SetUp() override {
         EntryForm::SetUp();
-        rt::resetDateSettings();
-        rt::setToday([] { return rt::Date::fromYmd(2026, 12, 16); });
         date = rt::make<DateSLE>(area(), nullptr, rt::Point{100, 200}, rt::Size{80, 22});
         date->tabStop = true;
         date->create();
@@ -20,11 +19,7 @@ protected:
         next->tabStop = true;
         next->create();
     }
-    void TearDown() override {
-        EntryForm::TearDown();
-        rt::setToday({});
-        rt::resetDateSettings();
-    }
+    testutil::DateScope dates{[] { return rt::Date::fromYmd(2026, 12, 16); }};
     std::shared_ptr<DateSLE> date;
     std::shared_ptr<MyXbpSLE> next;
     Log log;
@@ -124,14 +119,13 @@ TEST_F(DateSleTest, DataLink) {
 
 TEST(DateSleCentury, LengthFollowsTheCenturySettingAtInit) {
     rt::ensureGuiApplication();
-    rt::resetDateSettings();
+    testutil::DateScope dates;
     rt::setCentury(true);
     auto d = rt::make<DateSLE>();
     d->create(rt::AppDesktop(), nullptr, rt::Point{0, 0}, rt::Size{80, 22}, std::nullopt, false);
     EXPECT_EQ(d->bufferLength, 10);
     EXPECT_EQ(d->editBuffer().text(), "  /  /    ");
     d->destroy();
-    rt::resetDateSettings();
 }
 
 } // namespace

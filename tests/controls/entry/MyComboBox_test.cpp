@@ -10,6 +10,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpListBox.h"
+#include "tests/support/Installers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,15 +28,14 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
-        setTextMetrics(std::make_shared<FixedTextMetrics>()); // 7 a character, 13 high
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});
         dlg->create();
     }
     void TearDown() override {
         dlg->destroy();
         clearAppEvents();
-        setTextMetrics(nullptr);
     }
+    testutil::TextMetricsScope metrics; // 7 a character, 13 high
     std::shared_ptr<MyComboBox> combo(int type, double y, bool create = true) {
         auto c = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, y}, Size{150, 80});
         c->type = type;

@@ -13,6 +13,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/platform/SoundRecording.h"
 #include "services/MyMsgBox.h"
+#include "tests/support/Installers.h"
 
 #include <QApplication>
 #include <QtTest/QTest>
@@ -34,8 +35,6 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
-        setTextMetrics(std::make_shared<FixedTextMetrics>()); // 7 units a character
-        setMonotonicClock([this] { return now; });
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 200});
         dlg->create();
         for (double y : {10.0, 50.0}) {
@@ -54,8 +53,6 @@ protected:
     void TearDown() override {
         dlg->destroy();
         clearAppEvents();
-        setMonotonicClock({});
-        setTextMetrics(nullptr);
     }
     QPoint upArrow(const std::shared_ptr<MySpinButton>& s) const {
         return QPoint(int(s->currentSize().w) - 5, 5);
@@ -66,6 +63,8 @@ protected:
     }
 
     double now = 10;
+    testutil::TextMetricsScope metrics; // 7 units a character
+    testutil::MonotonicClockScope clock{[this] { return now; }};
     std::shared_ptr<XbpDialog> dlg;
     std::vector<std::shared_ptr<MySpinButton>> spins;
 };
@@ -149,8 +148,7 @@ TEST_F(MySpinButtonTest, MessageBoxStopsTheCountOfTheFocusedSpinButton) {
     setenv("VAULT_REGISTRY", (dir / "none.reg").c_str(), 1);
     unsetenv("VAULT_TRANSCRIPT");
     Operator::instance().reload();
-    auto sound = std::make_shared<SoundRecording>();
-    setSoundBackend(sound);
+    testutil::SoundScope<SoundRecording> sound;
 
     QTest::mousePress(spins[0]->control(), Qt::LeftButton, {}, upArrow(spins[0]));
     processAppEvents();
@@ -167,7 +165,6 @@ TEST_F(MySpinButtonTest, MessageBoxStopsTheCountOfTheFocusedSpinButton) {
     processAppEvents();
     EXPECT_EQ(spins[0]->getData(), 9);
 
-    resetSoundBackend();
     unsetenv("VAULT_OPERATOR");
     Operator::instance().reload();
     fs::remove_all(dir);

@@ -1,6 +1,7 @@
 #include "copie/backup/BackupChecks.h"
 
 #include "runtime/files/DriveMap.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,7 @@ TEST(SameFolder, TextsInAnyCaseAndPathsThatResolveToOneFolder) {
     const fs::path root = fs::temp_directory_path() / "vault-samefolder-test";
     fs::create_directories(root / "DATI");
     fs::create_directories(root / "COPIE");
-    auto& map = rt::DriveMap::instance();
-    map.load("C=" + root.string() + ";B=" + (root / "DATI").string());
+    testutil::DriveMapScope drives("C=" + root.string() + ";B=" + (root / "DATI").string());
     EXPECT_TRUE(sameFolder("C:\\DATI\\", "C:\\DATI\\"));
     EXPECT_TRUE(sameFolder("c:\\dati", "C:\\DATI\\"));
     EXPECT_TRUE(sameFolder("C:/Dati/", "C:\\DATI\\"));
@@ -65,6 +65,5 @@ TEST(SameFolder, TextsInAnyCaseAndPathsThatResolveToOneFolder) {
     EXPECT_FALSE(sameFolder("C:\\DATI\\SUB\\", "C:\\DATI\\"));
     EXPECT_FALSE(sameFolder("C:\\", "C:\\DATI\\"));
     EXPECT_FALSE(sameFolder("Z:\\DATI\\", "C:\\DATI\\"));
-    map.loadFromEnvironment();
     fs::remove_all(root);
 }

@@ -16,6 +16,7 @@
 #include "runtime/gui/PresSpace.h"
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/VolumeFiles.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,8 @@ protected:
         root = volume_files::scratchFolder("vault-copy-");
         fs::create_directories(root / "c/DATI");
         fs::create_directories(root / "vol/COPIE");
-        rt::DriveMap::instance().load("C=" + (root / "c").string() + ";A=" +
-                                      (root / "vol").string() + ",capacity=1457664,cluster=512");
+        drives.emplace("C=" + (root / "c").string() + ";A=" + (root / "vol").string() +
+                       ",capacity=1457664,cluster=512");
         writeFile(root / "answers.txt", "");
         setenv("VAULT_OPERATOR", (root / "answers.txt").c_str(), 1);
         setenv("VAULT_TRANSCRIPT", (root / "transcript.jsonl").c_str(), 1);
@@ -80,6 +81,7 @@ protected:
         ui.reset();
         job.reset();
         rt::FCloseAll();
+        drives.reset();
         fs::remove_all(root);
     }
 
@@ -120,6 +122,7 @@ protected:
     }
 
     fs::path root;
+    std::optional<testutil::DriveMapScope> drives;
     rt::PartRef area;
     std::unique_ptr<rt::JobContext> job;
     std::unique_ptr<WindowJobUi> ui;
@@ -256,11 +259,10 @@ TEST_F(CopyStep, WholeJobSetsTheBarPausesAfterEachFolderPhaseAndEndsOnTheLastFil
     fs::create_directories(root / "vol2");
     rt::Operator::instance().reload();
     std::vector<double> pauses;
-    rt::setSleeper([&](double hundredths) { pauses.push_back(hundredths); });
-
-    const int code =
-        exitCodeOf([&] { BACKUP_FILE(*ui, "A:\\COPIE\\", "C:\\DATI\\", "C:\\DATI\\*.*"); });
-    rt::setSleeper({});
+    const int code = [&] {
+        testutil::SleeperScope sleeper([&](double hundredths) { pauses.push_back(hundredths); });
+        return exitCodeOf([&] { BACKUP_FILE(*ui, "A:\\COPIE\\", "C:\\DATI\\", "C:\\DATI\\*.*"); });
+    }();
     EXPECT_EQ(code, -1) << lastBox();
     const auto bar = progressBarOf(area);
     EXPECT_EQ(bar->maximum().number(), 6000);

@@ -5,6 +5,7 @@
 #include "runtime/files/Files.h"
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/VolumeFiles.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,17 @@ protected:
     void SetUp() override {
         root = volume_files::scratchFolder("vault-chunks-");
         fs::create_directories(root / "vol");
-        rt::DriveMap::instance().load("C=" + root.string() + ";A=" + (root / "vol").string() +
-                                      ",capacity=8192,cluster=512");
+        drives.emplace("C=" + root.string() + ";A=" + (root / "vol").string() +
+                       ",capacity=8192,cluster=512");
         open = copie_test::openFiles();
     }
     void TearDown() override {
         EXPECT_EQ(copie_test::filesOpenedSince(open), "") << "left open";
-        rt::DriveMap::instance().loadFromEnvironment();
+        drives.reset();
         fs::remove_all(root);
     }
     fs::path root;
+    std::optional<testutil::DriveMapScope> drives;
     std::multiset<std::string> open;
 };
 

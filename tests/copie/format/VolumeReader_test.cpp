@@ -4,6 +4,7 @@
 #include "runtime/files/DriveMap.h"
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/VolumeFiles.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(VolumeReader, DataFileNamePrefersTheNameVaultsaveWritesAndFallsBackToTheOld
 TEST(VolumeReader, ReadsWhatTheWriterWroteThenEndsOrReportsAPartialRecord) {
     namespace fs = std::filesystem;
     const fs::path root = volume_files::scratchFolder("vault-reader-");
-    rt::DriveMap::instance().load("A=" + root.string());
+    testutil::DriveMapScope drives("A=" + root.string());
     const auto open = copie_test::openFiles();
     const ControlRecord header{"C:\\DATI\\", 0, 15, 1, 1};
     const std::vector<ControlRecord> pieces{{"A.DBF", 0, 0, 10, 10}, {"B.DBF", 10, 0, 5, 5}};
@@ -63,7 +64,6 @@ TEST(VolumeReader, ReadsWhatTheWriterWroteThenEndsOrReportsAPartialRecord) {
     EXPECT_EQ(VolumeReader::readHeader("A:\\FCTRL009.REC"), std::nullopt);
     EXPECT_FALSE(VolumeReader().open("A:\\FCTRL009.REC"));
     EXPECT_EQ(copie_test::filesOpenedSince(open), "") << "left open";
-    rt::DriveMap::instance().loadFromEnvironment();
     fs::remove_all(root);
 }
 

@@ -10,6 +10,7 @@
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/RecordingUi.h"
 #include "tests/copie/VolumeFiles.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,6 @@ protected:
     void SetUp() override {
         root = volume_files::scratchFolder("restore-");
         fs::create_directories(root / "c");
-        rt::setSleeper([this](double h) { pauses.push_back(h); });
         rt::setErrorLevel(0);
         insert(1);
         filesBefore = copie_test::openFiles();
@@ -46,8 +46,6 @@ protected:
         // Every handle the job opened is closed, however it ended.
         EXPECT_EQ(copie_test::filesOpenedSince(filesBefore), "") << "left open";
         rt::FCloseAll();
-        rt::setSleeper({});
-        rt::DriveMap::instance().loadFromEnvironment();
         std::error_code ec;
         fs::permissions(root, fs::perms::all, fs::perm_options::add, ec);
         fs::remove_all(root, ec);
@@ -72,6 +70,8 @@ protected:
 
     std::vector<double> pauses;
     std::multiset<std::string> filesBefore;
+    testutil::SleeperScope sleeper{[this](double h) { pauses.push_back(h); }};
+    testutil::DriveMapScope drives; // insert() loads the maps
 };
 
 } // namespace restore_test

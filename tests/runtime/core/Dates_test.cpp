@@ -1,4 +1,5 @@
 #include "runtime/core/DateFormat.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ using rt::Date;
 
 class Dates : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rt::resetDateSettings();
-        rt::setToday([] { return Date::fromYmd(2026, 12, 16); });
-    }
-    void TearDown() override {
-        rt::resetDateSettings();
-        rt::setToday({});
-    }
+    testutil::DateScope dates{[] { return Date::fromYmd(2026, 12, 16); }};
 };
 
 TEST_F(Dates, CalendarValidity) {

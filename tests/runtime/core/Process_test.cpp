@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Installers.h"
 
 #include <unistd.h>
 
@@ -168,22 +169,25 @@ TEST(Startup, ExitFromAppexitWinsAndErrorBlockStackIsRestored) {
 
 TEST(Process, InjectedSleeperAndClock) {
     std::vector<double> pauses;
-    rt::setSleeper([&](double h) { pauses.push_back(h); });
-    rt::Sleep(50);
-    rt::Sleep(0);  // no pause at all
-    rt::Sleep(-3); // no pause at all
-    rt::Sleep(0.5);
-    rt::setSleeper({});
+    {
+        testutil::SleeperScope sleeper([&](double h) { pauses.push_back(h); });
+        rt::Sleep(50);
+        rt::Sleep(0);  // no pause at all
+        rt::Sleep(-3); // no pause at all
+        rt::Sleep(0.5);
+    }
     EXPECT_EQ(pauses, (std::vector<double>{50, 0.5}));
 
-    rt::setClock([] { return 3600.25; });
-    EXPECT_DOUBLE_EQ(rt::Seconds(), 3600.25);
-    EXPECT_EQ(rt::Time(), "01:00:00");
-    rt::setClock([] { return 86399.99; });
-    EXPECT_EQ(rt::Time(), "23:59:59"); // never rounded up to the next day
-    rt::setClock([] { return 8 * 3600 + 5 * 60 + 7.0; });
-    EXPECT_EQ(rt::Time(), "08:05:07");
-    rt::setClock({});
+    {
+        double now = 3600.25;
+        testutil::ClockScope clock([&] { return now; });
+        EXPECT_DOUBLE_EQ(rt::Seconds(), 3600.25);
+        EXPECT_EQ(rt::Time(), "01:00:00");
+        now = 86399.99;
+        EXPECT_EQ(rt::Time(), "23:59:59"); // never rounded up to the next day
+        now = 8 * 3600 + 5 * 60 + 7.0;
+        EXPECT_EQ(rt::Time(), "08:05:07");
+    }
     const double s = rt::Seconds();
     EXPECT_GE(s, 0.0);
     EXPECT_LT(s, 86400.0);

@@ -1,6 +1,7 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
+#include "tests/support/Installers.h"
 #include "tests/support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ std::string contents(const std::filesystem::path& p) {
 class FCopyTest : public ::testing::Test {
 protected:
     void SetUp() override { FCloseAll(); }
-    void TearDown() override {
-        FCloseAll();
-        DriveMap::instance().loadFromEnvironment();
-    }
+    void TearDown() override { FCloseAll(); }
     // C: is the tree, A: an emulated volume of `capacity` bytes in 512-byte
     // clusters.
     void map(std::uint64_t capacity) {
@@ -45,6 +43,7 @@ protected:
             ",capacity=" + std::to_string(capacity) + ",cluster=512"));
     }
     TempTree tree;
+    testutil::DriveMapScope drives; // map() loads the maps
 };
 
 // A copy takes the bytes after both positions and leaves both positions after

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <QWidget>
 
 using namespace rt;
@@ -80,13 +82,12 @@ TEST_F(GeometryTest, MovingAndDesktopPosition) {
 }
 
 TEST_F(GeometryTest, AutoSizedTextStatic) {
-    setTextMetrics(std::make_shared<FixedTextMetrics>());
+    testutil::TextMetricsScope metrics;
     auto st = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{5, 5});
     st->autoSize = true;
     st->caption = "A&&B";
     st->create();
     EXPECT_EQ(st->currentSize(), (Size{3 * 7 + 4, 13 + 2})); // shown text "A&B"
-    setTextMetrics(nullptr);
 }
 
 TEST_F(GeometryTest, FrameStates) {

@@ -8,6 +8,7 @@
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/OperatorScript.h"
 #include "runtime/gui/OperatorTranscript.h"
+#include "tests/support/Installers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -143,7 +144,6 @@ protected:
         unsetenv("VAULT_OPERATOR");
         unsetenv("VAULT_TRANSCRIPT");
         rt::Operator::instance().reload();
-        rt::DriveMap::instance().loadFromEnvironment();
     }
     void script(const std::string& text) {
         writeFile(script_, text);
@@ -207,7 +207,7 @@ TEST_F(ScriptedBox, DriveIsRemappedBeforeTheAnswer) {
     const std::string vol2 = dir_.filePath("vol2").toStdString();
     QDir().mkpath(QString::fromStdString(vol1));
     QDir().mkpath(QString::fromStdString(vol2));
-    rt::DriveMap::instance().load("A=" + vol1 + ",capacity=1457664;C=/");
+    testutil::DriveMapScope drives("A=" + vol1 + ",capacity=1457664;C=/");
     script("ok then A=" + vol2 + ",capacity=1457664,cluster=1024\n");
 
     EXPECT_EQ(rt::ConfirmBox(nullptr, "Inserire il disco n. 2", "T", rt::MB_OK, 64, 0), rt::IDOK);
@@ -223,7 +223,7 @@ TEST_F(ScriptedBox, DriveIsRemappedBeforeTheAnswer) {
 
 TEST_F(ScriptedBox, NoRemapWhenTheAnswerDoesNotFitOrTheEntryIsBad) {
     const std::string vol1 = dir_.filePath("vol1").toStdString();
-    rt::DriveMap::instance().load("A=" + vol1 + ";C=/");
+    testutil::DriveMapScope drives("A=" + vol1 + ";C=/");
     // An unfit answer re-maps nothing; a malformed entry turns a "yes" into
     // the Escape answer, so the job never goes on with the old volume.
     script("retry then A=/elsewhere\nyes then A=relative/folder\n");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -110,7 +112,7 @@ TEST_F(PresSpaceTest, AttributeArraysKeepNilEntriesAndAnswerTheOld) {
 }
 
 TEST_F(PresSpaceTest, TextBoxCornersWithFixedMetrics) {
-    setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3));
+    testutil::TextMetricsScope metrics(std::make_shared<FixedTextMetrics>(7, 13, 3));
     auto ps = bar->lockPS();
     const auto box = GraQueryTextBox(ps, "Copia");
     ASSERT_GE(box.size(), 4u);
@@ -120,7 +122,6 @@ TEST_F(PresSpaceTest, TextBoxCornersWithFixedMetrics) {
     EXPECT_EQ(box[2].x - box[0].x, 35);
     EXPECT_EQ(box[0].y - box[1].y, 13);
     EXPECT_EQ(GraQueryTextBox(ps, "")[2].x, 0);
-    setTextMetrics(nullptr);
 }
 
 TEST_F(PresSpaceTest, StringIsDrawnInItsColour) {

@@ -7,6 +7,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/support/Installers.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,10 +42,6 @@ protected:
         QCoreApplication::processEvents();
         caption->widget()->installEventFilter(&counter);
     }
-    void TearDown() override {
-        rt::setSleeper({});
-        testutil::DesktopTest::TearDown();
-    }
     std::shared_ptr<rt::XbpDialog> dlg;
     std::shared_ptr<rt::XbpStatic> caption;
     PaintCounter counter;
@@ -58,7 +55,7 @@ TEST_F(Pauses, CaptionChangeIsPaintedAtOnce) {
 // What is waiting to be painted is painted before the pause begins.
 TEST_F(Pauses, PendingPaintsHappenBeforeThePause) {
     std::vector<int> paintsAtPause;
-    rt::setSleeper([&](double) { paintsAtPause.push_back(counter.paints); });
+    testutil::SleeperScope sleeper([&](double) { paintsAtPause.push_back(counter.paints); });
     caption->widget()->update();
     rt::Sleep(50);
     ASSERT_EQ(paintsAtPause.size(), 1u);

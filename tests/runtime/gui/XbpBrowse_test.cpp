@@ -4,6 +4,7 @@
 #include "runtime/gui/XbpBrowse.h"
 #include "runtime/gui/XbpDialog.h"
 #include "tests/support/DesktopTest.h"
+#include "tests/support/Installers.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,14 +20,11 @@ class BrowseTest : public testutil::DesktopTest {
 protected:
     void SetUp() override {
         testutil::DesktopTest::SetUp();
-        setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3)); // rows 16 high
         dlg = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{600, 400});
         dlg->create();
     }
-    void TearDown() override {
-        testutil::DesktopTest::TearDown();
-        setTextMetrics(nullptr);
-    }
+    // Rows 16 high.
+    testutil::TextMetricsScope metrics{std::make_shared<FixedTextMetrics>(7, 13, 3)};
 
     Block block(std::function<Value(const std::vector<Value>&)> f) { return Block(std::move(f)); }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <algorithm>
 
 using namespace rt;
@@ -49,7 +51,6 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
-        setTextMetrics(std::make_shared<FixedTextMetrics>());
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 260});
         dlg->create();
         combo = make<XbpComboBox>(dlg->drawingArea(), nullptr, Point{10, 100}, Size{150, 120});
@@ -70,7 +71,6 @@ protected:
     void TearDown() override {
         dlg->destroy();
         clearAppEvents();
-        setTextMetrics(nullptr);
     }
     int sel() const {
         const Value v = combo->editBuffer();
@@ -90,6 +90,7 @@ protected:
         processAppEvents();
     }
 
+    testutil::TextMetricsScope metrics; // 7 a character, 13 high
     std::shared_ptr<XbpDialog> dlg;
     std::shared_ptr<XbpComboBox> combo;
     std::vector<int> chosen;

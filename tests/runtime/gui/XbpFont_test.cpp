@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 using namespace rt;
 
 namespace {
@@ -33,7 +35,7 @@ TEST(XbpFontTest, FromCompoundNameOrAttributes) {
 }
 
 TEST(XbpFontTest, MetricsOnlyWhileCreated) {
-    setTextMetrics(std::make_shared<FixedTextMetrics>(7, 13, 3));
+    testutil::TextMetricsScope metrics(std::make_shared<FixedTextMetrics>(7, 13, 3));
     XbpFont f;
     EXPECT_EQ(f.textExtent("abc"), (Size{}));
     f.create(std::string("12.Arial"));
@@ -41,7 +43,6 @@ TEST(XbpFontTest, MetricsOnlyWhileCreated) {
     EXPECT_EQ(f.height(), 13);
     f.destroy();
     EXPECT_EQ(f.height(), 0);
-    setTextMetrics(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tests/support/Installers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,7 +54,6 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
-        setMonotonicClock([this] { return now; });
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 200});
         dlg->create();
         spin = make<XbpSpinButton>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{60, 22});
@@ -66,7 +66,6 @@ protected:
     void TearDown() override {
         dlg->destroy();
         clearAppEvents();
-        setMonotonicClock({});
     }
     // Qt coordinates (top left) of a point given in the part's own ones.
     QPoint at(Point p) const { return QPoint(int(p.x), int(spin->currentSize().h - p.y)); }
@@ -79,6 +78,7 @@ protected:
     }
 
     double now = 100;
+    testutil::MonotonicClockScope clock{[this] { return now; }};
     std::shared_ptr<XbpDialog> dlg;
     std::shared_ptr<XbpSpinButton> spin;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,11 +87,10 @@ public:
     void SetUp() override {
         ASSERT_TRUE(files.isValid());
         root = files.path().toStdString();
-        rt::DriveMap::instance().load("C=/;M=" + root);
+        drives.emplace("C=/;M=" + root);
         std::ofstream(root + "/report.txt") << "hello";
         std::ofstream(root + "/data.bin", std::ios::binary) << std::string("\0\x01\xFF", 3);
     }
-    void TearDown() override { rt::DriveMap::instance().loadFromEnvironment(); }
 
     // A message over the members below; build() refreshes the pointers.
     rt::MapiMessage& build() {
@@ -115,6 +116,7 @@ public:
     testutil::MailScriptFake mailer;
     QTemporaryDir files;
     std::string root;
+    std::optional<testutil::DriveMapScope> drives;
     std::string subject = "Prova";
     std::string text = "Riga uno\r\nRiga due";
     std::string fromName = "Mario Rossi", fromAddress = "mario@example.it";

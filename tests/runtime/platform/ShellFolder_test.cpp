@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <filesystem>
 
 namespace {
@@ -30,13 +32,7 @@ protected:
         std::filesystem::create_directories(root + "/vol/Dati");
         std::filesystem::create_directories(root + "/vol/inner/x");
         std::filesystem::create_directories(root + "/other");
-        rt::DriveMap::instance().load("A=" + root + "/vol;B=" + root + "/vol/inner");
-        fake = std::make_shared<rt::ShellRecording>();
-        rt::setShellBackend(fake);
-    }
-    void TearDown() override {
-        rt::resetShellBackend();
-        rt::DriveMap::instance().loadFromEnvironment();
+        drives.emplace("A=" + root + "/vol;B=" + root + "/vol/inner");
     }
 
     rt::PIDLIST browse(const std::string& host, bool fileSystem = true) {
@@ -47,7 +43,8 @@ protected:
 
     QTemporaryDir dir;
     std::string root;
-    std::shared_ptr<rt::ShellRecording> fake;
+    testutil::ShellScope<rt::ShellRecording> fake;
+    std::optional<testutil::DriveMapScope> drives;
 };
 
 TEST_F(ShellFolderTest, RequestReachesTheBackend) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -156,17 +158,12 @@ TEST(WaveFile, ToneHasItsLengthAndStartsSilent) {
 class RecordedSound : public testing::Test {
 protected:
     void SetUp() override {
-        fake_ = std::make_shared<rt::SoundRecording>();
-        rt::setSoundBackend(fake_);
         ASSERT_TRUE(dir_.isValid());
-        rt::DriveMap::instance().load("M=" + dir_.path().toStdString() + ";C=/");
+        drives_.emplace("M=" + dir_.path().toStdString() + ";C=/");
     }
-    void TearDown() override {
-        rt::resetSoundBackend();
-        rt::DriveMap::instance().loadFromEnvironment();
-    }
-    std::shared_ptr<rt::SoundRecording> fake_;
+    testutil::SoundScope<rt::SoundRecording> fake_;
     QTemporaryDir dir_;
+    std::optional<testutil::DriveMapScope> drives_;
 };
 
 TEST_F(RecordedSound, BeepsAndDeviceCountGoToTheBackend) {
@@ -259,14 +256,16 @@ TEST(SoundAlsa, UnreadableFileIsNotPlayed) {
 }
 
 // ALSA's "null" device takes the samples and discards them; it shows the
-// worker thread and its stop without a sound card.
+// worker thread and its stop without a sound card. It takes them as fast as
+// they come, so the worker may be done before the call returns: whether the
+// sound still plays right after the start is not something it can show.
 TEST(SoundAlsa, AsynchronousSoundStopsOnRequest) {
     rt::SoundAlsa alsa("null");
     if (!alsa.play(rt::makeTone(440, 50), false)) {
         GTEST_SKIP() << "ALSA has no null device here";
     }
-    ASSERT_TRUE(alsa.play(rt::makeTone(440, 60000), true));
-    EXPECT_TRUE(alsa.playing()); // returned while the sound plays on
+    // A minute's sound: the call returns well before it could have played.
+    ASSERT_TRUE(withoutHang([&] { return alsa.play(rt::makeTone(440, 60000), true); }));
     withoutHang([&] {
         alsa.stopAll(); // joins the worker: returns only when it has ended
         return 0;

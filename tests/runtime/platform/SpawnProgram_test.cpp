@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -49,9 +51,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = dir.path().toStdString();
-        rt::DriveMap::instance().load("C=/;T=" + root);
+        drives.emplace("C=/;T=" + root);
     }
-    void TearDown() override { rt::DriveMap::instance().loadFromEnvironment(); }
 
     // The runtime error a call raises (none installed: it is thrown).
     static std::optional<rt::RuntimeError> errorOf(const std::function<void()>& f) {
@@ -65,6 +66,7 @@ protected:
 
     QTemporaryDir dir;
     std::string root;
+    std::optional<testutil::DriveMapScope> drives;
 };
 
 TEST_F(RunShellTest, WaitsAndAnswersTheExitCode) {

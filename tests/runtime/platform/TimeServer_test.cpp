@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Installers.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -129,14 +131,15 @@ TEST(TimeServer, WrongAnswersAreSkippedUntilTheDeadline) {
     // Every look at the clock moves it on by a quarter of the timeout.
     std::vector<std::chrono::steady_clock::time_point> looks;
     auto t = std::chrono::steady_clock::time_point{};
-    rt::setTimeServerClock([&] {
-        t += rt::kTimeServerTimeout / 4;
-        looks.push_back(t);
-        return t;
-    });
     std::uint8_t* buffer = nullptr;
-    const auto status = rt::NetRemoteTOD(u"\\127.0.0.1", &buffer);
-    rt::setTimeServerClock({});
+    const auto status = [&] {
+        testutil::TimeServerClockScope clock([&] {
+            t += rt::kTimeServerTimeout / 4;
+            looks.push_back(t);
+            return t;
+        });
+        return rt::NetRemoteTOD(u"\\127.0.0.1", &buffer);
+    }();
     EXPECT_EQ(status, rt::ERROR_SEM_TIMEOUT);
     EXPECT_EQ(buffer, nullptr);
     EXPECT_EQ(calls, 1);
