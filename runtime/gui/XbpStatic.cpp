@@ -7,7 +7,9 @@
 #include "runtime/gui/StaticBoxFrame.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/WindowSystem.h"
+#include "runtime/gui/XbpBitmap.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -93,6 +95,12 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
             QPixmap pm(path ? QString::fromStdString(path.host.string()) : QString());
             if (!pm.isNull())
                 p.drawPixmap(0, h - pm.height(), pm);
+        } else if (const auto bmp = caption.as<XbpBitmap>(); type == STATIC_BITMAP && bmp) {
+            // A bitmap object shows what it holds now, from the bottom-left
+            // corner; an empty one leaves the background.
+            const QImage img = bmp->image();
+            if (!img.isNull())
+                p.drawImage(0, h - img.height(), img);
         }
         break;
     default:

@@ -9,7 +9,7 @@ namespace rt {
 inline constexpr int STATIC_TEXT = 1;       // caption text
 inline constexpr int STATIC_GROUPBOX = 2;   // frame with the caption as title
 inline constexpr int STATIC_ICON = 3;       // caption = icon resource id
-inline constexpr int STATIC_BITMAP = 5;     // caption = bitmap resource id or file
+inline constexpr int STATIC_BITMAP = 5;     // caption = bitmap resource id, file or bitmap object
 inline constexpr int STATIC_RAISEDBOX = 12; // a raised one-pixel frame; the inside is the program's
 inline constexpr int STATIC_RECESSEDBOX =
     13; // a sunken one-pixel frame; the inside is the program's
