@@ -15,6 +15,23 @@
 
 namespace rt {
 
+namespace {
+
+constexpr int kHorizontalAlignment = STATIC_TEXT_CENTER | STATIC_TEXT_RIGHT;
+
+Qt::Alignment textAlignment(int options) {
+    switch (options & kHorizontalAlignment) {
+    case STATIC_TEXT_CENTER:
+        return Qt::AlignHCenter;
+    case STATIC_TEXT_RIGHT:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+} // namespace
+
 std::string XbpStatic::displayText(const std::string& caption) {
     std::string out;
     out.reserve(caption.size());
@@ -65,7 +82,7 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
         if (caption.isText()) {
             p.setPen(fg);
             p.setFont(toQFont(font()));
-            p.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(0, 0, w, h), textAlignment(options) | Qt::AlignVCenter,
                        QString::fromStdString(displayText(caption.text())));
         }
         break;

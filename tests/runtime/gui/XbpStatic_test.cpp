@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
 using namespace rt;
 
@@ -70,6 +72,56 @@ TEST_F(StaticBitmapTest, ShowsWhatTheBitmapObjectHolds) {
     const auto p = probe();
     ASSERT_TRUE(p);
     EXPECT_EQ(shot().pixelColor(p->at), QColor(0, 255, 0));
+}
+
+// The columns of the widget's picture that hold something other than the
+// background: {first, last}, or {-1, -1}.
+std::pair<int, int> inkColumns(const QImage& img, const QColor& bg) {
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixelColor(x, y) != bg) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(StaticBitmapTest, TextOptionsAlignTheCaption) {
+    constexpr int kWide = 300;
+    st_->setSize({kWide, kH});
+    st_->type = STATIC_TEXT;
+    st_->setCaption("Attendere");
+    const QColor bg(0, 255, 0);
+    enum Where { Left, Centre, Right };
+    struct Case {
+        int options;
+        Where where;
+    };
+    for (const Case c : {Case{0, Left}, Case{4, Left}, Case{1, Centre}, Case{5, Centre},
+                         Case{2, Right}, Case{6, Right}}) {
+        SCOPED_TRACE(c.options);
+        st_->options = c.options;
+        const auto [first, last] = inkColumns(shot(), bg);
+        ASSERT_GE(first, 0);
+        const int leftGap = first, rightGap = kWide - 1 - last;
+        switch (c.where) {
+        case Left:
+            EXPECT_LT(leftGap, 5);
+            EXPECT_GT(rightGap, 50);
+            break;
+        case Centre:
+            EXPECT_LE(std::abs(leftGap - rightGap), 4);
+            EXPECT_GT(leftGap, 50);
+            break;
+        case Right:
+            EXPECT_LT(rightGap, 5);
+            EXPECT_GT(leftGap, 50);
+            break;
+        }
+    }
 }
 
 } // namespace
