@@ -5,7 +5,6 @@
 #include "controls/entry/MyComboBox.h"
 #include "runtime/core/Settings.h"
 #include "runtime/gui/PresSpace.h"
-#include "runtime/gui/TextMetrics.h"
 #include "services/NumberHelpers.h"
 #include "windows/BoxWaitFitting.h"
 #include "windows/DialogWindows.h"
