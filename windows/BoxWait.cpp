@@ -2,9 +2,9 @@
 
 #include "controls/base/MyStatic.h"
 #include "controls/base/ProgressBar.h"
+#include "controls/entry/MyComboBox.h"
 #include "runtime/core/Settings.h"
 #include "runtime/gui/PresSpace.h"
-#include "runtime/gui/TextMetrics.h"
 #include "services/NumberHelpers.h"
 #include "windows/BoxWaitFitting.h"
 #include "windows/DialogWindows.h"
@@ -27,7 +27,10 @@ constexpr double kTextMarginMain = 10;
 constexpr double kBoxExtraWidth = 22;
 constexpr double kTextBottom = 4;
 constexpr double kProgressBottom = 3;
-constexpr double kEntryFrame = 4; // above and below the entry line's text
+// The hidden combo box that measures the entry line.
+constexpr int kMeasuringBuffer = 10;
+constexpr Point kMeasuringPos{200, 200};
+constexpr double kMeasuringHeight = 100; // times rappWin
 constexpr int kBoxChild = 1;
 
 std::string fontScreen() {
@@ -37,14 +40,14 @@ std::string fontScreen() {
 
 } // namespace
 
-double FIND_HEIGHTCOMBOBOX(const PartRef&, const PresParams& pp) {
-    Font f = defaultFont();
-    for (const auto& p : pp)
-        if (p.id == PP_FONT && p.value.isText())
-            f = Font::fromCompoundName(p.value.text());
-    if (f.points <= 0)
-        f.points = defaultFont().points;
-    return textMetrics().textSize(f, "").h + 2 * kEntryFrame;
+double FIND_HEIGHTCOMBOBOX(const PartRef& parent, const PresParams& pp) {
+    auto combo = std::make_shared<MyComboBox>();
+    combo->bufferLength = kMeasuringBuffer;
+    combo->create(parent, nullptr, kMeasuringPos, Size{1, kMeasuringHeight * screenScale()}, pp,
+                  false);
+    const double h = combo->sleSize().h;
+    combo->destroy();
+    return h;
 }
 
 FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<MyDialog>& dlg, const std::string& sample,

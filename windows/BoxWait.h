@@ -28,9 +28,8 @@ std::shared_ptr<MyDialog> CREATE_BOXWAIT(const std::string& msg, const BoxWaitOp
 // text box's caption. A number on a text box changes nothing.
 void REFRESH_BOXWAIT(const std::shared_ptr<MyDialog>& box, const rt::Value& v);
 
-// The height of a combo box's entry line for the presentation parameters.
-// Until the combo box control is part of the library this is measured from
-// the font: its line height plus the entry line's frame.
+// The height of the entry line of a combo box with these presentation
+// parameters, measured on a hidden combo box made in `parent` for the call.
 double FIND_HEIGHTCOMBOBOX(const rt::PartRef& parent, const rt::PresParams& pp);
 
 // The largest font from `points` down in half points (not below 1) at which

@@ -4,11 +4,10 @@
 #include "runtime/core/Text.h"
 #include "runtime/gui/StaticData.h"
 #include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpMLE.h"
 #include "windows/FontNames.h"
 #include "windows/StatusLineFitting.h"
 #include "windows/WindowPlacement.h"
-
-#include <algorithm>
 
 using namespace rt;
 
@@ -41,14 +40,11 @@ Value MESSAGGIO(const std::string& text) {
     return {};
 }
 
-std::string appendDebugLine(const std::string& buffer, const std::string& line) {
-    const std::string_view counted =
-        buffer.empty() ? std::string_view() : std::string_view(buffer).substr(0, buffer.size() - 1);
-    const auto n = std::count(counted.begin(), counted.end(), '\n') + 1;
+std::string debugLine(int n, const std::string& line) {
     std::string number = std::to_string(n);
     if (static_cast<int>(number.size()) < kLineNumberWidth)
         number = PadL(number, kLineNumberWidth);
-    return buffer + "\r\n" + number + " " + line;
+    return "\r\n" + number + " " + line;
 }
 
 void APPENDING_DEBUG(const std::string& line) {
@@ -58,10 +54,12 @@ void APPENDING_DEBUG(const std::string& line) {
     if (!form)
         return;
     const auto edit =
-        std::dynamic_pointer_cast<DebugEdit>(form->drawingArea()->childFromName(kDebugEditName));
+        std::dynamic_pointer_cast<XbpMLE>(form->drawingArea()->childFromName(kDebugEditName));
     if (!edit)
         return;
-    const std::string t = appendDebugLine(edit->editBuffer(), line);
+    const Value buffer = edit->editBuffer();
+    std::string t = buffer.isText() ? buffer.text() : std::string();
+    t += debugLine(edit->lineFromChar(CharLen(t)), line);
     edit->setData(t);
-    edit->setFirstChar(static_cast<int>(t.size()));
+    edit->setFirstChar(CharLen(t));
 }

@@ -11,21 +11,11 @@
 // left as it was. Answers NIL, or true when the status area is not created.
 rt::Value MESSAGGIO(const std::string& msg);
 
-// The edit field of the debug window, as APPENDING_DEBUG uses it. The
-// runtime's multi-line edit takes this role once it exists.
-class DebugEdit {
-public:
-    virtual ~DebugEdit() = default;
-    virtual std::string editBuffer() const = 0;
-    virtual void setData(const std::string& text) = 0;
-    virtual void setFirstChar(int pos) = 0;
-};
+// The line APPENDING_DEBUG adds for line number n: "\r\n", n right-aligned
+// in 3 places (more when needed), a blank, the text.
+std::string debugLine(int n, const std::string& line);
 
-// The buffer with the line appended as "\r\n" + its number (3 places, more
-// when needed) + " " + line; the number is the buffer's line count before the
-// append (1 for an empty buffer).
-std::string appendDebugLine(const std::string& buffer, const std::string& line);
-
-// Appends the line to child 1 of pr_FormDebug's drawing area and shows the
-// end. Without the form or its edit field nothing happens.
+// Appends a line numbered with the line that held the last character before
+// to the multi-line edit named 1 in pr_FormDebug's drawing area, and scrolls
+// to the end. Without the form or its edit nothing happens.
 void APPENDING_DEBUG(const std::string& line);

@@ -22,10 +22,12 @@ Point CALCOLATEABSOLUTEPOSITION(const PartRef& ctl) {
         sum.x += p.x;
         sum.y += p.y;
         if (const auto dlg = std::dynamic_pointer_cast<XbpDialog>(w)) {
-            const Size outer = dlg->currentSize();
-            const Size inner = dlg->drawingArea()->currentSize();
-            sum.x += MY_DIVISION(outer.w - inner.w, 2);
-            sum.y += MY_DIVISION(outer.h - inner.h, 2);
+            // The side border, from the widths: the title bar lies above the
+            // drawing area and moves nothing measured from the bottom.
+            const double border =
+                MY_DIVISION(dlg->currentSize().w - dlg->drawingArea()->currentSize().w, 2);
+            sum.x += border;
+            sum.y += border;
         }
     }
     return sum;

@@ -67,7 +67,11 @@ double placementY(const Value& code, double top, double statusTop, double h) {
 double DIMENSION_WIN(const PartRef& da, const PartRef& ref, double pct, double n1, double n2,
                      double h1, double h2) {
     const PartRef dialog = da->parent();
-    const double frame = dialog->currentSize().h - da->currentSize().h;
+    double frame = dialog->currentSize().h - da->currentSize().h;
+    // A dialog created without a size has no room for a drawing area yet;
+    // its frame is still there.
+    if (const auto dlg = std::dynamic_pointer_cast<XbpDialog>(dialog))
+        frame = std::max(frame, 2 * dlg->frameBorder() + dlg->titleHeight());
     dialog->setSize(
         dialogSizeByRows(ref->currentSize().w, pct, n1, n2, h1, h2, screenScale(), frame));
     const double y = firstRowY(da->currentSize().h, h1, screenScale());

@@ -1,12 +1,14 @@
 #pragma once
 // The shared tooltip (p_XbpTooltip): a frameless static on the desktop that
 // never takes the focus, shown just above a control with the control's
-// tooltipText. Controls below this library reach it by late-bound sends:
-// "setTooltipText" (control, {x, y}) and "hide".
+// tooltipText. The buttons find it through the SharedTooltip interface; other
+// controls reach it by late-bound sends: "setTooltipText" (control, {x, y})
+// and "hide".
 
+#include "controls/buttons/SharedTooltip.h"
 #include "runtime/gui/XbpStatic.h"
 
-class XbpToolTip : public rt::XbpStatic {
+class XbpToolTip : public rt::XbpStatic, public SharedTooltip {
 public:
     std::string className() const override { return "XbpToolTip"; }
     std::vector<std::string> classChain() const override {
@@ -23,10 +25,11 @@ public:
 
     // Shows the control's tooltipText (nothing when NIL or blanks only) with
     // mousePos the pointer's position in the control.
-    void setTooltipText(const rt::PartRef& ctl, const rt::Point& mousePos);
+    void setTooltipText(const rt::PartRef& ctl, const rt::Point& mousePos) override;
     // Sizes the tooltip to the text, places it and sets the caption.
     void posTooltip(const rt::PartRef& ctl, const rt::Point& mousePos);
     bool show() override; // brought to the front first
+    bool hide() override { return XbpStatic::hide(); }
 
     bool hasMethod(const std::string& method) const override;
     rt::Value send(const std::string& method, const std::vector<rt::Value>& args) override;

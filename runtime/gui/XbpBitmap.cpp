@@ -60,6 +60,9 @@ bool XbpBitmap::loadFile(const std::string& path) {
 bool XbpBitmap::isEmpty() const {
     return impl_->image.isNull();
 }
+QImage XbpBitmap::image() const {
+    return impl_->image;
+}
 int XbpBitmap::xSize() const {
     return impl_->image.width();
 }

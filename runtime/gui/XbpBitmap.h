@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class QImage;
+
 namespace rt {
 
 class XbpBitmap : public Object {
@@ -25,6 +27,8 @@ public:
     // On failure the bitmap is empty and false is answered.
     bool loadFile(const std::string& path);
     bool isEmpty() const;
+    // The picture held (a null image when empty).
+    QImage image() const;
     int xSize() const;
     int ySize() const;
     // Draws the source rectangle (default: whole bitmap) stretched into the

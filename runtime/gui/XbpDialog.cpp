@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpDialog.h"
 
+#include "runtime/gui/ChildDialogFrame.h"
 #include "runtime/gui/DialogFrame.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/PartImpl.h"
@@ -21,9 +22,17 @@ void XbpDialog::init(PartRef parent, PartRef owner, std::optional<Point> pos,
 
 bool XbpDialog::setTitle(const std::string& t) {
     title = t;
-    if (QWidget* w = widget())
+    if (QWidget* w = widget()) {
         w->setWindowTitle(QString::fromStdString(t));
+        if (framedByLayer())
+            w->update();
+    }
     return isCreated();
+}
+
+bool XbpDialog::framedByLayer() const {
+    const PartRef p = parent();
+    return p && !p->isRoot();
 }
 
 bool XbpDialog::setIcon(int id) {
@@ -34,6 +43,8 @@ bool XbpDialog::setIcon(int id) {
 }
 
 double XbpDialog::frameBorder() const {
+    if (framedByLayer())
+        return kChildFrameBorder;
     QWidget* w = widget();
     if (!w || !w->isVisible())
         return 0;
@@ -41,18 +52,35 @@ double XbpDialog::frameBorder() const {
 }
 
 double XbpDialog::titleHeight() const {
+    if (framedByLayer())
+        return titleBar ? kChildTitleHeight : 0;
     QWidget* w = widget();
     if (!w || !w->isVisible())
         return 0;
     return w->frameGeometry().height() - w->height() - 2 * frameBorder();
 }
 
+// A window's client area is the whole Qt widget (the window manager's frame
+// lies outside it); a dialog inside another window keeps its frame inside.
+// The drawing area still answers {0, 0} as its position.
+Rect XbpDialog::clientRect() const {
+    if (framedByLayer())
+        return childClientRect(currentSize(), titleBar);
+    QWidget* w = widget();
+    const Size client = w ? Size{double(w->width()), double(w->height())} : currentSize();
+    return {0, 0, client.w, client.h};
+}
+
 void XbpDialog::placeDrawingArea() {
     if (!drawingArea_->isCreated())
         return;
-    QWidget* w = widget();
-    const Size client = w ? Size{double(w->width()), double(w->height())} : currentSize();
-    drawingArea_->setPosAndSize({0, 0}, client);
+    const Rect r = clientRect();
+    drawingArea_->setPosAndSize({r.x1, r.y1}, {r.x2 - r.x1, r.y2 - r.y1});
+}
+
+void XbpDialog::drawNative(QPainter& painter, int w, int h) {
+    if (framedByLayer())
+        drawChildFrame(painter, w, h, {title, icon, titleBar});
 }
 
 void XbpDialog::applyToWidget() {
@@ -82,9 +110,9 @@ void XbpDialog::applyToWidget() {
 }
 
 void XbpDialog::afterCreate() {
-    QWidget* w = widget();
-    const Size client = w ? Size{double(w->width()), double(w->height())} : currentSize();
-    drawingArea_->create(self(), self(), Point{0, 0}, client, std::nullopt, true);
+    const Rect r = clientRect();
+    drawingArea_->create(self(), self(), Point{r.x1, r.y1}, Size{r.x2 - r.x1, r.y2 - r.y1},
+                         std::nullopt, true);
     if (frameState_ != FRAMESTATE_NORMAL)
         setFrameState(frameState_);
 }

@@ -63,15 +63,20 @@ public:
     // window manager frame) and the height of the title bar.
     double frameBorder() const;
     double titleHeight() const;
+    // True for a dialog inside another window: the layer draws its frame and
+    // title bar (ChildDialogFrame.h).
+    bool framedByLayer() const;
 
 protected:
     void afterCreate() override;
     void applyToWidget() override;
+    void drawNative(QPainter& painter, int w, int h) override;
 
 private:
     std::shared_ptr<XbpDrawingArea> drawingArea_;
     int frameState_ = FRAMESTATE_NORMAL;
     void placeDrawingArea();
+    Rect clientRect() const; // the drawing area in the dialog's coordinates
     void fitClientToFrame();
 };
 

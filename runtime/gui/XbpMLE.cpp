@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -43,6 +45,29 @@ bool XbpMLE::controlMark(QString& text, int& anchor, int& caret) const {
     anchor = cursor.anchor();
     caret = cursor.position();
     return true;
+}
+
+int XbpMLE::lineFromChar(int pos) const {
+    const std::u32string& chars = model().chars();
+    const auto end = static_cast<std::size_t>(std::clamp(pos - 1, 0, int(chars.size())));
+    return 1 + static_cast<int>(std::count(chars.begin(), chars.begin() + end, U'\n'));
+}
+
+bool XbpMLE::setFirstChar(int pos) {
+    auto* edit = controlAs<QPlainTextEdit>();
+    if (!edit)
+        return false;
+    // Without line wrapping the vertical scroll bar counts whole lines.
+    edit->verticalScrollBar()->setValue(lineFromChar(pos) - 1);
+    return true;
+}
+
+int XbpMLE::queryFirstChar() const {
+    auto* edit = controlAs<QPlainTextEdit>();
+    if (!edit)
+        return 1;
+    const QTextBlock top = edit->document()->findBlockByNumber(edit->verticalScrollBar()->value());
+    return editModelPos(model().chars(), top.isValid() ? top.position() : 0, true);
 }
 
 } // namespace rt

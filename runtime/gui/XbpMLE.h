@@ -23,6 +23,16 @@ public:
     // Shift+Tab always moves the focus back.
     bool ignoreTab = false;
 
+    // The line (from 1) that holds the character at position pos (from 1);
+    // position 0 and an empty text answer 1, a position past the end the
+    // last line.
+    int lineFromChar(int pos) const;
+    // Scrolls the view so that the line holding position pos is the first
+    // shown, as far as the text reaches; the mark is not moved.
+    bool setFirstChar(int pos);
+    // The position of the first character of the first line shown.
+    int queryFirstChar() const;
+
 protected:
     QWidget* makeControl(QWidget* box) override;
     EditKeyOptions keyOptions() const override;

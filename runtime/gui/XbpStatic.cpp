@@ -7,11 +7,30 @@
 #include "runtime/gui/StaticBoxFrame.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/WindowSystem.h"
+#include "runtime/gui/XbpBitmap.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
 namespace rt {
+
+namespace {
+
+constexpr int kHorizontalAlignment = STATIC_TEXT_CENTER | STATIC_TEXT_RIGHT;
+
+Qt::Alignment textAlignment(int options) {
+    switch (options & kHorizontalAlignment) {
+    case STATIC_TEXT_CENTER:
+        return Qt::AlignHCenter;
+    case STATIC_TEXT_RIGHT:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+} // namespace
 
 std::string XbpStatic::displayText(const std::string& caption) {
     std::string out;
@@ -63,7 +82,7 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
         if (caption.isText()) {
             p.setPen(fg);
             p.setFont(toQFont(font()));
-            p.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(0, 0, w, h), textAlignment(options) | Qt::AlignVCenter,
                        QString::fromStdString(displayText(caption.text())));
         }
         break;
@@ -93,6 +112,12 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
             QPixmap pm(path ? QString::fromStdString(path.host.string()) : QString());
             if (!pm.isNull())
                 p.drawPixmap(0, h - pm.height(), pm);
+        } else if (const auto bmp = caption.as<XbpBitmap>(); type == STATIC_BITMAP && bmp) {
+            // A bitmap object shows what it holds now, from the bottom-left
+            // corner; an empty one leaves the background.
+            const QImage img = bmp->image();
+            if (!img.isNull())
+                p.drawImage(0, h - img.height(), img);
         }
         break;
     default:

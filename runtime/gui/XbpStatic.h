@@ -9,10 +9,14 @@ namespace rt {
 inline constexpr int STATIC_TEXT = 1;       // caption text
 inline constexpr int STATIC_GROUPBOX = 2;   // frame with the caption as title
 inline constexpr int STATIC_ICON = 3;       // caption = icon resource id
-inline constexpr int STATIC_BITMAP = 5;     // caption = bitmap resource id or file
+inline constexpr int STATIC_BITMAP = 5;     // caption = bitmap resource id, file or bitmap object
 inline constexpr int STATIC_RAISEDBOX = 12; // a raised one-pixel frame; the inside is the program's
 inline constexpr int STATIC_RECESSEDBOX =
     13; // a sunken one-pixel frame; the inside is the program's
+
+inline constexpr int STATIC_TEXT_LEFT = 0;
+inline constexpr int STATIC_TEXT_CENTER = 1;
+inline constexpr int STATIC_TEXT_RIGHT = 2;
 
 class XbpStatic : public XbpIWindow {
     RT_PART_CLASS(XbpStatic, XbpIWindow)
@@ -22,7 +26,10 @@ public:
     // (resource id); in a text "&&" shows one "&" and a single "&" marks the
     // next character (not shown).
     int type = STATIC_TEXT;
-    int options = 0;       // stored; no option changes the drawing
+    // Text options: the horizontal alignment of a text static's caption
+    // (STATIC_TEXT_LEFT 0, _CENTER 1, _RIGHT 2); the text is centred
+    // vertically whatever the other flags say.
+    int options = 0;
     bool autoSize = false; // create sizes a text static to its caption
     Value caption;
 

@@ -1,7 +1,12 @@
 #include "windows/BoxWait.h"
 
 #include "controls/base/ProgressBar.h"
+#include "controls/entry/MyComboBox.h"
+#include "runtime/gui/ChildDialogFrame.h"
 #include "tests/windows/MainWindowFixture.h"
+#include "windows/ToolTipPlacement.h"
+
+#include <cmath>
 
 using namespace rt;
 
@@ -74,6 +79,44 @@ TEST_F(BoxWaitTest, FittingNeverGoesBelowTheFloor) {
     auto ps = box->drawingArea()->lockPS();
     EXPECT_EQ(ps->currentFont().points, 1); // stays selected
     box->drawingArea()->unlockPS(ps);
+}
+
+TEST_F(BoxWaitTest, RowHeightComesFromAHiddenComboBox) {
+    const auto da = main_->drawingArea();
+    const auto kids = da->childList().size();
+    const PresParams small{{PP_FONT, "10.Courier New"}}, large{{PP_FONT, "20.Courier New"}};
+    const double hSmall = FIND_HEIGHTCOMBOBOX(da, small);
+    const double hLarge = FIND_HEIGHTCOMBOBOX(da, large);
+    EXPECT_EQ(da->childList().size(), kids); // the measuring combo box is gone
+    EXPECT_GT(hLarge, hSmall);
+    // The same as a combo box of the library shows in that font.
+    auto combo = make<MyComboBox>(da, nullptr, Point{0, 0}, Size{100, 100}, large);
+    combo->create();
+    EXPECT_EQ(combo->sleSize().h, hLarge);
+}
+
+TEST_F(BoxWaitTest, BoxInsideTheMainWindowHasADrawnFrame) {
+    const double row = FIND_HEIGHTCOMBOBOX(main_->drawingArea(), {{PP_FONT, "10.Courier New"}}) + 6;
+    struct Case {
+        std::string msg;
+        double titleH; // an empty message: no title bar
+    };
+    for (const Case& c : {Case{"copia in corso", kChildTitleHeight}, Case{"", 0}}) {
+        SCOPED_TRACE(c.msg);
+        auto box = CREATE_BOXWAIT(c.msg);
+        const double frameH = 2 * kChildFrameBorder + c.titleH;
+        const auto da = box->drawingArea();
+        EXPECT_EQ(box->currentSize().h, std::trunc(2 * row + 10 + frameH));
+        EXPECT_EQ(da->currentSize(), (Size{box->currentSize().w - 2 * kChildFrameBorder,
+                                           box->currentSize().h - frameH}));
+        // A control in the box is placed on the screen past the box's border.
+        auto st = std::dynamic_pointer_cast<MyStatic>(da->childFromName(1));
+        ASSERT_TRUE(st);
+        const Point box0 = box->currentPos(), main0 = main_->currentPos();
+        EXPECT_EQ(CALCOLATEABSOLUTEPOSITION(st), (Point{main0.x + box0.x + kChildFrameBorder,
+                                                        main0.y + box0.y + kChildFrameBorder}));
+        box->destroy();
+    }
 }
 
 } // namespace

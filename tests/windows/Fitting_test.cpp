@@ -92,9 +92,21 @@ TEST_F(AbsolutePositionTest, SumsAncestorsAndDialogBordersUpToTheDesktop) {
     auto ctl = std::make_shared<XbpStatic>();
     ctl->create(group, nullptr, Point{1, 1}, Size{10, 10}, PresParams{}, false);
 
-    const Size outer = dlg->currentSize(), inner = dlg->drawingArea()->currentSize();
-    const Point a = CALCOLATEABSOLUTEPOSITION(ctl);
-    EXPECT_EQ(a, (Point{40 + 7 + (outer.w - inner.w) / 2, 30 + 9 + (outer.h - inner.h) / 2}));
+    EXPECT_EQ(CALCOLATEABSOLUTEPOSITION(ctl), (Point{40 + 7, 30 + 9})); // frameless here
+
+    // A frame 207 wide around a drawing area 200 wide, 40 higher (a title
+    // bar): half the side border on both axes, nothing for the title.
+    dlg->setSize({207, 140});
+    dlg->drawingArea()->setSize({200, 100});
+    EXPECT_EQ(CALCOLATEABSOLUTEPOSITION(ctl), (Point{40 + 7 + 3.5, 30 + 9 + 3.5}));
+
+    // A dialog inside that dialog adds its own border (drawn, with a title).
+    auto inner = std::make_shared<XbpDialog>();
+    inner->create(dlg->drawingArea(), nullptr, Point{20, 10}, Size{100, 80}, PresParams{}, false);
+    auto deep = std::make_shared<XbpStatic>();
+    deep->create(inner->drawingArea(), nullptr, Point{5, 5}, Size{10, 10}, PresParams{}, false);
+    EXPECT_EQ(CALCOLATEABSOLUTEPOSITION(deep),
+              (Point{40 + 3.5 + 20 + inner->frameBorder(), 30 + 3.5 + 10 + inner->frameBorder()}));
     EXPECT_EQ(CALCOLATEABSOLUTEPOSITION(dlg), (Point{0, 0})); // the desktop is the parent
     auto loose = std::make_shared<XbpStatic>();               // never created: no parent
     EXPECT_EQ(CALCOLATEABSOLUTEPOSITION(loose), (Point{0, 0}));

@@ -1,5 +1,6 @@
 #include "windows/StatusLine.h"
 
+#include "controls/entry/MyXbpMLE.h"
 #include "tests/windows/MainWindowFixture.h"
 #include "windows/DialogWindows.h"
 
@@ -31,36 +32,33 @@ TEST_F(StatusLineTest, MessageInTheLargestFittingFont) {
     EXPECT_EQ(st->caption.text(), " a&b");
 }
 
-class FakeEdit : public XbpIWindow, public DebugEdit {
-public:
-    std::string buffer;
-    int firstChar = -1;
-    std::string editBuffer() const override { return buffer; }
-    void setData(const std::string& t) override { buffer = t; }
-    void setFirstChar(int pos) override { firstChar = pos; }
-};
-
-TEST_F(StatusLineTest, DebugLinesAreNumbered) {
+TEST_F(StatusLineTest, DebugLinesAreNumberedInTheFormsEdit) {
     APPENDING_DEBUG("no form"); // nothing happens
     JobContext job;
     job.declare("pr_FormDebug");
     APPENDING_DEBUG("form is NIL");
-    auto form = CREATE_DIALOGWIN(nullptr, nullptr, std::nullopt, Size{300, 200}, false, "Debug");
+    auto form = CREATE_DIALOGWIN(nullptr, nullptr, std::nullopt, Size{300, 200}, true, "Debug");
     job.set("pr_FormDebug", Value(form));
     APPENDING_DEBUG("no edit field");
-    auto edit = std::make_shared<FakeEdit>();
-    edit->create(form->drawingArea(), nullptr, Point{0, 0}, Size{300, 200}, PresParams{}, true);
+    auto edit = make<MyXbpMLE>(form->drawingArea(), nullptr, Point{0, 0}, Size{300, 60});
+    edit->create();
     edit->setName(1);
 
     APPENDING_DEBUG("a");
     APPENDING_DEBUG("b");
-    EXPECT_EQ(edit->buffer, "\r\n  1 a\r\n  2 b");
-    EXPECT_EQ(edit->firstChar, static_cast<int>(edit->buffer.size()));
+    EXPECT_EQ(edit->editBuffer().text(), "\r\n  1 a\r\n  2 b");
+    for (int i = 0; i < 40; ++i)
+        APPENDING_DEBUG("riga");
+    // Each line carries the number of the line before it; the view shows the end.
+    const std::string t = edit->editBuffer().text();
+    EXPECT_EQ(t.substr(t.rfind("\r\n")), "\r\n 42 riga");
+    EXPECT_GT(edit->lineFromChar(edit->queryFirstChar()), 30);
+}
 
-    std::string big;
-    for (int i = 0; i < 1000; ++i)
-        big += "\r\nline";
-    EXPECT_EQ(appendDebugLine(big, "z"), big + "\r\n1001 z"); // every digit
+TEST(DebugLine, NumbersTakeThreePlacesOrEveryDigit) {
+    EXPECT_EQ(debugLine(1, "a"), "\r\n  1 a");
+    EXPECT_EQ(debugLine(999, ""), "\r\n999 ");
+    EXPECT_EQ(debugLine(1001, "z"), "\r\n1001 z");
 }
 
 TEST_F(StatusLineTest, DialogWindowTitleIconAndModalState) {

@@ -1,6 +1,12 @@
 #include "windows/XbpToolTip.h"
 
+#include "controls/buttons/MyPushButton.h"
+#include "runtime/gui/EventQueue.h"
 #include "tests/windows/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QWidget>
 
 using namespace rt;
 
@@ -62,6 +68,28 @@ TEST_F(XbpToolTipTest, EmptyTextLeavesItAndLateBoundCallsWork) {
     }
     obj->send("hide", {});
     EXPECT_FALSE(tip_->visibleFlag());
+}
+
+TEST_F(XbpToolTipTest, PushButtonsShowAndHideTheSharedTooltip) {
+    publics().set("p_XbpTooltip", Value(tip_));
+    auto button = make<MyPushButton>(main_->drawingArea(), nullptr, Point{100, 50}, Size{80, 24});
+    button->caption = "Salva";
+    button->tooltipText = "Salva i dati";
+    button->create();
+    QWidget* w = button->widget();
+    const QPointF inside(7, 10); // {7, 24 - 1 - 10} from the bottom left
+    QEnterEvent enter(inside, w->mapTo(w->window(), inside), w->mapToGlobal(inside));
+    QApplication::sendEvent(w, &enter);
+    processAppEvents();
+    EXPECT_TRUE(tip_->isVisible());
+    EXPECT_EQ(tip_->caption.text(), "Salva i dati");
+    const Point origin = main_->currentPos();
+    EXPECT_EQ(tip_->currentPos(), (Point{origin.x + 100 + 7, origin.y + 50 + 24 + 1}));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+    processAppEvents();
+    EXPECT_FALSE(tip_->visibleFlag());
+    publics().release("p_XbpTooltip");
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+// A dialog inside another window's drawing area: the layer draws its border
+// and title bar, and the drawing area gets what they leave.
+
+#include "runtime/gui/ChildDialogFrame.h"
+#include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpStatic.h"
+#include "tests/support/DesktopTest.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+class ChildDialogTest : public testutil::DesktopTest {
+protected:
+    std::shared_ptr<XbpDialog> main_;
+    void SetUp() override {
+        DesktopTest::SetUp();
+        main_ = make<XbpDialog>(nullptr, nullptr, Point{0, 0}, Size{600, 400});
+        main_->create();
+    }
+    std::shared_ptr<XbpDialog> child(const std::string& title, bool titleBar, Size size) {
+        auto d = make<XbpDialog>(main_->drawingArea(), nullptr, Point{50, 60}, size);
+        d->title = title;
+        d->titleBar = titleBar;
+        d->create();
+        return d;
+    }
+    static QRect qtGeometry(const PartRef& p) { return p->widget()->geometry(); }
+};
+
+TEST(ChildDialogFrame, ClientRectLeavesTheBorderAndTheTitle) {
+    struct Case {
+        Size outer;
+        bool titleBar;
+        Rect client;
+    };
+    const Case cases[] = {
+        {{300, 100}, true, {4, 4, 296, 76}},
+        {{300, 100}, false, {4, 4, 296, 96}},
+        {{300.5, 100}, false, {4, 4, 296.5, 96}},
+        {{5, 20}, true, {4, 4, 4, 4}}, // smaller than the frame: nothing inside
+        {{0, 0}, false, {4, 4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outer.w << "x" << c.outer.h << " " << c.titleBar);
+        EXPECT_EQ(childClientRect(c.outer, c.titleBar), c.client);
+    }
+}
+
+TEST_F(ChildDialogTest, DrawingAreaSitsInsideTheDrawnFrame) {
+    for (const bool titleBar : {true, false}) {
+        SCOPED_TRACE(titleBar);
+        auto d = child("Attendere", titleBar, {300, 100});
+        const double title = titleBar ? kChildTitleHeight : 0;
+        EXPECT_TRUE(d->framedByLayer());
+        EXPECT_EQ(d->frameBorder(), kChildFrameBorder);
+        EXPECT_EQ(d->titleHeight(), title);
+        const auto da = d->drawingArea();
+        EXPECT_EQ(da->currentPos(), (Point{0, 0})); // as for every drawing area
+        EXPECT_EQ(da->currentSize(), (Size{300 - 8, 100 - 8 - title}));
+        EXPECT_EQ(qtGeometry(da), QRect(4, 4 + int(title), 292, 92 - int(title)));
+
+        // A resize keeps the frame; a child of the drawing area counts from
+        // the drawing area's corner.
+        d->setSize({200, 150});
+        EXPECT_EQ(da->currentSize(), (Size{200 - 8, 150 - 8 - title}));
+        auto st = make<XbpStatic>(da, nullptr, Point{0, 0}, Size{10, 10});
+        st->create();
+        EXPECT_EQ(st->widget()->mapTo(d->widget(), QPoint(0, 9)), QPoint(4, 150 - 4 - 1));
+        d->destroy();
+    }
+    // A window of its own has no drawn frame.
+    EXPECT_FALSE(main_->framedByLayer());
+    EXPECT_EQ(main_->drawingArea()->currentSize(), main_->currentSize());
+}
+
+TEST_F(ChildDialogTest, TitleBarAndBorderAreDrawn) {
+    auto titled = child("Attendere", true, {300, 100});
+    auto bare = child("", false, {300, 100});
+    titled->drawingArea()->setColorBG(GraMakeRGBColor(255, 0, 0));
+    bare->drawingArea()->setColorBG(GraMakeRGBColor(0, 255, 0));
+    const QImage withTitle = titled->widget()->grab().toImage();
+    const QImage without = bare->widget()->grab().toImage();
+    // The title bar starts dark at its left end, below the top border.
+    const QColor barLeft = withTitle.pixelColor(5, 4 + 10);
+    EXPECT_LT(barLeft.blue() + barLeft.green() + barLeft.red(), 3 * 128);
+    EXPECT_GT(barLeft.blue(), barLeft.red());
+    // The drawing area begins right under the title bar.
+    EXPECT_EQ(withTitle.pixelColor(150, 4 + int(kChildTitleHeight)), QColor(255, 0, 0));
+    // The border is the face colour with a light inner edge and a dark outer one.
+    EXPECT_EQ(withTitle.pixelColor(2, 50), QColor(212, 208, 200));
+    EXPECT_EQ(withTitle.pixelColor(1, 50), QColor(255, 255, 255));
+    EXPECT_EQ(withTitle.pixelColor(299, 50), QColor(64, 64, 64));
+    // Without a title bar the drawing area begins right under the border.
+    EXPECT_EQ(without.pixelColor(150, 4), QColor(0, 255, 0));
+    EXPECT_EQ(without.pixelColor(150, 3), QColor(212, 208, 200));
+}
+
+} // namespace
