@@ -1,9 +1,9 @@
 #pragma once
 // Where the shared tooltip goes: just above the control, pulled back inside
-// the parent's right edge; and a part's position on the screen.
+// the parent's right edge (CALCOLATEABSOLUTEPOSITION gives the origin).
 
+#include "controls/base/AbsolutePosition.h"
 #include "runtime/gui/Geometry.h"
-#include "runtime/gui/XbpIWindow.h"
 
 // Gap between the control's top and the tooltip, and between the tooltip and
 // the parent's right edge when it is pulled back.
@@ -14,8 +14,3 @@ inline constexpr double kTooltipRightGap = 2;
 // control's; mouseX the pointer's x in the control; parentW the parent's width.
 rt::Point tooltipPos(const rt::Point& origin, const rt::Point& ctlPos, const rt::Size& ctlSize,
                      double mouseX, double tipW, double parentW);
-
-// The sum of the positions of the control's ancestors up to the desktop,
-// each dialog adding half of what its frame takes off its drawing area.
-// A chain that ends before the desktop stops there.
-rt::Point CALCOLATEABSOLUTEPOSITION(const rt::PartRef& ctl);

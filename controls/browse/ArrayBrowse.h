@@ -4,7 +4,6 @@
 // when none are given.
 
 #include "controls/browse/MyBrowse.h"
-#include "controls/browse/ReadyMadeBrowse.h"
 
 class ArrayBrowse : public MyBrowse {
 public:

@@ -79,7 +79,3 @@ rt::Point lockButtonPos(const rt::Point& browsePos, double rappWin) {
 rt::Size lockButtonSize(double rappWin) {
     return {kLockButtonWidth * rappWin, kLockButtonHeight * rappWin};
 }
-
-double fittedButtonWidth(double captionWidth, double currentWidth) {
-    return std::max(captionWidth, currentWidth - kLockButtonPadding) + kLockButtonPadding;
-}

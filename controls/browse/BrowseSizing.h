@@ -75,11 +75,9 @@ struct RefreshCell {
 };
 RefreshCell clampRefreshCell(int row, int col, int rowCount, int colCount);
 
-// The lock button: right below the browse, 1 unit apart, and its width
-// after settingDimension for a caption `captionWidth` wide.
+// The lock button: right below the browse, 1 unit apart (its width then
+// follows its caption, MyPushButton::settingDimension).
 inline constexpr double kLockButtonWidth = 140;
 inline constexpr double kLockButtonHeight = 22;
-inline constexpr double kLockButtonPadding = 10;
 rt::Point lockButtonPos(const rt::Point& browsePos, double rappWin);
 rt::Size lockButtonSize(double rappWin);
-double fittedButtonWidth(double captionWidth, double currentWidth);

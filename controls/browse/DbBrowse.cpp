@@ -9,7 +9,6 @@ void DbBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
                     std::optional<Size> size, std::optional<PresParams> pp,
                     std::optional<bool> visible) {
     readyMadeInitDefaults(*this, pp, visible);
-    lockableTab = false;
     pointerChanal = Value();
     MyBrowse::init(parent, owner, pos, size, pp, visible);
 }
@@ -17,11 +16,7 @@ void DbBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
 void DbBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
                       std::optional<Size> size, std::optional<PresParams> pp,
                       std::optional<bool> visible) {
-    // NIL takes init's arguments (which init defaulted), then the defaults.
-    if (!visible)
-        visible = initVisible_.value_or(false);
-    if (!pp)
-        pp = initPP_ ? *initPP_ : defaultBrowsePresParams();
+    readyMadeCreateDefaults(pp, visible, initPP_, initVisible_);
     installNavigationBlocks(*this, tableBrowseSource([this] { return pointerChanal; }));
     MyBrowse::create(parent, owner, pos, size, pp, visible);
 }

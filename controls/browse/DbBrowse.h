@@ -3,7 +3,7 @@
 // number); positions on the fixed scale 1..100. Hidden unless created
 // visible.
 
-#include "controls/browse/ArrayBrowse.h"
+#include "controls/browse/MyBrowse.h"
 
 class DbBrowse : public MyBrowse {
 public:

@@ -1,5 +1,6 @@
 #include "controls/browse/MyBrowse.h"
 
+#include "controls/base/AbsolutePosition.h"
 #include "controls/browse/BrowseSizing.h"
 #include "controls/browse/CellHint.h"
 #include "runtime/core/Settings.h"
@@ -18,6 +19,7 @@ using namespace rt;
 namespace {
 
 constexpr double kHintPoints = 8;
+constexpr double kLockButtonPoints = 8;
 
 double rappWin() {
     const Value v = publics().get("p_RappWin");
@@ -62,10 +64,18 @@ void MyBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
     const PresParams hintPP = hintPresParams();
     XbpBrowse::create(parent, owner, pos, size, pp, visible);
     if (lockableTab)
-        lockTab = true; // the lock button itself waits for MyPushButton (see l_XbpPB_RO)
+        makeLockButton(parent);
     hScroll = false;
     xbpHint = std::make_shared<MyStatic>();
     xbpHint->create(AppDesktop(), self(), Point{0, 0}, Size{0, 0}, hintPP);
+    horizScrollBar = nullptr;
+    for (const auto& child : childList()) {
+        auto bar = std::dynamic_pointer_cast<XbpScrollBar>(child);
+        if (bar && bar->type == SCROLLBAR_HORIZONTAL) {
+            horizScrollBar = bar;
+            break;
+        }
+    }
     std::vector<int> frozen;
     for (int c = 1; c <= leftColFroz; ++c)
         frozen.push_back(c);
@@ -73,11 +83,32 @@ void MyBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
     configure();
 }
 
+void MyBrowse::makeLockButton(const PartRef& parent) {
+    const double rw = rappWin();
+    auto button = std::make_shared<MyPushButton>();
+    button->tabStop = true;
+    button->caption = Value(kLockCaptionLocked);
+    const std::weak_ptr<XbpIWindow> weak = self();
+    button->setSlot(Cb::Activate, Value(Block([weak](const std::vector<Value>&) {
+                        if (auto me = std::dynamic_pointer_cast<MyBrowse>(weak.lock()))
+                            me->change_PB_State(Value(me));
+                        return Value();
+                    })));
+    // Without a parent argument the button goes where the browse went.
+    button->create(parent ? parent : this->parent(), self(), lockButtonPos(currentPos(), rw),
+                   lockButtonSize(rw));
+    button->initFont(kLockButtonPoints * rw);
+    button->settingDimension();
+    l_XbpPB_RO = button;
+    lockTab = true; // a lockable browse starts locked
+}
+
 void MyBrowse::destroy() {
     if (xbpHint)
         xbpHint->destroy();
     if (l_XbpPB_RO)
         l_XbpPB_RO->destroy();
+    horizScrollBar = nullptr;
     numMaxRow.reset();
     xbpHint = nullptr;
     lockTab = false;
@@ -172,8 +203,8 @@ void MyBrowse::change_PB_State(const Value&) {
     checkingEndGet();
     SetAppFocus(self());
     lockTab = !lockTab;
-    if (auto* button = dynamic_cast<XbpStatic*>(l_XbpPB_RO.get()))
-        button->setCaption(Value(lockTab ? kLockCaptionLocked : kLockCaptionUnlocked));
+    if (l_XbpPB_RO)
+        l_XbpPB_RO->setCaption(Value(lockTab ? kLockCaptionLocked : kLockCaptionUnlocked));
 }
 
 MyBrowse& MyBrowse::setCursorCol(int col) {
@@ -246,8 +277,9 @@ MyBrowse& MyBrowse::checkDrawHint(const std::shared_ptr<XbpColumn>& column) {
     in.columnWidths = columnWidths();
     in.colPos = colPos();
     in.leftColFroz = leftColFroz;
-    in.hScrollOffset = hScrollOffset(); // no scroll bar part yet: the pane's offset
-    in.hScrollHeight = geometry().hBarHeight();
+    // Without a horizontal scroll bar: no offset and no height.
+    in.hScrollOffset = horizScrollBar ? horizScrollBar->getData() : 0;
+    in.hScrollHeight = horizScrollBar ? horizScrollBar->currentSize().h : 0;
     in.hScroll = hScroll;
     in.columnY = column->currentPos().y;
     if (auto f = column->footing ? column->footing->cellRect(1) : std::nullopt)
@@ -257,9 +289,7 @@ MyBrowse& MyBrowse::checkDrawHint(const std::shared_ptr<XbpColumn>& column) {
     in.textSize = textMetrics().textSize(hintFont, shown);
     const CellHintBox box = placeCellHint(in);
 
-    // The desktop position of the browse's parent's origin.
-    const PartRef par = parent();
-    const Point origin = par && !par->isRoot() ? par->desktopPos() : Point{};
+    const Point origin = CALCOLATEABSOLUTEPOSITION(self());
     xbpHint->setPosAndSize({origin.x + box.pos.x, origin.y + box.pos.y}, box.size);
     xbpHint->show();
     xbpHint->toFront();
@@ -290,8 +320,13 @@ void MyBrowse::paint(const std::optional<Rect>&) {
 double MyBrowse::widthScrollBar() {
     if (!isVisible())
         show();
-    // The browse part shows no scroll bar parts yet (kScrollBarExtent 0).
-    return vScroll ? kScrollBarExtent : 0;
+    if (!vScroll)
+        return 0;
+    for (const auto& child : childList())
+        if (auto bar = std::dynamic_pointer_cast<XbpScrollBar>(child);
+            bar && bar->type == SCROLLBAR_VERTICAL)
+            return bar->currentSize().w;
+    return 0;
 }
 
 MyBrowse& MyBrowse::enlarge(bool fill, double margin) {

@@ -6,6 +6,7 @@
 
 #include "controls/base/MyStatic.h"
 #include "controls/browse/BrowseColumnKinds.h"
+#include "controls/buttons/MyPushButton.h"
 #include "runtime/gui/XbpBrowse.h"
 
 #include <optional>
@@ -23,10 +24,9 @@ public:
     std::shared_ptr<MyStatic> xbpHint;
     bool lockTab = false;
     bool lockableTab = false;
-    // The lock button. It is a MyPushButton, which this library does not
-    // have yet: until it does, a lockable browse starts locked and
-    // change_PB_State() toggles it, with no button (this stays nullptr).
-    rt::PartRef l_XbpPB_RO;
+    // The lock button right below the browse, made by create when
+    // lockableTab is set; its activation calls change_PB_State().
+    std::shared_ptr<MyPushButton> l_XbpPB_RO;
     int leftColFroz = 0;
     bool canResize = false;
     std::optional<double> minXDimension;
@@ -67,7 +67,13 @@ public:
     // NIL refreshes where the cursor is.
     MyBrowse& refreshing(rt::Value* cell, bool all);
 
+protected:
+    // The browse part's own horizontal scroll bar, found among its children
+    // by create (nullptr when it has none).
+    std::shared_ptr<rt::XbpScrollBar> horizScrollBar;
+
 private:
+    void makeLockButton(const rt::PartRef& parent);
     void closeOtherEditors();
     std::vector<double> columnWidths() const;
     rt::PresParams hintPresParams() const;

@@ -18,7 +18,7 @@ PresParams defaultBrowsePresParams() {
             {kPPBrowse118, Value(-34)}, {kPPBrowse101, Value(-26)}, {kPPBrowse102, Value(-34)}};
 }
 
-void readyMadeInitDefaults(XbpBrowse& b, std::optional<PresParams>& pp,
+void readyMadeInitDefaults(MyBrowse& b, std::optional<PresParams>& pp,
                            std::optional<bool>& visible) {
     if (!visible)
         visible = false;
@@ -27,6 +27,16 @@ void readyMadeInitDefaults(XbpBrowse& b, std::optional<PresParams>& pp,
     b.softTrack = false;
     b.tabStop = true;
     b.sizeCols = false;
+    b.lockableTab = false;
+}
+
+void readyMadeCreateDefaults(std::optional<PresParams>& pp, std::optional<bool>& visible,
+                             const std::optional<PresParams>& initPP,
+                             std::optional<bool> initVisible) {
+    if (!visible)
+        visible = initVisible.value_or(false);
+    if (!pp)
+        pp = initPP ? *initPP : defaultBrowsePresParams();
 }
 
 void installNavigationBlocks(XbpBrowse& b, const BrowseSource& s) {

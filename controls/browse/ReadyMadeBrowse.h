@@ -3,8 +3,8 @@
 // presentation parameters and switches, and installing a source's
 // navigation blocks into the browse part.
 
+#include "controls/browse/MyBrowse.h"
 #include "runtime/gui/BrowseSource.h"
-#include "runtime/gui/XbpBrowse.h"
 
 #include <optional>
 
@@ -12,9 +12,15 @@
 rt::PresParams defaultBrowsePresParams();
 
 // init's defaults: hidden, the default presentation parameters, no soft
-// tracking, no column sizing by the mouse, a tab stop.
-void readyMadeInitDefaults(rt::XbpBrowse& b, std::optional<rt::PresParams>& pp,
+// tracking, no column sizing by the mouse, a tab stop, no lock button.
+void readyMadeInitDefaults(MyBrowse& b, std::optional<rt::PresParams>& pp,
                            std::optional<bool>& visible);
+
+// create's defaults: an argument left empty takes init's (which init
+// defaulted), else hidden and the default presentation parameters.
+void readyMadeCreateDefaults(std::optional<rt::PresParams>& pp, std::optional<bool>& visible,
+                             const std::optional<rt::PresParams>& initPP,
+                             std::optional<bool> initVisible);
 
 // The navigation blocks of the source, each evaluated with its argument and
 // the browse; goPosBlock only when the source has one.

@@ -89,7 +89,9 @@ void PartWidget::paintEvent(QPaintEvent* e) {
     if (!part_)
         return;
     auto& im = part_->impl();
-    if (!blitOnly_ && !im.inPaint && blitOnlyDepth == 0) {
+    // A repaint that comes while the layer flushes the window system still
+    // asks for its callback; it runs once the flush is over.
+    if (!blitOnly_ && !im.inPaint) {
         const QRect r = e->rect();
         const double h = height();
         schedulePaint(

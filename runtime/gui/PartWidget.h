@@ -19,8 +19,8 @@ public:
     // Repaints from the surface without dispatching the paint callback.
     void blit();
 
-    // While a scope is alive, paint events only show the surfaces (no paint
-    // callback runs).
+    // While a scope is alive, paint events only show the surfaces: no paint
+    // callback runs (those they ask for run after it).
     struct BlitOnlyScope {
         BlitOnlyScope();
         ~BlitOnlyScope();

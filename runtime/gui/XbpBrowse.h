@@ -10,6 +10,16 @@
 // cursor there; with sizeCols, a press on a column's edge in the heading and
 // the release elsewhere size the column.
 //
+// Scroll bars: the browse's children include a horizontal and a vertical
+// XbpScrollBar (shown as hScroll and vScroll say, from configure() on) and,
+// where the two meet, a static of type STATIC_RECESSEDBOX. The vertical bar
+// spans the source's positions firstPos..lastPos with its thumb at pos after
+// every change; its arrows and page areas move the cursor like the arrow and
+// page keys, and dragging its thumb goes to the thumb's position (while it
+// moves with softTrack, when it is let go without). The horizontal bar's
+// position (getData) is the pixel offset of the columns right of the frozen
+// ones.
+//
 // itemMarked: after every move that changes the cell, itemMarked({row, col})
 // runs; its slot (itemMarkedSlot) is evaluated exactly once per marked cell,
 // by the base method or by evalItemMarkedSlot() in an override, else after
@@ -19,6 +29,8 @@
 #include "runtime/gui/BrowseGeometry.h"
 #include "runtime/gui/BrowseTracking.h"
 #include "runtime/gui/XbpColumn.h"
+#include "runtime/gui/XbpScrollBar.h"
+#include "runtime/gui/XbpStatic.h"
 
 namespace rt {
 
@@ -99,8 +111,9 @@ public:
     const BrowseGeometry& geometry() const { return geometry_; }
     const BrowseCursor& cursor() const { return cursor_; }
     void columnWidthChanged(int col, double width);
-    // The width the scroll bars take when shown (0 while the browse has none).
-    static constexpr double kScrollBarExtent = 0;
+    // The width of a vertical scroll bar and the height of a horizontal one,
+    // as the style draws them.
+    static double scrollBarExtent();
 
 protected:
     void afterCreate() override;
@@ -114,10 +127,19 @@ private:
     void placeColumns();
     void changed(); // repaint after a change of state
     void deliverItemMarked(int row, int col);
+    void makeScrollBars();
+    void placeScrollBars();
+    void syncScrollBars();
+    void vScrolled(int position, int command);
+    void hScrolled(int position);
 
     BrowseCursor cursor_;
     BrowseGeometry geometry_;
     BrowseColumnSizer sizer_;
+    std::optional<BrowseThumbTrack> thumb_; // a drag of the vertical thumb
+    std::shared_ptr<XbpScrollBar> hBar_;
+    std::shared_ptr<XbpScrollBar> vBar_;
+    std::shared_ptr<XbpStatic> corner_;
     std::vector<std::shared_ptr<XbpColumn>> columns_;
     bool itemMarkedSlotDone_ = true;
 };

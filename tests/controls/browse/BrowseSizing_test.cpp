@@ -119,7 +119,4 @@ TEST(BrowseSizing, LockButtonRightBelowTheBrowse) {
     EXPECT_EQ(lockButtonPos({30, 100}, 1), (Point{30, 77}));
     EXPECT_EQ(lockButtonSize(1), (Size{140, 22}));
     EXPECT_EQ(lockButtonSize(1.5), (Size{210, 33}));
-    EXPECT_EQ(fittedButtonWidth(100, 140), 140); // fits: unchanged
-    EXPECT_EQ(fittedButtonWidth(130, 140), 140);
-    EXPECT_EQ(fittedButtonWidth(131, 140), 141); // grows only
 }

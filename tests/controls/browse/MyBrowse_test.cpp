@@ -1,5 +1,7 @@
+#include "controls/base/AbsolutePosition.h"
 #include "controls/browse/ArrayBrowse.h"
 #include "controls/browse/DbBrowse.h"
+#include "controls/browse/ReadyMadeBrowse.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
 #include "runtime/db/DbFunctions.h"
@@ -9,14 +11,17 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "tests/runtime/db/DbfFixture.h"
+#include "tests/runtime/gui/ScrollBarInput.h"
 #include "tests/support/Installers.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace testutil;
 
 namespace {
 
@@ -98,12 +103,13 @@ protected:
             return p.array()[0].array()[static_cast<std::size_t>(p.array()[1].number() - 1)];
         }));
     }
-    // An array browse of `rows` with the given columns, 5 rows high, focused.
+    // An array browse of `rows` with the given columns, 5 rows high (plus
+    // extraHeight), shown.
     std::shared_ptr<ArrayBrowse> arrayBrowse(std::vector<std::shared_ptr<XbpColumn>> cols,
                                              int frozen = 0, bool lockable = false,
-                                             double width = 300) {
+                                             double width = 300, double extraHeight = 0) {
         browse = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{20, 30},
-                                   Size{width, 18 + 5 * 16 + 3});
+                                   Size{width, 18 + 5 * 16 + 3 + extraHeight});
         browse->pointerArray = Value(Array{Value(rows), Value(1)});
         for (auto& c : cols) {
             if (c->dataLink.isNil())
@@ -123,6 +129,13 @@ protected:
         QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, text);
         QCoreApplication::sendEvent(browse->widget(), &ev);
         processAppEvents();
+    }
+
+    template <class T> std::shared_ptr<T> child(int type) const {
+        for (auto& c : browse->childList())
+            if (auto t = std::dynamic_pointer_cast<T>(c); t && t->type == type)
+                return t;
+        return nullptr;
     }
 
     std::shared_ptr<XbpDialog> dlg;
@@ -254,12 +267,85 @@ TEST_F(MyBrowseTest, HintShowsTheWholeTextOfACellThatDoesNotFit) {
 }
 
 TEST_F(MyBrowseTest, PaintSwitchesTheHorizontalScrollBar) {
-    arrayBrowse({column<PlainCol>("a", 150), column<PlainCol>("b", 140)});
+    const double s = XbpBrowse::scrollBarExtent();
+    arrayBrowse({column<PlainCol>("a", 150), column<PlainCol>("b", 140 - s)});
+    EXPECT_EQ(browse->widthScrollBar(), s);
+    auto bar = child<XbpScrollBar>(SCROLLBAR_HORIZONTAL);
+    auto corner = child<XbpStatic>(STATIC_RECESSEDBOX);
+    ASSERT_TRUE(bar && corner);
     browse->paint();
-    EXPECT_FALSE(browse->hScroll); // 290 in 300
-    browse->getColumn(2)->setSize({151, 0});
+    EXPECT_FALSE(browse->hScroll); // 290 with the vertical bar in 300
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(corner->isVisible());
+    browse->getColumn(2)->setSize({151 - s, 0});
     browse->paint();
     EXPECT_TRUE(browse->hScroll); // 301 in 300
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(corner->isVisible());
+    browse->vScroll = false;
+    EXPECT_EQ(browse->widthScrollBar(), 0);
+}
+
+TEST_F(MyBrowseTest, HintFollowsTheHorizontalScrollBar) {
+    const double s = XbpBrowse::scrollBarExtent();
+    rows[0] = Value("sixteen chars ok"); // 112 units in a cell of 100
+    arrayBrowse({column<PlainCol>("a", 100), column<PlainCol>("b", 100), column<PlainCol>("c", 100),
+                 column<PlainCol>("d", 100), column<PlainCol>("e", 100)},
+                1, false, 400, s);
+    browse->paint();
+    ASSERT_TRUE(browse->hScroll);
+    SetAppFocus(browse);
+    processAppEvents();
+    ASSERT_EQ(browse->colPos(), 2);
+    const Point origin = CALCOLATEABSOLUTEPOSITION(browse);
+    // Right of the frozen column; its lower edge on the top of row 1, which
+    // lies above the horizontal scroll bar.
+    EXPECT_EQ(browse->xbpHint->currentPos(),
+              (Point{origin.x + 20 + 100 + 2, origin.y + 30 + s + 80}));
+    auto bar = child<XbpScrollBar>(SCROLLBAR_HORIZONTAL);
+    clickOn(*bar, QStyle::SC_ScrollBarAddLine);
+    const double offset = bar->getData();
+    ASSERT_GT(offset, 0);
+    browse->paint();
+    EXPECT_EQ(browse->xbpHint->currentPos().x, origin.x + 20 + 100 - offset + 2);
+    // A frozen column sits on the scroll bar itself: the same cell top.
+    browse->setCursorCol(1);
+    EXPECT_EQ(browse->xbpHint->currentPos().y, origin.y + 30 + s + 80);
+}
+
+TEST_F(MyBrowseTest, LockButtonRightBelowTogglesTheLock) {
+    auto check = column<CheckCol>("check");
+    arrayBrowse({check}, 0, true);
+    const auto button = browse->l_XbpPB_RO;
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->parent(), dlg->drawingArea()); // where the browse went
+    EXPECT_EQ(button->owner(), browse);
+    EXPECT_EQ(button->currentPos(), (Point{20, 30 - 22 - 1}));
+    const double captionW = textMetrics().textSize(button->font(), kLockCaptionLocked).w;
+    EXPECT_EQ(button->currentSize(), (Size{std::max(140.0, captionW + 10), 22}));
+    EXPECT_EQ(button->caption.text(), kLockCaptionLocked);
+    EXPECT_TRUE(browse->lockTab);
+
+    const auto click = [&] {
+        QTest::mouseClick(button->control(), Qt::LeftButton, Qt::NoModifier,
+                          button->control()->rect().center());
+        processAppEvents();
+    };
+    click();
+    EXPECT_FALSE(browse->lockTab);
+    EXPECT_EQ(button->caption.text(), kLockCaptionUnlocked);
+    EXPECT_EQ(SetAppFocus(), browse); // the focus back on the browse
+    log.lines.clear();
+    key(Qt::Key_Return, "\r");
+    std::erase(log.lines, std::string("refreshFoot"));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"changeState"}));
+    click();
+    EXPECT_TRUE(browse->lockTab);
+    EXPECT_EQ(button->caption.text(), kLockCaptionLocked);
+
+    browse->destroy();
+    EXPECT_FALSE(button->isCreated());
+    EXPECT_FALSE(browse->l_XbpPB_RO);
 }
 
 TEST_F(MyBrowseTest, RefreshingClampsTheCellAndTakesTheFocus) {
@@ -375,14 +461,15 @@ TEST_F(MyBrowseTest, EnlargeFitsTheBrowseAndItsDialog) {
     arrayBrowse(
         {column<PlainCol>("a", 100), column<PlainCol>("b", 100), column<PlainCol>("c", 100)}, 0,
         false, 200);
+    const double s = browse->widthScrollBar();
     browse->numMaxRow = 10;
     browse->enlarge();
-    EXPECT_EQ(browse->currentSize(), (Size{300, 10 * 16 + 18 + 0 + 3}));
-    EXPECT_EQ(dlg->currentSize(), (Size{20 + 300 + 15, 30 + 181 + 40}));
+    EXPECT_EQ(browse->currentSize(), (Size{300 + s, 10 * 16 + 18 + 0 + 3}));
+    EXPECT_EQ(dlg->currentSize(), (Size{20 + 300 + s + 15, 30 + 181 + 40}));
     browse->minXDimension = 400;
     browse->enlarge(false, 5);
-    EXPECT_EQ(browse->currentSize().w, 400);
-    EXPECT_EQ(dlg->currentSize().w, 20 + 400 + 15 + 5);
+    EXPECT_EQ(browse->currentSize().w, 400 + s);
+    EXPECT_EQ(dlg->currentSize().w, 20 + 400 + s + 15 + 5);
 }
 
 TEST_F(MyBrowseTest, EnlargeWithoutADialogAndResizing) {
@@ -400,5 +487,6 @@ TEST_F(MyBrowseTest, EnlargeWithoutADialogAndResizing) {
     b->canResize = true;
     b->reSizing({400, 300}, {500, 300});
     EXPECT_EQ(b->currentSize(), (Size{300, 120}));
-    EXPECT_EQ(c->currentSize().w, 300); // one column: it takes what the browse gained
+    // One column: it takes what the browse gained, beside the vertical bar.
+    EXPECT_EQ(c->currentSize().w, 300 - b->widthScrollBar());
 }

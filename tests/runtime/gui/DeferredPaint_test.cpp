@@ -6,6 +6,7 @@
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/WindowSystem.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
 
@@ -48,6 +49,16 @@ TEST_F(DeferredPaintTest, ManyInvalidationsGiveOneCallbackAfterThePaintEvent) {
     for (int i = 0; i < 5; ++i)
         area->invalidateRect(Rect{double(i), 0, double(i + 10), 10});
     area->widget()->repaint(); // Qt's paint handler runs now, the callback later
+    EXPECT_EQ(paints, 0);
+    processAppEvents();
+    EXPECT_EQ(paints, 1);
+}
+
+TEST_F(DeferredPaintTest, ARepaintDuringAFlushGetsItsCallbackAfterIt) {
+    int paints = 0;
+    area->setSlot(Cb::Paint, counting(paints));
+    area->invalidateRect();
+    flushWindowSystem(); // what a caption change does: the repaint happens here
     EXPECT_EQ(paints, 0);
     processAppEvents();
     EXPECT_EQ(paints, 1);

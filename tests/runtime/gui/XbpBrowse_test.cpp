@@ -3,6 +3,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpBrowse.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tests/runtime/gui/ScrollBarInput.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/Installers.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 using namespace rt;
+using namespace testutil;
 
 namespace {
 
@@ -28,9 +30,18 @@ protected:
 
     Block block(std::function<Value(const std::vector<Value>&)> f) { return Block(std::move(f)); }
 
-    std::shared_ptr<XbpBrowse> makeBrowse(long long n, int columns, Size size, int frozen = 0) {
+    // A browse of n rows whose columns get `size` (the vertical scroll bar
+    // comes on top of the width; a horizontal one, when asked for, on top of
+    // the height).
+    std::shared_ptr<XbpBrowse> makeBrowse(long long n, int columns, Size size, int frozen = 0,
+                                          bool hBar = false) {
         rows = n;
+        const double s = XbpBrowse::scrollBarExtent();
+        size.w += s;
+        if (hBar)
+            size.h += s;
         auto b = make<XbpBrowse>(dlg->drawingArea(), nullptr, Point{10, 10}, size);
+        b->hScroll = hBar;
         b->skipBlock = Value(block([this](const std::vector<Value>& a) {
             const long long to =
                 std::clamp(cur + static_cast<long long>(a[0].number()), 1LL, std::max(rows, 1LL));
@@ -96,6 +107,13 @@ protected:
         QCoreApplication::sendEvent(w, &press);
         QCoreApplication::sendEvent(w, &release);
         processAppEvents();
+    }
+
+    template <class T> static std::shared_ptr<T> child(const PartRef& b, int type) {
+        for (auto& c : b->childList())
+            if (auto t = std::dynamic_pointer_cast<T>(c); t && t->type == type)
+                return t;
+        return nullptr;
     }
 
     std::shared_ptr<XbpDialog> dlg;
@@ -204,4 +222,91 @@ TEST_F(BrowseTest, HiliteIsIdempotentAndAnEmptySourceShowsNothing) {
     b->deHilite();
     b->deHilite();
     EXPECT_FALSE(b->hilited());
+}
+
+TEST_F(BrowseTest, VerticalBarFollowsTheCursorAndMovesIt) {
+    auto b = makeBrowse(100, 3, {180, 18 + 5 * 16 + 3});
+    auto v = child<XbpScrollBar>(b, SCROLLBAR_VERTICAL);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(child<XbpScrollBar>(b, SCROLLBAR_HORIZONTAL)->isVisible());
+    EXPECT_EQ(v->currentSize().w, XbpBrowse::scrollBarExtent());
+    EXPECT_EQ(v->rangeMin(), 1);
+    EXPECT_EQ(v->rangeMax(), 100);
+    EXPECT_EQ(v->scrollBoxSize(), 5);
+    EXPECT_EQ(v->getData(), 1);
+    key(b, Qt::Key_PageDown);
+    EXPECT_EQ(v->getData(), 6);
+    // The arrows and page areas move the cursor as the keys do.
+    clickOn(*v, QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(cur, 7);
+    clickOn(*v, QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(cur, 12);
+    clickOn(*v, QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(cur, 11);
+    clickOn(*v, QStyle::SC_ScrollBarSubPage);
+    EXPECT_EQ(cur, 6);
+    EXPECT_EQ(v->getData(), 6);
+    EXPECT_EQ(b->rowPos(), 1);
+    EXPECT_EQ(SetAppFocus(), b); // the browse keeps the focus
+}
+
+TEST_F(BrowseTest, ThumbDragFollowsWithSoftTrackOrGoesOnRelease) {
+    for (bool soft : {true, false}) {
+        SCOPED_TRACE(soft ? "softTrack" : "no softTrack");
+        cur = 1;
+        auto b = makeBrowse(1000, 2, {180, 18 + 5 * 16 + 3});
+        b->softTrack = soft;
+        auto v = child<XbpScrollBar>(b, SCROLLBAR_VERTICAL);
+        marks.clear();
+        const QPoint held = grabThumbAndMove(*v, 30);
+        const int shown = qtBar(*v)->sliderPosition();
+        ASSERT_GT(shown, 1);
+        EXPECT_EQ(cur, soft ? shown : 1);
+        EXPECT_EQ(marks.empty(), !soft);
+        releaseThumb(*v, held);
+        EXPECT_EQ(cur, shown);
+        EXPECT_EQ(v->getData(), shown);
+        EXPECT_EQ(b->getColumn(1)->getRow(b->rowPos()).number(), shown * 10 + 1);
+        b->destroy();
+    }
+}
+
+TEST_F(BrowseTest, HorizontalBarScrollsTheColumnsRightOfTheFrozenOnes) {
+    const double s = XbpBrowse::scrollBarExtent();
+    auto b = makeBrowse(10, 5, {200, 18 + 5 * 16 + 3}, 1, true);
+    auto h = child<XbpScrollBar>(b, SCROLLBAR_HORIZONTAL);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(b->rowCount(), 5); // the bar comes below the rows
+    EXPECT_EQ(h->currentPos(), (Point{0, 0}));
+    EXPECT_EQ(h->currentSize(), (Size{200, s}));
+    EXPECT_EQ(h->rangeMax(), 100); // 4 scrolling columns of 60 in a pane of 140
+    EXPECT_EQ(h->scrollBoxSize(), 140);
+    auto corner = child<XbpStatic>(b, STATIC_RECESSEDBOX);
+    ASSERT_TRUE(corner);
+    EXPECT_TRUE(corner->isVisible());
+    EXPECT_EQ(corner->currentPos(), (Point{200, 0}));
+    EXPECT_EQ(corner->currentSize(), (Size{s, s}));
+
+    clickOn(*h, QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(h->getData(), 100);
+    EXPECT_EQ(b->hScrollOffset(), 100);
+    EXPECT_EQ(b->colPos(), 1); // the cursor stays
+    EXPECT_TRUE(marks.empty());
+    EXPECT_EQ(b->geometry().columnX(1), 0);
+    EXPECT_EQ(b->geometry().columnX(2), 60 - 100);
+    clickOn(*h, QStyle::SC_ScrollBarSubLine);
+    EXPECT_EQ(b->hScrollOffset(), h->getData());
+    EXPECT_LT(h->getData(), 100);
+    // The cursor scrolls its column into view, and the bar follows.
+    for (int i = 0; i < 4; ++i)
+        key(b, Qt::Key_Right);
+    EXPECT_EQ(h->getData(), 100);
+
+    b->hScroll = false;
+    b->configure();
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_FALSE(corner->isVisible());
+    EXPECT_EQ(b->getColumn(1)->currentPos().y, 0);
 }
