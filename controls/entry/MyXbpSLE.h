@@ -31,14 +31,14 @@
 //   setData(value)  what the field shows for a value (and the data link's
 //                   value without one); undo() what Esc and "Annulla" do.
 
-#include "controls/base/MyStatic.h"
+#include "controls/entry/CaptionLabel.h"
 #include "runtime/gui/XbpMenu.h"
 #include "runtime/gui/XbpSLE.h"
 
 #include <memory>
 #include <optional>
 
-class MyXbpSLE : public rt::XbpSLE {
+class MyXbpSLE : public Captioned<rt::XbpSLE> {
 public:
     std::string className() const override { return "MyXbpSLE"; }
     std::vector<std::string> classChain() const override {
@@ -67,13 +67,6 @@ public:
     bool doKillBlock = true;     // killBlock may still run in this visit
     bool selectBuffer = false;   // mark the whole text at every entry
     bool changePresParam = true; // switch colours as the focus comes and goes
-
-    // ---- caption label -----------------------------------------------------------
-    rt::Value caption;                              // NIL: no label
-    int optionsCaption = 6;                         // the label's options
-    std::optional<rt::Size> dimCaption;             // empty: no label
-    std::optional<rt::PresParams> presParamCaption; // empty at create: presParamVideo
-    std::shared_ptr<MyStatic> xbpCaption;
 
     // The last key keyboard handled was Down, Enter or Tab (read-only).
     bool swReturnKB() const { return swReturnKB_; }
@@ -110,15 +103,6 @@ public:
     // ---- value -------------------------------------------------------------------
     // NIL or no value: the data link's value.
     rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
-
-    // ---- caption label and placement -------------------------------------------
-    bool setCaption(const rt::Value& text);
-    bool setPos(const rt::Point& pos, bool repaint = true) override;
-    bool setPosAndSize(const rt::Point& pos, const rt::Size& size, bool repaint = true) override;
-    void setPosCaption(bool repaint);
-    bool hide() override;
-    bool show() override;
-    rt::Point endXbp() const;
 
     // ---- hooks -------------------------------------------------------------------
     bool valutatePreBlock();

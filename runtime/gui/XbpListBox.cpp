@@ -47,6 +47,7 @@ QWidget* XbpListBox::makeControl(QWidget* box) {
 
 void XbpListBox::afterCreate() {
     XbpNativePart::afterCreate();
+    list()->setVerticalScrollBarPolicy(vertScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     fillControl();
 }
 
@@ -110,7 +111,9 @@ void XbpListBox::selectRow(int row) {
     if (!w)
         return;
     if (selected_ == 0) {
+        // No current row either: the first Down then selects the first row.
         w->clearSelection();
+        w->setCurrentIndex(QModelIndex());
         return;
     }
     w->setCurrentRow(selected_ - 1, QItemSelectionModel::ClearAndSelect);

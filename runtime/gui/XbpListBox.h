@@ -19,6 +19,8 @@ public:
         return {"XbpListBox", "XbpNativePart", "XbpIWindow"};
     }
 
+    bool vertScroll = true; // a vertical scroll bar when the rows need one (read at create)
+
     // Items (kept before create and shown by it).
     int addItem(const std::string& text); // answers the new row number
     bool clear();
