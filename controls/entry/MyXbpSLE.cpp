@@ -7,9 +7,7 @@
 #include "runtime/gui/Focus.h"
 #include "services/EventQueueHelpers.h"
 
-namespace {
-const std::string kMenuClass = "MyXbpSLE";
-} // namespace
+namespace {} // namespace
 
 // ---- construction ----------------------------------------------------------------
 
@@ -254,56 +252,4 @@ void MyXbpSLE::changeTest() {
         doOnChange = true;
         onChangeBlock.eval({rt::Value(self())});
     }
-}
-
-// ---- edit popup menu ----------------------------------------------------------------
-
-std::shared_ptr<rt::XbpMenu> MyXbpSLE::popUpMenu() {
-    return entry::findEditPopupMenu(kMenuClass);
-}
-
-void MyXbpSLE::initPopUp() {
-    entry::buildEditPopupMenu(kMenuClass);
-}
-
-void MyXbpSLE::enableMenuItems() {
-    if (auto menu = popUpMenu())
-        entry::enableEditMenuItems(*menu, changed(), isEnabled());
-}
-
-void MyXbpSLE::rbDown(const rt::Point& pos) {
-    if (!hasInputFocus()) {
-        rt::SetAppFocus(self());
-        return;
-    }
-    rt::XbpSLE::rbDown(pos);
-}
-
-void MyXbpSLE::rbUp(const rt::Point& pos) {
-    if (!hasInputFocus())
-        return;
-    auto menu = popUpMenu();
-    if (!menu)
-        return;
-    std::weak_ptr<rt::XbpIWindow> me = self();
-    entry::popUpEditMenu(*menu, *this, pos, isEnabled(), [me](int item) {
-        if (auto f = std::dynamic_pointer_cast<MyXbpSLE>(me.lock()))
-            f->itemSelected(item);
-    });
-}
-
-void MyXbpSLE::itemSelected(int item) {
-    entry::runEditMenuItem(*this, item);
-}
-
-bool MyXbpSLE::cutMarked() {
-    return isEnabled() && rt::XbpSLE::cutMarked();
-}
-
-bool MyXbpSLE::pasteMarked() {
-    return isEnabled() && rt::XbpSLE::pasteMarked();
-}
-
-bool MyXbpSLE::deleteMarked() {
-    return isEnabled() && rt::XbpSLE::deleteMarked();
 }

@@ -32,13 +32,16 @@
 //                   value without one); undo() what Esc and "Annulla" do.
 
 #include "controls/entry/CaptionLabel.h"
-#include "runtime/gui/XbpMenu.h"
+#include "controls/entry/WithEditMenu.h"
 #include "runtime/gui/XbpSLE.h"
 
 #include <memory>
 #include <optional>
 
-class MyXbpSLE : public Captioned<rt::XbpSLE> {
+// The name the class family's edit popup menu is found by.
+inline constexpr char kSleMenuClass[] = "MyXbpSLE";
+
+class MyXbpSLE : public WithEditMenu<Captioned<rt::XbpSLE>, kSleMenuClass> {
 public:
     std::string className() const override { return "MyXbpSLE"; }
     std::vector<std::string> classChain() const override {
@@ -113,26 +116,12 @@ public:
     // ---- keyboard ------------------------------------------------------------------
     void keyboard(int nKey) override;
 
-    // ---- edit popup menu ---------------------------------------------------------
-    static void initPopUp();
-    void enableMenuItems();
-    void rbDown(const rt::Point& pos) override;
-    void rbUp(const rt::Point& pos) override;
-    void itemSelected(int item);
-    // Cut, paste and delete do nothing (false) while the field is disabled;
-    // copy always works.
-    bool cutMarked() override;
-    bool pasteMarked() override;
-    bool deleteMarked() override;
-
 protected:
     virtual int filterKey(int key);
     virtual bool exitIsValid();
     // Full key handling applies: enabled, focused, parent and grandparent
     // enabled. Text-changing steps of a subclass's keyboard run only then.
     bool canEditNow() const;
-    // The shared menu of this class family.
-    static std::shared_ptr<rt::XbpMenu> popUpMenu();
 
     bool doOnChange = false;
     rt::PresParams arPresParamNoFocus;
