@@ -88,10 +88,13 @@ void MyComboBox::fillListItem(const rt::Value& rows) {
     }
     arListItem = copy;
     clear();
+    std::vector<std::string> texts;
+    texts.reserve(copy.size());
     for (const auto& row : arListItem.array()) {
         const rt::Value t = comboRowElement(row, 1);
-        addItem(t.isText() ? t.text() : "");
+        texts.push_back(t.isText() ? t.text() : "");
     }
+    addItems(texts);
 }
 
 rt::Value MyComboBox::valueListItem(std::optional<int> row) const {

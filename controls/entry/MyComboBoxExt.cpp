@@ -139,8 +139,7 @@ void MyComboBoxExt::fillItemListBox() {
     if (!listBoxChild)
         return;
     listBoxChild->clear();
-    for (int n = 1; n <= numItems(); ++n)
-        listBoxChild->addItem(getItem(n));
+    listBoxChild->addItems(rowTexts());
     listBoxChild->setData(editBuffer());
 }
 
