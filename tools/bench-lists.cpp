@@ -11,6 +11,7 @@
 #include "controls/entry/MyComboBox.h"
 #include "controls/entry/MyComboBoxExt.h"
 #include "controls/entry/MyListBox.h"
+#include "runtime/core/Process.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
@@ -129,6 +130,9 @@ double best(const std::function<double()>& run) {
 
 int main(int argc, char** argv) {
     rt::ensureGuiApplication();
+    // The pause the combo box with its own drop-down takes while it makes the
+    // window is no part of filling or opening.
+    rt::setSleeper([](double) {});
     const long rows = argc > 1 ? std::atol(argv[1]) : 100000;
     QStringList texts;
     rt::Array items;

@@ -3,7 +3,8 @@
 // a list box and a spin button with caption labels, for a few seconds, for a
 // look at the screen.
 //
-//   demo-lists [seconds]   (default 20)
+//   demo-lists [seconds] [above]   (default 20; "above": the lower combo box
+//                                   with its own drop-down opens, above itself)
 
 #include "controls/entry/MyComboBox.h"
 #include "controls/entry/MyComboBoxExt.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,11 +27,11 @@ double rgb(int r, int g, int b) {
     return 16777216.0 + r + 256.0 * g + 65536.0 * b;
 }
 
-const rt::Value kRows = rt::Array{
-    rt::Array{"Roma", "RM"},     rt::Array{"Milano", "MI"},  rt::Array{"Napoli", "NA"},
-    rt::Array{"Torino", "TO"},   rt::Array{"Palermo", "PA"}, rt::Array{"Genova", "GE"},
-    rt::Array{"Bologna", "BO"},  rt::Array{"Firenze", "FI"}, rt::Array{"Bari", "BA"},
-    rt::Array{"Catania", "CT"}, rt::Array{"Forlì", "FC"}};
+const rt::Value kRows =
+    rt::Array{rt::Array{"Roma", "RM"},    rt::Array{"Milano", "MI"},  rt::Array{"Napoli", "NA"},
+              rt::Array{"Torino", "TO"},  rt::Array{"Palermo", "PA"}, rt::Array{"Genova", "GE"},
+              rt::Array{"Bologna", "BO"}, rt::Array{"Firenze", "FI"}, rt::Array{"Bari", "BA"},
+              rt::Array{"Catania", "CT"}, rt::Array{"Forlì", "FC"}};
 
 template <class T>
 std::shared_ptr<T> combo(const rt::PartRef& parent, rt::Point pos, int type, const char* caption) {
@@ -67,17 +69,23 @@ int main(int argc, char** argv) {
     editable->listBoxFocus(true);
     fixed->listBoxFocus(true);
 
-    auto ext = rt::make<MyComboBoxExt>(area, nullptr, rt::Point{670, 230}, rt::Size{0, 150});
-    ext->bufferLength = 10;
-    ext->tabStop = true;
-    ext->listBoxWidth = 150;
-    ext->listBoxItemHeight = 18;
-    ext->caption = "Proprio";
-    ext->dimCaption = rt::Size{55, 20};
-    ext->create();
-    ext->fillListItem(kRows);
-    ext->setData(rt::Array{3.0});
-    ext->show();
+    auto ownDropDown = [&](rt::Point at, const char* caption) {
+        auto c = rt::make<MyComboBoxExt>(area, nullptr, at, rt::Size{0, 150});
+        c->bufferLength = 10;
+        c->tabStop = true;
+        c->listBoxWidth = 150;
+        c->listBoxItemHeight = 18;
+        c->caption = caption;
+        c->dimCaption = rt::Size{55, 20};
+        c->create();
+        c->fillListItem(kRows);
+        c->setData(rt::Array{3.0});
+        c->show();
+        return c;
+    };
+    auto below = ownDropDown({670, 230}, "Sotto");
+    auto above = ownDropDown({670, -120}, "Sopra");
+    auto ext = argc > 2 && std::string(argv[2]) == "above" ? above : below;
 
     auto list = rt::make<MyListBox>(area, nullptr, rt::Point{80, 20}, rt::Size{150, 120});
     list->create();
@@ -103,7 +111,8 @@ int main(int argc, char** argv) {
         rt::processAppEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    ext->destroy();
+    below->destroy();
+    above->destroy();
     dlg->destroy();
     return 0;
 }

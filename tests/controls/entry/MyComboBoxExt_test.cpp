@@ -10,6 +10,7 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpListBox.h"
+#include "tests/support/Installers.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -90,6 +91,8 @@ protected:
     std::vector<std::shared_ptr<MyComboBoxExt>> combos;
     Value parentPaint;
     int chosen = 0;
+    std::vector<double> pauses;
+    testutil::SleeperScope sleeper{[this](double hundredths) { pauses.push_back(hundredths); }};
 };
 
 } // namespace
@@ -125,6 +128,7 @@ TEST_F(MyComboBoxExtTest, DropDownIsPlacedOnceAgainstTheParent) {
         EXPECT_EQ(c->listBoxChild->currentSize().w, size.w);
         EXPECT_FALSE(c->isDropDownOpen());
     }
+    EXPECT_EQ(pauses, std::vector<double>(cases.size(), 20)); // one pause per window made
     // No width asked for: the combo's own.
     auto c = combo({100, 150}, 0);
     EXPECT_EQ(c->winListBox->currentSize().w, c->currentSize().w);
