@@ -1,5 +1,6 @@
 #include "runtime/gui/RowList.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
@@ -25,6 +26,22 @@ private:
     const double* height_;
 };
 
+// A hidden list scrolls against a viewport it has not been given yet, and may
+// put the current row at the top though it fits under the first ones. When
+// the list comes into sight it scrolls again, from the top.
+class RevealOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* list = static_cast<QListWidget*>(o);
+        if (e->type() == QEvent::Show && list->currentItem()) {
+            list->scrollToTop();
+            list->scrollToItem(list->currentItem());
+        }
+        return false;
+    }
+};
+
 QStringList qtTexts(std::vector<std::string>::const_iterator from,
                     std::vector<std::string>::const_iterator to) {
     QStringList out;
@@ -41,6 +58,7 @@ QListWidget* RowList::make(QWidget* parent) {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new RowHeightDelegate(&itemHeight_, list_));
+    list_->installEventFilter(new RevealOnShow(list_));
     list_->addItems(qtTexts(texts_.begin(), texts_.end()));
     return list_;
 }
