@@ -13,6 +13,7 @@ namespace {
 constexpr double kCallerWidth = 10000; // the width asked of the base before fitting
 constexpr double kWidthMargin = 8;     // added to the text and the button
 constexpr int kFittingType = 2;        // the type that shows the button beside the entry
+constexpr double kCaptionShorter = 4;  // the label is this much lower than the entry part
 
 bool isFalse(const rt::Value& v) {
     return v.isLogical() && !v.logical();
@@ -23,6 +24,11 @@ bool isFalse(const rt::Value& v) {
 void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                         std::optional<bool> visible) {
+    const bool shown = visible.value_or(initVisible_.value_or(true));
+    if (!caption.isNil() && dimCaption)
+        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
+                                 owner ? owner : initOwner_.lock(),
+                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
     rt::Size asked = size.value_or(initSize_.value_or(rt::Size{}));
     asked.w = kCallerWidth;
     XbpComboBox::create(parent, owner, pos, asked, pp, false);
@@ -34,13 +40,22 @@ void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt:
     if (yPosSle)
         at.y = *yPosSle - (currentSize().h - sleSize().h);
     setPos(at);
-    if (visible.value_or(initVisible_.value_or(true)))
+    if (shown)
         show();
+    if (xbpCaption) {
+        dimCaption = rt::Size{xbpCaption->currentSize().w, sleSize().h - kCaptionShorter};
+        colourCaptionLabel();
+        xbpCaption->setSize(*dimCaption);
+    }
 }
 
 void MyComboBox::destroy() {
     hint = preBlock = postSetFocus = postKillFocus = killBlock = arListItem = arDataLink =
         myJollyVar = rt::Value();
+    caption = rt::Value();
+    dimCaption.reset();
+    presParamCaption.reset();
+    destroyCaptionLabel();
     XbpComboBox::destroy();
 }
 
@@ -73,10 +88,13 @@ void MyComboBox::fillListItem(const rt::Value& rows) {
     }
     arListItem = copy;
     clear();
+    std::vector<std::string> texts;
+    texts.reserve(copy.size());
     for (const auto& row : arListItem.array()) {
         const rt::Value t = comboRowElement(row, 1);
-        addItem(t.isText() ? t.text() : "");
+        texts.push_back(t.isText() ? t.text() : "");
     }
+    addItems(texts);
 }
 
 rt::Value MyComboBox::valueListItem(std::optional<int> row) const {

@@ -5,9 +5,10 @@
 // between controls while the list is closed) and the checks made when it is
 // left (the text against the rows, validate, onlyInList, canEmpty).
 
+#include "controls/entry/CaptionLabel.h"
 #include "runtime/gui/XbpComboBox.h"
 
-class MyComboBox : public rt::XbpComboBox {
+class MyComboBox : public Captioned<rt::XbpComboBox> {
 public:
     std::string className() const override { return "MyComboBox"; }
     std::vector<std::string> classChain() const override {
@@ -72,4 +73,7 @@ protected:
     bool saveTabStop = true;
     bool swDisableObject = false;
     rt::Value save_validate;
+
+    // The caption label stands level with the entry part.
+    rt::Point captionLevel() const override { return currentSlePos(); }
 };

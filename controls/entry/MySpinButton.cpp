@@ -22,14 +22,24 @@ bool isFalse(const rt::Value& v) {
 void MySpinButton::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                           std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                           std::optional<bool> visible) {
-    XbpSpinButton::create(parent, owner, pos, size, pp, visible.value_or(true));
+    const bool shown = visible.value_or(true);
+    if (!caption.isNil() && dimCaption)
+        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
+                                 owner ? owner : initOwner_.lock(),
+                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
+    XbpSpinButton::create(parent, owner, pos, size, pp, shown);
     arPresParamNoFocus = presParam();
     calcNewSize();
+    colourCaptionLabel();
 }
 
 void MySpinButton::destroy() {
     myJollyVar = preBlock = postSetFocus = postKillFocus = killBlock = hint = rt::Value();
     arPresParamNoFocus.clear();
+    caption = rt::Value();
+    dimCaption.reset();
+    presParamCaption.reset();
+    destroyCaptionLabel();
     XbpSpinButton::destroy();
 }
 
@@ -85,12 +95,6 @@ bool MySpinButton::valutatePreBlock() {
         }
     }
     return true;
-}
-
-rt::Point MySpinButton::endXbp() const {
-    const rt::Point p = currentPos();
-    const rt::Size s = currentSize();
-    return {p.x + s.w, p.y + s.h};
 }
 
 void MySpinButton::setInputFocus() {

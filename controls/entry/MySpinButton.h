@@ -6,9 +6,10 @@
 // arrow held down started. The message box calls stopCount on the focused
 // part before it opens.
 
+#include "controls/entry/CaptionLabel.h"
 #include "runtime/gui/XbpSpinButton.h"
 
-class MySpinButton : public rt::XbpSpinButton {
+class MySpinButton : public Captioned<rt::XbpSpinButton> {
 public:
     std::string className() const override { return "MySpinButton"; }
     std::vector<std::string> classChain() const override {
@@ -40,7 +41,6 @@ public:
     // The entry hook: a block, or each block of an array (its length read
     // again before each element), until one answers false.
     bool valutatePreBlock();
-    rt::Point endXbp() const;
 
     void setInputFocus() override;
     void killInputFocus() override;

@@ -5,10 +5,6 @@
 #include "controls/entry/EntryKeyRules.h"
 #include "runtime/gui/Focus.h"
 
-namespace {
-const std::string kMleMenuClass = "MyXbpMLE";
-} // namespace
-
 void MyXbpMLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                     std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                     std::optional<bool> visible) {
@@ -96,54 +92,4 @@ void MyXbpMLE::keyboard(int nKey) {
     case entry::MleKeyAction::Drop:
         break;
     }
-}
-
-std::shared_ptr<rt::XbpMenu> MyXbpMLE::popUpMenu() {
-    return entry::findEditPopupMenu(kMleMenuClass);
-}
-
-void MyXbpMLE::initPopUp() {
-    entry::buildEditPopupMenu(kMleMenuClass);
-}
-
-void MyXbpMLE::enableMenuItems() {
-    if (auto menu = popUpMenu())
-        entry::enableEditMenuItems(*menu, changed(), isEnabled());
-}
-
-void MyXbpMLE::rbDown(const rt::Point& pos) {
-    if (!hasInputFocus()) {
-        rt::SetAppFocus(self());
-        return;
-    }
-    rt::XbpMLE::rbDown(pos);
-}
-
-void MyXbpMLE::rbUp(const rt::Point& pos) {
-    if (!hasInputFocus())
-        return;
-    auto menu = popUpMenu();
-    if (!menu)
-        return;
-    std::weak_ptr<rt::XbpIWindow> me = self();
-    entry::popUpEditMenu(*menu, *this, pos, isEnabled(), [me](int item) {
-        if (auto e = std::dynamic_pointer_cast<MyXbpMLE>(me.lock()))
-            e->itemSelected(item);
-    });
-}
-
-void MyXbpMLE::itemSelected(int item) {
-    entry::runEditMenuItem(*this, item);
-}
-
-bool MyXbpMLE::cutMarked() {
-    return isEnabled() && rt::XbpMLE::cutMarked();
-}
-
-bool MyXbpMLE::pasteMarked() {
-    return isEnabled() && rt::XbpMLE::pasteMarked();
-}
-
-bool MyXbpMLE::deleteMarked() {
-    return isEnabled() && rt::XbpMLE::deleteMarked();
 }

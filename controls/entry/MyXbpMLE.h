@@ -8,13 +8,16 @@
 // validate, killBlock or change hook, no key filters and no key translation:
 // Enter, Tab and the arrows keep their meaning inside the text.
 
+#include "controls/entry/WithEditMenu.h"
 #include "runtime/gui/XbpMLE.h"
-#include "runtime/gui/XbpMenu.h"
 
 #include <memory>
 #include <optional>
 
-class MyXbpMLE : public rt::XbpMLE {
+// The name the class family's edit popup menu is found by.
+inline constexpr char kMleMenuClass[] = "MyXbpMLE";
+
+class MyXbpMLE : public WithEditMenu<rt::XbpMLE, kMleMenuClass> {
 public:
     std::string className() const override { return "MyXbpMLE"; }
     std::vector<std::string> classChain() const override {
@@ -49,19 +52,7 @@ public:
     rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
     void keyboard(int nKey) override;
 
-    static void initPopUp();
-    void enableMenuItems();
-    void rbDown(const rt::Point& pos) override;
-    void rbUp(const rt::Point& pos) override;
-    void itemSelected(int item);
-    // Cut, paste and delete do nothing (false) while disabled.
-    bool cutMarked() override;
-    bool pasteMarked() override;
-    bool deleteMarked() override;
-
 protected:
-    static std::shared_ptr<rt::XbpMenu> popUpMenu();
-
     rt::PresParams arPresParamNoFocus;
     bool swDisableObject = false;
     bool saveTabStop = true;

@@ -7,11 +7,6 @@
 #include "runtime/gui/Focus.h"
 #include "services/EventQueueHelpers.h"
 
-namespace {
-constexpr double kCaptionGap = 5; // between the label's right edge and the field
-const std::string kSleMenuClass = "MyXbpSLE";
-} // namespace
-
 // ---- construction ----------------------------------------------------------------
 
 void MyXbpSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
@@ -37,11 +32,7 @@ void MyXbpSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Poi
     onChangeBlock = rt::Value();
     myJollyVar = rt::Value();
     selectBuffer = false;
-    caption = rt::Value();
-    optionsCaption = 6;
-    dimCaption.reset();
-    presParamCaption.reset();
-    xbpCaption.reset();
+    resetCaptionLabel();
     killBlock = rt::Value();
     doKillBlock = true;
     changePresParam = true;
@@ -54,33 +45,20 @@ void MyXbpSLE::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::P
                       std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                       std::optional<bool> visible) {
     const bool shown = visible.value_or(true);
-    if (!caption.isNil() && dimCaption) {
-        rt::PartRef labelParent = parent ? parent : initParent_.lock();
-        rt::PartRef labelOwner = owner ? owner : initOwner_.lock();
-        const rt::Point at = pos.value_or(initPos_.value_or(rt::Point{}));
-        xbpCaption = std::make_shared<MyStatic>();
-        xbpCaption->init();
-        xbpCaption->options = optionsCaption;
-        xbpCaption->caption = caption;
-        xbpCaption->create(labelParent, labelOwner, at, *dimCaption, rt::PresParams{}, shown);
-        pos = rt::Point{at.x + xbpCaption->currentSize().w + kCaptionGap, at.y};
-    }
+    if (!caption.isNil() && dimCaption)
+        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
+                                 owner ? owner : initOwner_.lock(),
+                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
     rt::XbpSLE::create(std::move(parent), std::move(owner), pos, size, std::move(pp), shown);
     arPresParamNoFocus = presParam();
     doOnChange = false;
     saveValidate_ = validate;
     saveTabStop = tabStop;
-    if (xbpCaption) {
-        if (!presParamCaption)
-            presParamCaption = presParamVideo();
-        xbpCaption->setPresParam(*presParamCaption);
-    }
+    colourCaptionLabel();
 }
 
 void MyXbpSLE::destroy() {
-    if (xbpCaption && xbpCaption->status() == 1)
-        xbpCaption->destroy();
-    xbpCaption.reset();
+    destroyCaptionLabel();
     doOnChange = false;
     arPresParamNoFocus.clear();
     swDisableObject = false;
@@ -142,57 +120,6 @@ rt::Value MyXbpSLE::setData(std::optional<rt::Value> value) {
 }
 
 // ---- caption label and placement --------------------------------------------------
-
-bool MyXbpSLE::setCaption(const rt::Value& text) {
-    if (!xbpCaption)
-        return false;
-    const bool done = xbpCaption->setCaption(text);
-    caption = text;
-    return done;
-}
-
-void MyXbpSLE::setPosCaption(bool repaint) {
-    if (!xbpCaption)
-        return;
-    const rt::Point at = currentPos();
-    xbpCaption->setPos({at.x - xbpCaption->currentSize().w - kCaptionGap, at.y});
-    if (repaint)
-        xbpCaption->invalidateRect();
-}
-
-bool MyXbpSLE::setPos(const rt::Point& pos, bool repaint) {
-    const bool done = rt::XbpSLE::setPos(pos, repaint);
-    if (done)
-        setPosCaption(repaint);
-    return done;
-}
-
-bool MyXbpSLE::setPosAndSize(const rt::Point& pos, const rt::Size& size, bool repaint) {
-    const bool done = rt::XbpSLE::setPosAndSize(pos, size, repaint);
-    if (done)
-        setPosCaption(repaint);
-    return done;
-}
-
-bool MyXbpSLE::hide() {
-    const bool done = rt::XbpSLE::hide();
-    if (done && xbpCaption)
-        xbpCaption->hide();
-    return done;
-}
-
-bool MyXbpSLE::show() {
-    const bool done = rt::XbpSLE::show();
-    if (done && xbpCaption)
-        xbpCaption->show();
-    return done;
-}
-
-rt::Point MyXbpSLE::endXbp() const {
-    const rt::Point at = currentPos();
-    const rt::Size size = currentSize();
-    return {at.x + size.w, at.y + size.h};
-}
 
 // ---- hooks ----------------------------------------------------------------------------
 
@@ -323,56 +250,4 @@ void MyXbpSLE::changeTest() {
         doOnChange = true;
         onChangeBlock.eval({rt::Value(self())});
     }
-}
-
-// ---- edit popup menu ----------------------------------------------------------------
-
-std::shared_ptr<rt::XbpMenu> MyXbpSLE::popUpMenu() {
-    return entry::findEditPopupMenu(kSleMenuClass);
-}
-
-void MyXbpSLE::initPopUp() {
-    entry::buildEditPopupMenu(kSleMenuClass);
-}
-
-void MyXbpSLE::enableMenuItems() {
-    if (auto menu = popUpMenu())
-        entry::enableEditMenuItems(*menu, changed(), isEnabled());
-}
-
-void MyXbpSLE::rbDown(const rt::Point& pos) {
-    if (!hasInputFocus()) {
-        rt::SetAppFocus(self());
-        return;
-    }
-    rt::XbpSLE::rbDown(pos);
-}
-
-void MyXbpSLE::rbUp(const rt::Point& pos) {
-    if (!hasInputFocus())
-        return;
-    auto menu = popUpMenu();
-    if (!menu)
-        return;
-    std::weak_ptr<rt::XbpIWindow> me = self();
-    entry::popUpEditMenu(*menu, *this, pos, isEnabled(), [me](int item) {
-        if (auto f = std::dynamic_pointer_cast<MyXbpSLE>(me.lock()))
-            f->itemSelected(item);
-    });
-}
-
-void MyXbpSLE::itemSelected(int item) {
-    entry::runEditMenuItem(*this, item);
-}
-
-bool MyXbpSLE::cutMarked() {
-    return isEnabled() && rt::XbpSLE::cutMarked();
-}
-
-bool MyXbpSLE::pasteMarked() {
-    return isEnabled() && rt::XbpSLE::pasteMarked();
-}
-
-bool MyXbpSLE::deleteMarked() {
-    return isEnabled() && rt::XbpSLE::deleteMarked();
 }

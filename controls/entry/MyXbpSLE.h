@@ -31,14 +31,17 @@
 //   setData(value)  what the field shows for a value (and the data link's
 //                   value without one); undo() what Esc and "Annulla" do.
 
-#include "controls/base/MyStatic.h"
-#include "runtime/gui/XbpMenu.h"
+#include "controls/entry/CaptionLabel.h"
+#include "controls/entry/WithEditMenu.h"
 #include "runtime/gui/XbpSLE.h"
 
 #include <memory>
 #include <optional>
 
-class MyXbpSLE : public rt::XbpSLE {
+// The name the class family's edit popup menu is found by.
+inline constexpr char kSleMenuClass[] = "MyXbpSLE";
+
+class MyXbpSLE : public WithEditMenu<Captioned<rt::XbpSLE>, kSleMenuClass> {
 public:
     std::string className() const override { return "MyXbpSLE"; }
     std::vector<std::string> classChain() const override {
@@ -67,13 +70,6 @@ public:
     bool doKillBlock = true;     // killBlock may still run in this visit
     bool selectBuffer = false;   // mark the whole text at every entry
     bool changePresParam = true; // switch colours as the focus comes and goes
-
-    // ---- caption label -----------------------------------------------------------
-    rt::Value caption;                              // NIL: no label
-    int optionsCaption = 6;                         // the label's options
-    std::optional<rt::Size> dimCaption;             // empty: no label
-    std::optional<rt::PresParams> presParamCaption; // empty at create: presParamVideo
-    std::shared_ptr<MyStatic> xbpCaption;
 
     // The last key keyboard handled was Down, Enter or Tab (read-only).
     bool swReturnKB() const { return swReturnKB_; }
@@ -111,15 +107,6 @@ public:
     // NIL or no value: the data link's value.
     rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
 
-    // ---- caption label and placement -------------------------------------------
-    bool setCaption(const rt::Value& text);
-    bool setPos(const rt::Point& pos, bool repaint = true) override;
-    bool setPosAndSize(const rt::Point& pos, const rt::Size& size, bool repaint = true) override;
-    void setPosCaption(bool repaint);
-    bool hide() override;
-    bool show() override;
-    rt::Point endXbp() const;
-
     // ---- hooks -------------------------------------------------------------------
     bool valutatePreBlock();
     void refresh_SaveValidate() { saveValidate_ = validate; }
@@ -129,26 +116,12 @@ public:
     // ---- keyboard ------------------------------------------------------------------
     void keyboard(int nKey) override;
 
-    // ---- edit popup menu ---------------------------------------------------------
-    static void initPopUp();
-    void enableMenuItems();
-    void rbDown(const rt::Point& pos) override;
-    void rbUp(const rt::Point& pos) override;
-    void itemSelected(int item);
-    // Cut, paste and delete do nothing (false) while the field is disabled;
-    // copy always works.
-    bool cutMarked() override;
-    bool pasteMarked() override;
-    bool deleteMarked() override;
-
 protected:
     virtual int filterKey(int key);
     virtual bool exitIsValid();
     // Full key handling applies: enabled, focused, parent and grandparent
     // enabled. Text-changing steps of a subclass's keyboard run only then.
     bool canEditNow() const;
-    // The shared menu of this class family.
-    static std::shared_ptr<rt::XbpMenu> popUpMenu();
 
     bool doOnChange = false;
     rt::PresParams arPresParamNoFocus;

@@ -1,12 +1,12 @@
 #include "runtime/gui/EditPart.h"
 
 #include "runtime/gui/Clipboard.h"
+#include "runtime/gui/EditColours.h"
 #include "runtime/gui/EditDisplay.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PartImpl.h"
 
-#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,9 +14,6 @@
 namespace rt {
 
 namespace {
-
-constexpr QRgb kDefaultEditBackground = qRgb(255, 255, 255);
-constexpr QRgb kDefaultEditText = qRgb(0, 0, 0);
 
 class SystemClipboard : public EditClipboard {
 public:
@@ -50,20 +47,7 @@ void EditPart::applyToWidget() {
     QWidget* w = control();
     if (!w)
         return;
-    QPalette pal = w->palette();
-    // Without colours of its own an edit is white, not the ground it stands on.
-    const bool ownBackground =
-        std::any_of(presParamList().begin(), presParamList().end(), [](const PresParamPair& p) {
-            return p.id == PP_BACKGROUND || p.id == PP_DISABLED_BACKGROUND;
-        });
-    const QRgb bg = ownBackground ? toQRgb(resolvedBackground(*this), kDefaultEditBackground)
-                                  : kDefaultEditBackground;
-    const QRgb fg = toQRgb(resolvedForeground(*this), kDefaultEditText);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, bg);
-        pal.setColor(group, QPalette::Text, fg);
-    }
-    w->setPalette(pal);
+    applyEditColours(*this, *w);
     showModel();
 }
 

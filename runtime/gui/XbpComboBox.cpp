@@ -1,11 +1,11 @@
 #include "runtime/gui/XbpComboBox.h"
 
+#include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/TextMetrics.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <cctype>
@@ -14,26 +14,6 @@
 namespace rt {
 
 namespace {
-
-// Gives every row the part's item height when one is set.
-class ComboRowDelegate : public QStyledItemDelegate {
-public:
-    ComboRowDelegate(const double* height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        if (*height_ > 0)
-            s.setHeight(static_cast<int>(std::lround(*height_)));
-        return s;
-    }
-
-private:
-    const double* height_;
-};
-
-Value rowsValue(int row) {
-    return row > 0 ? Value(Array{double(row)}) : Value(Array{});
-}
 
 // A rectangle in the part's bottom-left units as Qt's top-left pixels.
 QRect qtRect(const Rect& r, double height) {
@@ -49,27 +29,23 @@ QWidget* XbpComboBox::makeControl(QWidget* box) {
     auto* button = new QToolButton(frame);
     button->setArrowType(Qt::DownArrow);
     button_ = button;
-    list_ = new QListWidget(frame);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setUniformItemSizes(true);
-    list_->setItemDelegate(new ComboRowDelegate(&itemHeight_, list_));
+    list_ = rows_.make(frame);
     frame->setFocusProxy(entry_);
     return frame;
 }
 
 void XbpComboBox::afterCreate() {
     XbpNativePart::afterCreate();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items_.size()));
-    for (const auto& t : items_)
-        texts.append(QString::fromStdString(t));
-    list_->addItems(texts);
     configure();
     selectRow(selected_);
 }
 
 void XbpComboBox::applyToWidget() {
     XbpNativePart::applyToWidget();
+    if (entry_) {
+        applyEditColours(*this, *entry_);
+        applyEditColours(*this, *list_);
+    }
     placePieces();
 }
 
@@ -133,34 +109,27 @@ Point XbpComboBox::currentSlePos() const {
 }
 
 int XbpComboBox::addItem(const std::string& text) {
-    items_.push_back(text);
-    if (list_)
-        list_->addItem(QString::fromStdString(text));
-    return numItems();
+    return rows_.add(text);
+}
+
+void XbpComboBox::addItems(const std::vector<std::string>& texts) {
+    rows_.add(texts);
 }
 
 bool XbpComboBox::clear() {
-    items_.clear();
+    rows_.clear();
     selected_ = 0;
-    if (list_)
-        list_->clear();
     return true;
 }
 
-std::string XbpComboBox::getItem(int row) const {
-    return row >= 1 && row <= numItems() ? items_[static_cast<std::size_t>(row - 1)] : "";
-}
-
 bool XbpComboBox::setItemsHeight(double height) {
-    itemHeight_ = height;
-    if (list_)
-        list_->doItemsLayout();
+    rows_.setItemHeight(height);
     return true;
 }
 
 double XbpComboBox::getItemsHeight() const {
-    if (itemHeight_ > 0 || !list_)
-        return itemHeight_;
+    if (rows_.itemHeight() > 0 || !list_)
+        return rows_.itemHeight();
     return textMetrics().textSize(font(), "W").h;
 }
 
@@ -212,38 +181,27 @@ void XbpComboBox::selectRow(int row, bool showInEntry) {
     selected_ = row >= 1 && row <= numItems() ? row : 0;
     if (!list_)
         return;
-    if (selected_ == 0) {
-        list_->clearSelection();
-        list_->setCurrentRow(-1);
-    } else {
-        list_->setCurrentRow(selected_ - 1, QItemSelectionModel::ClearAndSelect);
-        list_->scrollToItem(list_->item(selected_ - 1));
-    }
+    rows_.select(selected_);
     if (showInEntry && (selected_ > 0 || type == 3))
         setSleText(getItem(selected_));
 }
 
 Value XbpComboBox::editBuffer() const {
-    return rowsValue(selected_);
+    return rowSelection(selected_);
 }
 
 void XbpComboBox::setEditBuffer(const Value& v) {
-    int row = 0;
-    if (v.isArray() && !v.array().empty() && v.array().front().isNumber())
-        row = static_cast<int>(v.array().front().number());
-    else if (v.isNumber())
-        row = static_cast<int>(v.number());
-    selectRow(row);
+    selectRow(rowOfSelection(v));
 }
 
 int XbpComboBox::rowForLetter(int key) const {
-    if (key <= 0 || key > 255 || items_.empty())
+    if (key <= 0 || key > 255 || numItems() == 0)
         return 0;
     const auto up = [](int c) { return c < 128 ? std::toupper(c) : c; };
     const int n = numItems();
     for (int i = 1; i <= n; ++i) {
         const int row = (selected_ + i - 1) % n + 1; // after the selected row, round
-        const std::string& t = items_[static_cast<std::size_t>(row - 1)];
+        const std::string& t = rows_.texts()[static_cast<std::size_t>(row - 1)];
         if (!t.empty() && up(static_cast<unsigned char>(t[0])) == up(key))
             return row;
     }
@@ -337,6 +295,7 @@ void XbpComboBox::destroy() {
     entry_ = nullptr;
     button_ = nullptr;
     list_ = nullptr;
+    rows_.forget();
 }
 
 } // namespace rt

@@ -9,6 +9,7 @@
 // EVENT_ITEMMARKED.
 
 #include "runtime/gui/DataRef.h"
+#include "runtime/gui/RowList.h"
 #include "runtime/gui/XbpComboBoxGeometry.h"
 #include "runtime/gui/XbpNativePart.h"
 
@@ -35,9 +36,11 @@ public:
     Point currentSlePos() const;
 
     int addItem(const std::string& text);
+    void addItems(const std::vector<std::string>& texts); // many at once
     bool clear();
-    int numItems() const { return static_cast<int>(items_.size()); }
-    std::string getItem(int row) const; // "" outside 1..numItems()
+    int numItems() const { return rows_.count(); }
+    std::string getItem(int row) const { return rows_.text(row); } // "" outside 1..numItems()
+    const std::vector<std::string>& rowTexts() const { return rows_.texts(); }
     bool setItemsHeight(double height);
     double getItemsHeight() const;
 
@@ -86,10 +89,9 @@ private:
     int rowForLetter(int key) const; // 0: none
     void choose(bool post = true);   // the operator chose the selected row
 
-    std::vector<std::string> items_;
+    RowList rows_;
     int selected_ = 0;
     bool dropped_ = false;
-    double itemHeight_ = 0;
     QLineEdit* entry_ = nullptr;
     QWidget* button_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -1,97 +1,59 @@
 #include "runtime/gui/XbpListBox.h"
 
+#include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 
 #include <QListWidget>
-#include <QStyledItemDelegate>
-
-#include <cmath>
 
 namespace rt {
-
-namespace {
-
-// Gives every row the part's item height when one is set.
-class RowHeightDelegate : public QStyledItemDelegate {
-public:
-    RowHeightDelegate(const double* height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        if (*height_ > 0)
-            s.setHeight(static_cast<int>(std::lround(*height_)));
-        return s;
-    }
-
-private:
-    const double* height_;
-};
-
-Value selectionValue(int row) {
-    return row > 0 ? Value(Array{double(row)}) : Value(Array{});
-}
-
-} // namespace
 
 QListWidget* XbpListBox::list() const {
     return controlAs<QListWidget>();
 }
 
 QWidget* XbpListBox::makeControl(QWidget* box) {
-    auto* w = new QListWidget(box);
-    w->setSelectionMode(QAbstractItemView::SingleSelection);
-    w->setUniformItemSizes(true);
-    w->setItemDelegate(new RowHeightDelegate(&itemHeight_, w));
-    return w;
+    return rows_.make(box);
+}
+
+void XbpListBox::destroy() {
+    XbpNativePart::destroy();
+    rows_.forget();
 }
 
 void XbpListBox::afterCreate() {
     XbpNativePart::afterCreate();
-    fillControl();
-}
-
-void XbpListBox::fillControl() {
-    auto* w = list();
-    if (!w)
-        return;
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items_.size()));
-    for (const auto& t : items_)
-        texts.append(QString::fromStdString(t));
-    w->clear();
-    w->addItems(texts);
+    list()->setVerticalScrollBarPolicy(vertScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     selectRow(selected_);
 }
 
-int XbpListBox::addItem(const std::string& text) {
-    items_.push_back(text);
+void XbpListBox::applyToWidget() {
+    XbpNativePart::applyToWidget();
     if (auto* w = list())
-        w->addItem(QString::fromStdString(text));
-    return numItems();
+        applyEditColours(*this, *w);
+}
+
+int XbpListBox::addItem(const std::string& text) {
+    return rows_.add(text);
+}
+
+void XbpListBox::addItems(const std::vector<std::string>& texts) {
+    rows_.add(texts);
 }
 
 bool XbpListBox::clear() {
-    items_.clear();
+    rows_.clear();
     selected_ = 0;
-    if (auto* w = list())
-        w->clear();
     return true;
 }
 
-std::string XbpListBox::getItem(int row) const {
-    return row >= 1 && row <= numItems() ? items_[static_cast<std::size_t>(row - 1)] : "";
-}
-
 bool XbpListBox::setItemsHeight(double height) {
-    itemHeight_ = height;
-    if (auto* w = list())
-        w->doItemsLayout();
+    rows_.setItemHeight(height);
     return true;
 }
 
 double XbpListBox::getItemsHeight() const {
-    if (itemHeight_ > 0 || !list())
-        return itemHeight_;
+    if (rows_.itemHeight() > 0 || !list())
+        return rows_.itemHeight();
     return list()->sizeHintForRow(0) > 0 ? list()->sizeHintForRow(0)
                                          : list()->fontMetrics().height();
 }
@@ -106,28 +68,16 @@ int XbpListBox::selectedRow() const {
 
 void XbpListBox::selectRow(int row) {
     selected_ = row >= 1 && row <= numItems() ? row : 0;
-    auto* w = list();
-    if (!w)
-        return;
-    if (selected_ == 0) {
-        w->clearSelection();
-        return;
-    }
-    w->setCurrentRow(selected_ - 1, QItemSelectionModel::ClearAndSelect);
-    w->scrollToItem(w->item(selected_ - 1));
+    if (list())
+        rows_.select(selected_);
 }
 
 Value XbpListBox::editBuffer() const {
-    return selectionValue(selectedRow());
+    return rowSelection(selectedRow());
 }
 
 void XbpListBox::setEditBuffer(const Value& v) {
-    int row = 0;
-    if (v.isArray() && !v.array().empty() && v.array().front().isNumber())
-        row = static_cast<int>(v.array().front().number());
-    else if (v.isNumber())
-        row = static_cast<int>(v.number());
-    selectRow(row);
+    selectRow(rowOfSelection(v));
 }
 
 void XbpListBox::keyboard(int nKey) {
@@ -151,7 +101,7 @@ void XbpListBox::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     const int after = selectedRow();
     selected_ = after;
     if (after != before)
-        PostAppEvent(EVENT_ITEMMARKED, selectionValue(after), Value(), self());
+        PostAppEvent(EVENT_ITEMMARKED, rowSelection(after), Value(), self());
 }
 
 } // namespace rt

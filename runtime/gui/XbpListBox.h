@@ -6,6 +6,7 @@
 // and a double click post EVENT_ITEMSELECTED, both with the selection.
 
 #include "runtime/gui/DataRef.h"
+#include "runtime/gui/RowList.h"
 #include "runtime/gui/XbpNativePart.h"
 
 class QListWidget;
@@ -19,18 +20,22 @@ public:
         return {"XbpListBox", "XbpNativePart", "XbpIWindow"};
     }
 
+    bool vertScroll = true; // a vertical scroll bar when the rows need one (read at create)
+
     // Items (kept before create and shown by it).
-    int addItem(const std::string& text); // answers the new row number
+    int addItem(const std::string& text);                 // answers the new row number
+    void addItems(const std::vector<std::string>& texts); // many at once
     bool clear();
-    int numItems() const { return static_cast<int>(items_.size()); }
-    std::string getItem(int row) const; // "" outside 1..numItems()
-    const std::vector<std::string>& items() const { return items_; }
+    int numItems() const { return rows_.count(); }
+    std::string getItem(int row) const { return rows_.text(row); } // "" outside 1..numItems()
+    const std::vector<std::string>& items() const { return rows_.texts(); }
 
     // Row height in window units; 0 or less: the font's.
     bool setItemsHeight(double height);
     double getItemsHeight() const;
 
     Value editBuffer() const override;
+    void destroy() override;
 
     void keyboard(int nKey) override;
     void lbDblClick(const Point& pos) override;
@@ -41,16 +46,15 @@ public:
 protected:
     QWidget* makeControl(QWidget* box) override;
     void afterCreate() override;
+    void applyToWidget() override;
     void setEditBuffer(const Value& v) override;
 
 private:
-    void fillControl();
     void selectRow(int row); // 0: none
     int selectedRow() const; // 0: none
 
-    std::vector<std::string> items_;
+    RowList rows_;
     int selected_ = 0; // the selection while the part is not created
-    double itemHeight_ = 0;
 };
 
 } // namespace rt

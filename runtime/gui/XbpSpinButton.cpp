@@ -1,6 +1,7 @@
 #include "runtime/gui/XbpSpinButton.h"
 
 #include "runtime/core/Numbers.h"
+#include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/MonotonicClock.h"
@@ -90,6 +91,12 @@ QWidget* XbpSpinButton::makeControl(QWidget* box) {
 void XbpSpinButton::afterCreate() {
     XbpNativePart::afterCreate();
     showValue();
+}
+
+void XbpSpinButton::applyToWidget() {
+    XbpNativePart::applyToWidget();
+    if (auto* e = edit())
+        applyEditColours(*this, *e);
 }
 
 QLineEdit* XbpSpinButton::edit() const {

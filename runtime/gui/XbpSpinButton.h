@@ -68,6 +68,7 @@ public:
 protected:
     QWidget* makeControl(QWidget* box) override;
     void afterCreate() override;
+    void applyToWidget() override;
 
 private:
     QLineEdit* edit() const;

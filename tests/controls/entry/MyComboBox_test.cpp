@@ -92,6 +92,40 @@ TEST_F(MyComboBoxTest, WidthFitsTheBufferAndTheEntryLevelCanBeGiven) {
     EXPECT_EQ(b->currentSlePos().y, 200);
 }
 
+TEST_F(MyComboBoxTest, CaptionLabelStandsLevelWithTheEntryPart) {
+    auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{100, 50}, Size{0, 120});
+    a->bufferLength = 10;
+    a->caption = "Provincia";
+    a->dimCaption = Size{60, 20};
+    a->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, false);
+    ASSERT_TRUE(a->xbpCaption);
+    const double entryH = a->sleSize().h;
+    EXPECT_EQ(a->currentPos(), (Point{165, 50}));
+    EXPECT_EQ(a->currentSize(), (Size{70 + 18 + 8, 120}));
+    EXPECT_EQ(a->currentSlePos().y, 50 + a->listBoxSize().h - 2);
+    EXPECT_EQ(a->xbpCaption->currentPos(), (Point{100, a->currentSlePos().y}));
+    EXPECT_EQ(a->xbpCaption->currentSize(), (Size{60, entryH - 4}));
+    EXPECT_EQ(*a->dimCaption, (Size{60, entryH - 4}));
+    // Created hidden: both wait for show(), and hide together.
+    EXPECT_FALSE(a->xbpCaption->isVisible());
+    EXPECT_TRUE(a->show());
+    EXPECT_TRUE(a->xbpCaption->isVisible());
+    EXPECT_TRUE(a->setPos({200, 10}));
+    EXPECT_EQ(a->xbpCaption->currentPos(), (Point{135, a->currentSlePos().y}));
+    EXPECT_TRUE(a->setCaption("Regione"));
+    EXPECT_EQ(a->caption, Value("Regione"));
+    EXPECT_TRUE(a->hide());
+    EXPECT_FALSE(a->xbpCaption->isVisible());
+    EXPECT_EQ(a->endXbp(), (Point{200 + 96, 130}));
+    a->destroy();
+    EXPECT_FALSE(a->xbpCaption);
+
+    auto bare = combo(3, 10); // no label: stays where it was put
+    EXPECT_FALSE(bare->xbpCaption);
+    EXPECT_FALSE(bare->setCaption("x"));
+    EXPECT_EQ(bare->currentPos().x, 10);
+}
+
 TEST_F(MyComboBoxTest, SelectionLinkReadsAndWritesTheVariable) {
     auto a = combo(3, 10);
     auto var = makeVar(Value("MI"));

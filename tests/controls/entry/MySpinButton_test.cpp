@@ -77,6 +77,37 @@ TEST_F(MySpinButtonTest, WidthIsArrowsPlusBufferOfWs) {
     EXPECT_EQ(spins[0]->endXbp(), (Point{57, 32}));
 }
 
+TEST_F(MySpinButtonTest, CaptionLabelStandsLeftWithTheBottomsLevel) {
+    auto s = make<MySpinButton>(dlg->drawingArea(), nullptr, Point{100, 90}, Size{60, 22});
+    s->bufferLength = 3;
+    s->caption = "Copie";
+    s->dimCaption = Size{40, 18};
+    s->create();
+    ASSERT_TRUE(s->xbpCaption);
+    EXPECT_EQ(s->xbpCaption->currentPos(), (Point{100, 90}));
+    EXPECT_EQ(s->xbpCaption->currentSize(), (Size{40, 18}));
+    EXPECT_EQ(s->currentPos(), (Point{145, 90}));
+    EXPECT_EQ(s->currentSize().w, 16 + 3 * 7 + 10);
+    EXPECT_TRUE(s->xbpCaption->isVisible());
+    EXPECT_TRUE(s->setPosAndSize({150, 120}, {80, 22}));
+    EXPECT_EQ(s->xbpCaption->currentPos(), (Point{105, 120}));
+    EXPECT_TRUE(s->hide());
+    EXPECT_FALSE(s->xbpCaption->isVisible());
+    EXPECT_TRUE(s->show());
+    EXPECT_TRUE(s->xbpCaption->isVisible());
+    EXPECT_TRUE(s->setCaption("Pagine"));
+    // The label keeps its colours when the spin button is disabled.
+    const PresParams labelColours = s->xbpCaption->presParam();
+    s->disable();
+    EXPECT_EQ(s->xbpCaption->presParam(), labelColours);
+    s->destroy();
+    EXPECT_FALSE(s->xbpCaption);
+    EXPECT_TRUE(s->caption.isNil());
+
+    EXPECT_FALSE(spins[0]->xbpCaption); // no caption: no label
+    EXPECT_FALSE(spins[0]->setCaption("x"));
+}
+
 TEST_F(MySpinButtonTest, LeftCountsUpRightDownAndTheOthersMoveTheFocus) {
     key(Qt::Key_Left);
     key(Qt::Key_Left);

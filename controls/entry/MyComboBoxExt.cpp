@@ -1,0 +1,246 @@
+#include "controls/entry/MyComboBoxExt.h"
+
+#include "controls/base/PresParamSets.h"
+#include "controls/entry/MyComboBoxExtPlacement.h"
+#include "runtime/core/Process.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "services/DesktopQueries.h"
+
+namespace {
+
+constexpr double kNativeItemHeight = 1; // the native list's rows: out of sight
+constexpr double kCreatePause = 20;     // hundredths, after the window is made
+constexpr int kDropDownBorder = 1;
+constexpr double kScrollBarInset = 4; // a release this close to the scroll bar is over it
+const rt::Point kEnterPoint{2, 2};    // Enter chooses as a click left of any scroll bar
+
+} // namespace
+
+void MyComboBoxExt::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                         std::optional<bool> visible) {
+    MyComboBox::init(std::move(parent), std::move(owner), pos, size, std::move(pp), visible);
+    listBoxItemHeight = 0;
+    listBoxWidth = 0;
+    vertScrollBarWidth = 0;
+    winListBox = std::make_shared<MyDialog>();
+}
+
+void MyComboBoxExt::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
+                           std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                           std::optional<bool>) {
+    saveCanEmpty = canEmpty;
+    canEmpty = true;
+    type = 3;
+    MyComboBox::create(std::move(parent), std::move(owner), pos, size, std::move(pp), false);
+    if (const rt::PartRef p = this->parent())
+        savePaintBlock = p->slot(rt::Cb::Paint);
+    if (listBoxItemHeight <= 0)
+        listBoxItemHeight = getItemsHeight();
+    setItemsHeight(kNativeItemHeight);
+    listBoxCreate();
+    vertScrollBarWidth = listBoxChild->vertScroll ? ESTRAI_SCROLLBARWIDTH() : 0;
+}
+
+void MyComboBoxExt::listBoxCreate() {
+    const rt::PartRef p = parent();
+    const double parentWidth = p ? p->currentSize().w : currentSize().w;
+    const DropDownPlace place = comboDropDownPlace(currentPos(), currentSize(), listBoxSize(),
+                                                   listBoxWidth, listBoxItemHeight, parentWidth);
+    listBoxWidth = place.size.w;
+    if (!winListBox)
+        winListBox = std::make_shared<MyDialog>();
+    winListBox->init();
+    winListBox->titleBar = false;
+    winListBox->border = kDropDownBorder;
+    winListBox->create(p, self(), place.pos, place.size, rt::PresParams{}, false);
+    rt::Sleep(kCreatePause);
+
+    listBoxChild = rt::make<rt::XbpListBox>();
+    listBoxChild->create(winListBox->drawingArea(), self(), rt::Point{0, 0}, place.size,
+                         presParam(), false);
+    listBoxChild->setItemsHeight(listBoxItemHeight);
+
+    const std::weak_ptr<MyComboBoxExt> weak =
+        std::static_pointer_cast<MyComboBoxExt>(shared_from_this());
+    listBoxChild->setSlot(rt::Cb::LbUp, rt::Block([weak](const std::vector<rt::Value>& args) {
+                              const auto at = args.empty() ? std::nullopt : rt::pointFrom(args[0]);
+                              if (auto combo = weak.lock(); combo && at)
+                                  combo->setComboBox(*at);
+                              return rt::Value();
+                          }));
+    listBoxChild->setSlot(rt::Cb::KillInputFocus, rt::Block([weak](const std::vector<rt::Value>&) {
+                              if (auto combo = weak.lock())
+                                  combo->listBoxKillInputFocus();
+                              return rt::Value();
+                          }));
+    listBoxChild->setSlot(rt::Cb::Keyboard, rt::Block([weak](const std::vector<rt::Value>& args) {
+                              auto combo = weak.lock();
+                              if (combo && !args.empty() && args[0].isNumber())
+                                  combo->keyboard(static_cast<int>(args[0].number()));
+                              return rt::Value();
+                          }));
+    listBoxChild->setPresParam(presParamFocus());
+    listBoxChild->show();
+}
+
+void MyComboBoxExt::destroy() {
+    if (isDropDownOpen()) {
+        // The window goes with the combo box: the parent paints its area again.
+        winListBox->hide();
+        if (const rt::PartRef p = parent()) {
+            p->setSlot(rt::Cb::Paint, savePaintBlock);
+            p->invalidateRect();
+        }
+    }
+    if (listBoxChild)
+        listBoxChild->destroy();
+    if (winListBox)
+        winListBox->destroy();
+    winListBox.reset();
+    listBoxChild.reset();
+    saveCanEmpty.reset();
+    listBoxItemHeight = 0;
+    listBoxWidth = 0;
+    vertScrollBarWidth = 0;
+    savePaintBlock = rt::Value();
+    MyComboBox::destroy();
+}
+
+bool MyComboBoxExt::isDropDownOpen() const {
+    return winListBox && winListBox->isCreated() && winListBox->isVisible();
+}
+
+bool MyComboBoxExt::enable() {
+    const bool done = MyComboBox::enable();
+    setItemsHeight(kNativeItemHeight);
+    return done;
+}
+
+void MyComboBoxExt::closeDropDown() {
+    if (!isDropDownOpen())
+        return;
+    listBoxKillInputFocus();
+    listBoxFocus(false);
+}
+
+bool MyComboBoxExt::disable() {
+    closeDropDown();
+    return MyComboBox::disable();
+}
+
+bool MyComboBoxExt::hide() {
+    closeDropDown();
+    return MyComboBox::hide();
+}
+
+void MyComboBoxExt::fillItemListBox() {
+    if (!listBoxChild)
+        return;
+    listBoxChild->clear();
+    listBoxChild->addItems(rowTexts());
+    listBoxChild->setData(editBuffer());
+}
+
+void MyComboBoxExt::setInputFocus() {
+    fillItemListBox();
+    MyComboBox::setInputFocus();
+}
+
+void MyComboBoxExt::killInputFocus() {
+    if (!listBoxChild || rt::SetAppFocus() != listBoxChild) {
+        if (winListBox && winListBox->isCreated())
+            winListBox->hide();
+        if (saveCanEmpty)
+            canEmpty = *saveCanEmpty;
+        MyComboBox::killInputFocus();
+    }
+    setItemsHeight(kNativeItemHeight);
+}
+
+void MyComboBoxExt::listBoxKillInputFocus() {
+    if (!winListBox || !winListBox->isCreated())
+        return;
+    const rt::Point at = winListBox->currentPos();
+    const rt::Size size = winListBox->currentSize();
+    winListBox->hide();
+    const rt::PartRef p = parent();
+    if (p) {
+        p->setSlot(rt::Cb::Paint, savePaintBlock);
+        p->invalidateRect(rt::Rect{at.x, at.y, at.x + size.w, at.y + size.h});
+    }
+    // No owner of the focus counts as another window.
+    const rt::PartRef to = rt::SetAppFocus();
+    if (!to || to->parent() != p)
+        rt::SetAppFocus(self());
+    else
+        killInputFocus();
+}
+
+void MyComboBoxExt::leftDownButton() {
+    setItemsHeight(kNativeItemHeight);
+    if (!isEnabled() || !winListBox || !winListBox->isCreated())
+        return;
+    if (!winListBox->isVisible()) {
+        if (const rt::PartRef p = parent())
+            p->setSlot(rt::Cb::Paint, rt::Value());
+        winListBox->show();
+        rt::SetAppFocus(listBoxChild);
+        winListBox->toFront();
+    } else {
+        listBoxKillInputFocus();
+        listBoxFocus(false);
+    }
+    canEmpty = true;
+}
+
+void MyComboBoxExt::setComboBox(const rt::Point& pos) {
+    if (!listBoxChild)
+        return;
+    const rt::Value chosen = listBoxChild->editBuffer();
+    if (chosen.array().empty() ||
+        pos.x >= listBoxChild->currentSize().w - kScrollBarInset - vertScrollBarWidth)
+        return;
+    setData(chosen);
+    rt::PostAppEvent(rt::EVENT_ITEMCHOSEN, rt::Value(), rt::Value(), self());
+    winListBox->hide();
+    rt::SetAppFocus(self());
+}
+
+void MyComboBoxExt::keyboard(int nKey) {
+    const bool open = isDropDownOpen();
+    const bool enabled = isEnabled();
+    // Disabled, every key ends in the base, which lets only Tab through.
+    if (enabled && nKey == rt::KEY_F4) {
+        leftDownButton();
+    } else if (enabled && nKey == rt::KEY_ALT + rt::KEY_UP) {
+        if (open)
+            listBoxKillInputFocus();
+        listBoxFocus(false);
+    } else if (enabled && nKey == rt::KEY_ALT + rt::KEY_DOWN) {
+        if (!open)
+            leftDownButton();
+    } else if (open && nKey == rt::KEY_ENTER) {
+        setComboBox(kEnterPoint);
+    } else if (open && (nKey == rt::KEY_UP || nKey == rt::KEY_DOWN || nKey == rt::KEY_LEFT ||
+                        nKey == rt::KEY_RIGHT)) {
+        setData(listBoxChild->editBuffer());
+    } else {
+        MyComboBox::keyboard(nKey);
+    }
+}
+
+void MyComboBoxExt::lbDown(const rt::Point&) {
+    if (!isEnabled())
+        return;
+    const rt::PartRef focus = rt::SetAppFocus();
+    if (focus.get() != this && (!listBoxChild || focus != listBoxChild))
+        rt::SetAppFocus(self());
+    setPresParam(presParamFocus());
+    leftDownButton();
+}
+
+void MyComboBoxExt::lbDblClick(const rt::Point&) {
+    lbDown(rt::Point{});
+}

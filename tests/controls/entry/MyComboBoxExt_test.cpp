@@ -1,0 +1,286 @@
+// The combo box with a drop-down window of its own, driven by real clicks and
+// keys through the runtime's queue: opening, choosing, closing, the focus
+// protocol, where the window goes, and its teardown.
+
+#include "controls/entry/MyComboBoxExt.h"
+
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/TextMetrics.h"
+#include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpListBox.h"
+#include "tests/support/Installers.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+
+class MyComboBoxExtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        clearAppEvents();
+        SetAppFocus(nullptr);
+        setTextMetrics(std::make_shared<FixedTextMetrics>()); // 7 a character, 13 high
+        dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});
+        dlg->create();
+        parentPaint = Value(Block([](const std::vector<Value>&) { return Value(); }));
+        dlg->drawingArea()->setSlot(Cb::Paint, parentPaint);
+    }
+    void TearDown() override {
+        for (auto& c : combos)
+            c->destroy();
+        dlg->destroy();
+        clearAppEvents();
+        setTextMetrics(nullptr);
+    }
+    std::shared_ptr<MyComboBoxExt> combo(Point at, double listWidth = 150, bool create = true) {
+        auto c = make<MyComboBoxExt>(dlg->drawingArea(), nullptr, at, Size{150, 80});
+        c->bufferLength = 10;
+        c->tabStop = true;
+        c->listBoxWidth = listWidth;
+        c->listBoxItemHeight = 16;
+        if (create) {
+            c->create();
+            c->fillListItem(Array{Array{"Roma", "RM"}, Array{"Milano", "MI"}, Array{"Napoli", "NA"},
+                                  Array{"Torino", "TO"}});
+            c->show();
+            c->setSlot(Cb::ItemSelected, Value(Block([this](const std::vector<Value>&) {
+                           ++chosen;
+                           return Value();
+                       })));
+        }
+        combos.push_back(c);
+        return c;
+    }
+    void start(const std::shared_ptr<MyComboBoxExt>& c) {
+        QApplication::setActiveWindow(dlg->widget());
+        SetAppFocus(c);
+        processAppEvents();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        auto f = std::dynamic_pointer_cast<XbpNativePart>(SetAppFocus());
+        ASSERT_TRUE(f);
+        QTest::keyClick(f->control(), k, m);
+        processAppEvents();
+    }
+    void clickField(const std::shared_ptr<MyComboBoxExt>& c) {
+        QTest::mouseClick(c->control(), Qt::LeftButton, {}, QPoint(20, 10));
+        processAppEvents();
+    }
+    void clickRow(const std::shared_ptr<MyComboBoxExt>& c, int row, int x = 20) {
+        QListWidget* list = c->listBoxChild->list();
+        const QPoint p(x, list->visualItemRect(list->item(row - 1)).center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
+        processAppEvents();
+    }
+    static int sel(const std::shared_ptr<MyComboBoxExt>& c) {
+        const Value v = c->editBuffer();
+        return v.array().empty() ? 0 : int(v.array().front().number());
+    }
+    bool parentPaints() const { return dlg->drawingArea()->slot(Cb::Paint) == parentPaint; }
+
+    std::shared_ptr<XbpDialog> dlg;
+    std::vector<std::shared_ptr<MyComboBoxExt>> combos;
+    Value parentPaint;
+    int chosen = 0;
+    std::vector<double> pauses;
+    testutil::SleeperScope sleeper{[this](double hundredths) { pauses.push_back(hundredths); }};
+};
+
+} // namespace
+
+TEST_F(MyComboBoxExtTest, DropDownIsPlacedOnceAgainstTheParent) {
+    // The parent's drawing area is 400 wide; the combo is 80 high with its
+    // list area below the entry.
+    struct Case {
+        Point at;
+        double listWidth;
+        Point pos;    // expected window position
+        double width; // expected window width
+        bool above;   // the window opens above the field
+    };
+    const std::vector<Case> cases = {
+        {{100, 50}, 150, {100, 48}, 150, false}, // under the field
+        {{300, 50}, 150, {240, 48}, 150, false}, // kept 10 clear of the right edge
+        {{50, 50}, 395, {1, 48}, 395, false},    // would start left of the parent: x 1
+        {{50, 50}, 450, {1, 48}, 395, false},    // wider than the parent
+        {{100, 1}, 150, {100, 0}, 150, true},    // no room below: above the field
+    };
+    for (const auto& k : cases) {
+        auto c = combo(k.at, k.listWidth);
+        const Point pos = c->winListBox->currentPos();
+        const Size size = c->winListBox->currentSize();
+        EXPECT_EQ(pos.x, k.pos.x) << k.at.x << "," << k.listWidth;
+        EXPECT_EQ(size.w, k.width) << k.at.x << "," << k.listWidth;
+        if (k.above)
+            EXPECT_EQ(pos.y, c->currentPos().y + c->currentSize().h + 2);
+        else
+            EXPECT_EQ(pos.y, k.pos.y);
+        EXPECT_GE(size.h, 2 * 16 + 4);
+        EXPECT_EQ(c->listBoxChild->currentSize().w, size.w);
+        EXPECT_FALSE(c->isDropDownOpen());
+    }
+    EXPECT_EQ(pauses, std::vector<double>(cases.size(), 20)); // one pause per window made
+    // No width asked for: the combo's own.
+    auto c = combo({100, 150}, 0);
+    EXPECT_EQ(c->winListBox->currentSize().w, c->currentSize().w);
+    EXPECT_GT(c->winListBox->currentSize().w, 0);
+}
+
+TEST_F(MyComboBoxExtTest, ClickOpensAndAClickInTheListChoosesOnce) {
+    auto a = combo({10, 150});
+    clickField(a);
+    ASSERT_TRUE(a->isDropDownOpen());
+    EXPECT_EQ(SetAppFocus(), a->listBoxChild);
+    EXPECT_TRUE(dlg->drawingArea()->slot(Cb::Paint).isNil());
+    EXPECT_EQ(a->listBoxChild->numItems(), 4);
+
+    clickRow(a, 3);
+    EXPECT_EQ(sel(a), 3);
+    EXPECT_EQ(a->sleText(), "Napoli");
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_EQ(SetAppFocus(), a);
+    EXPECT_TRUE(parentPaints());
+    EXPECT_EQ(a->gettingNoDataLink(), Value("NA"));
+
+    // A click over the scroll bar's column chooses nothing and stays open.
+    clickField(a);
+    ASSERT_TRUE(a->isDropDownOpen());
+    const double w = a->listBoxChild->currentSize().w;
+    a->setComboBox({w - 4, 10});
+    processAppEvents();
+    EXPECT_TRUE(a->isDropDownOpen());
+    EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(MyComboBoxExtTest, KeysOpenMoveChooseAndClose) {
+    auto a = combo({10, 150});
+    a->setData(Array{1.0});
+    start(a);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(a->isDropDownOpen());
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(sel(a), 3); // the field follows the list
+    key(Qt::Key_Up);
+    EXPECT_EQ(sel(a), 2);
+    EXPECT_EQ(chosen, 0);
+    key(Qt::Key_Return);
+    EXPECT_EQ(sel(a), 2);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_EQ(SetAppFocus(), a);
+
+    // First letter, then Enter.
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(a->isDropDownOpen());
+    EXPECT_EQ(a->listBoxChild->list()->currentRow(), 1); // row 2, the field's
+    key(Qt::Key_T);
+    key(Qt::Key_Return);
+    EXPECT_EQ(sel(a), 4);
+    EXPECT_EQ(chosen, 2);
+
+    // Alt+Up and F4 close without choosing; the focus is back in the field.
+    key(Qt::Key_F4);
+    ASSERT_TRUE(a->isDropDownOpen());
+    key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_EQ(SetAppFocus(), a);
+    key(Qt::Key_F4);
+    key(Qt::Key_F4);
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_EQ(SetAppFocus(), a);
+    EXPECT_TRUE(parentPaints());
+    EXPECT_EQ(chosen, 2);
+
+    // Enter with the list closed moves on: nothing chosen.
+    auto b = combo({10, 50});
+    key(Qt::Key_Return);
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(MyComboBoxExtTest, FieldIsValidatedOnlyWhenTheFocusLeavesItsList) {
+    auto a = make<MyComboBoxExt>(dlg->drawingArea(), nullptr, Point{10, 150}, Size{150, 80});
+    a->tabStop = true;
+    a->listBoxWidth = 150;
+    a->canEmpty = false;
+    a->create();
+    a->fillListItem(Array{Array{"Roma", "RM"}, Array{"Milano", "MI"}});
+    a->show();
+    combos.push_back(a);
+    auto b = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{200, 50}, Size{100, 60});
+    b->tabStop = true;
+    b->create();
+    int kills = 0;
+    a->killBlock = Value(Block([&](const std::vector<Value>&) {
+        ++kills;
+        return Value();
+    }));
+    start(a);
+    key(Qt::Key_F4);
+    EXPECT_TRUE(a->canEmpty); // while the list is in use
+    EXPECT_EQ(kills, 0);      // going into its own list is not leaving
+    // Tab from the list: the field is validated and, empty, keeps the focus.
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_EQ(SetAppFocus(), a);
+    EXPECT_FALSE(a->canEmpty);
+    EXPECT_GE(kills, 1);
+    EXPECT_TRUE(parentPaints());
+    // With a row chosen it lets the operator go.
+    key(Qt::Key_F4);
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sel(a), 1);
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_FALSE(a->isDropDownOpen());
+    b->destroy();
+}
+
+TEST_F(MyComboBoxExtTest, DisableHideAndDestroyCloseTheDropDown) {
+    auto a = combo({10, 150});
+    clickField(a);
+    ASSERT_TRUE(a->isDropDownOpen());
+    a->disable();
+    processAppEvents();
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_TRUE(parentPaints());
+    clickField(a); // disabled: nothing opens
+    EXPECT_FALSE(a->isDropDownOpen());
+    key(Qt::Key_F4);
+    EXPECT_FALSE(a->isDropDownOpen());
+    a->enable();
+
+    clickField(a);
+    ASSERT_TRUE(a->isDropDownOpen());
+    a->hide();
+    processAppEvents();
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_TRUE(parentPaints());
+    a->show();
+
+    clickField(a);
+    ASSERT_TRUE(a->isDropDownOpen());
+    ASSERT_TRUE(dlg->drawingArea()->slot(Cb::Paint).isNil());
+    a->destroy();
+    processAppEvents();
+    EXPECT_TRUE(parentPaints());
+    EXPECT_EQ(a->winListBox, nullptr);
+    a->destroy(); // twice is harmless
+
+    auto never = combo({10, 50}, 150, false);
+    never->destroy();
+    never->destroy();
+    EXPECT_EQ(never->status(), 0);
+    EXPECT_TRUE(parentPaints());
+}
