@@ -10,14 +10,10 @@
 
 namespace {
 
-constexpr double kCallerWidth = 10000; // the width asked of the base before fitting
-constexpr double kWidthMargin = 8;     // added to the text and the button
-constexpr int kFittingType = 2;        // the type that shows the button beside the entry
-constexpr double kCaptionShorter = 4;  // the label is this much lower than the entry part
-
-bool isFalse(const rt::Value& v) {
-    return v.isLogical() && !v.logical();
-}
+constexpr double kCallerWidth = 10000;  // the width asked of the base before fitting
+constexpr double kComboWidthMargin = 8; // added to the text and the button
+constexpr int kFittingType = 2;         // the type that shows the button beside the entry
+constexpr double kCaptionShorter = 4;   // the label is this much lower than the entry part
 
 } // namespace
 
@@ -72,7 +68,7 @@ void MyComboBox::calcHorizDim() {
     const auto box =
         rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
     unlockPS(ps);
-    setSize({box.at(2).x - box.at(0).x + button + kWidthMargin, currentSize().h});
+    setSize({box.at(2).x - box.at(0).x + button + kComboWidthMargin, currentSize().h});
 }
 
 void MyComboBox::fillListItem(const rt::Value& rows) {
@@ -119,13 +115,13 @@ rt::Value MyComboBox::gettingNoDataLink() const {
 
 bool MyComboBox::valutatePreBlock() {
     if (preBlock.isBlock())
-        return !isFalse(preBlock.eval({self()}));
+        return !preBlock.eval({self()}).isFalse();
     if (!preBlock.isArray())
         return true;
     const rt::Value blocks = preBlock; // shared: a block may change the array
     for (std::size_t i = 0; i < blocks.array().size(); ++i) {
         const rt::Value b = blocks.array()[i];
-        if (b.isBlock() && isFalse(b.eval({self()})))
+        if (b.isBlock() && b.eval({self()}).isFalse())
             return false;
     }
     return true;
@@ -203,7 +199,7 @@ void MyComboBox::killInputFocus() {
         // Without rows there is nothing to check the text against: it stays.
         if (arListItem.isArray() && !comboTextMatchesARow(arListItem, sleText()))
             setSleText("");
-        bool valid = !(validate.isBlock() && isFalse(validate.eval({self()})));
+        bool valid = !(validate.isBlock() && validate.eval({self()}).isFalse());
         const auto noSelection = [this] { return editBuffer().array().empty(); };
         if (onlyInList && valid && type != 3 && noSelection()) {
             valid = false;

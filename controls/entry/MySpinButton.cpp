@@ -8,14 +8,10 @@
 
 namespace {
 
-constexpr double kStopCountInset = 5; // the releases' distance from the right edge
-constexpr double kStopCountLowY = 4;  // the lower release, above the bottom edge
-constexpr double kNoArrowWidth = 16;  // taken when the measured arrow column is 0
-constexpr double kWidthMargin = 10;   // added to the arrows and the text
-
-bool isFalse(const rt::Value& v) {
-    return v.isLogical() && !v.logical();
-}
+constexpr double kStopCountInset = 5;   // the releases' distance from the right edge
+constexpr double kStopCountLowY = 4;    // the lower release, above the bottom edge
+constexpr double kNoArrowWidth = 16;    // taken when the measured arrow column is 0
+constexpr double kSpinWidthMargin = 10; // added to the arrows and the text
 
 } // namespace
 
@@ -78,19 +74,19 @@ void MySpinButton::calcNewSize() {
         rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
     const double text = box.at(2).x - box.at(0).x;
     unlockPS(ps);
-    setSize({arrow + text + kWidthMargin, currentSize().h});
+    setSize({arrow + text + kSpinWidthMargin, currentSize().h});
 }
 
 bool MySpinButton::valutatePreBlock() {
     if (preBlock.isBlock())
-        return !isFalse(preBlock.eval({self()}));
+        return !preBlock.eval({self()}).isFalse();
     if (!preBlock.isArray())
         return true;
     const rt::Value blocks = preBlock; // shared: a block may change the array
     for (std::size_t i = 0; i < blocks.array().size(); ++i) {
         const rt::Value b = blocks.array()[i];
         if (b.isBlock()) {
-            if (isFalse(b.eval({self()})))
+            if (b.eval({self()}).isFalse())
                 return false;
         }
     }
@@ -111,7 +107,7 @@ void MySpinButton::setInputFocus() {
 void MySpinButton::killInputFocus() {
     stopCount();
     if (validate.isBlock()) {
-        if (isFalse(validate.eval({self()}))) {
+        if (validate.eval({self()}).isFalse()) {
             DEL_EVENT_QUEUE(true);
             rt::SetAppFocus(self());
         }

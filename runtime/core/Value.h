@@ -78,6 +78,8 @@ public:
     // Accessors; a wrong kind answers the kind's empty value (false, 0, "",
     // the empty date, an empty array, no block, no object).
     bool logical() const;
+    // True only for the logical false: NIL, numbers and texts are not false.
+    bool isFalse() const { return isLogical() && !logical(); }
     double number() const;
     const std::string& text() const;
     Date date() const;

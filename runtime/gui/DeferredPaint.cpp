@@ -19,7 +19,7 @@ struct PaintState {
     bool running = false;
 };
 
-PaintState& state() {
+PaintState& paintState() {
     static PaintState s;
     return s;
 }
@@ -32,7 +32,7 @@ Rect unite(const Rect& a, const Rect& b) {
 
 void schedulePaint(XbpIWindow& part, const Rect& rect) {
     auto& im = part.impl();
-    auto& st = state();
+    auto& st = paintState();
     if (im.pendingPaint) {
         im.pendingPaint = unite(*im.pendingPaint, rect);
     } else {
@@ -49,7 +49,7 @@ void schedulePaint(XbpIWindow& part, const Rect& rect) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [] {
-                state().callQueued = false;
+                paintState().callQueued = false;
                 fromQt(runPendingPaints);
             },
             Qt::QueuedConnection);
@@ -57,7 +57,7 @@ void schedulePaint(XbpIWindow& part, const Rect& rect) {
 }
 
 void runPendingPaints() {
-    auto& st = state();
+    auto& st = paintState();
     if (st.running || PartWidget::blitOnlyPainting())
         return;
     st.running = true;

@@ -16,13 +16,13 @@ struct FocusState {
     const XbpIWindow* announced = nullptr; // got setInputFocus and no killInputFocus since
 };
 
-FocusState& state() {
+FocusState& focusState() {
     static FocusState s;
     return s;
 }
 
 PartRef liveOwner() {
-    auto o = state().owner.lock();
+    auto o = focusState().owner.lock();
     return (o && o->isCreated()) ? o : nullptr;
 }
 
@@ -37,7 +37,7 @@ PartRef SetAppFocus() {
 }
 
 PartRef SetAppFocus(const PartRef& x) {
-    auto& st = state();
+    auto& st = focusState();
     PartRef prev = liveOwner();
     if (x == prev)
         return prev;
@@ -97,7 +97,7 @@ PartRef moveFocusTab(bool backward) {
 }
 
 void dropFocusSilently(const XbpIWindow* part) {
-    auto& st = state();
+    auto& st = focusState();
     auto o = st.owner.lock();
     for (auto p = o; p; p = p->parent()) {
         if (p.get() == part) {

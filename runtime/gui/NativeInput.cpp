@@ -31,7 +31,7 @@ struct NativeState {
     std::map<int, PartWeak> pressedKeys; // Qt key -> the part whose control got the press
 };
 
-NativeState& state() {
+NativeState& nativeState() {
     static NativeState s;
     return s;
 }
@@ -68,7 +68,7 @@ PartRef inputTarget(const AppEventRecord& r) {
         return r.target.lock();
     if (r.native && r.native->event && r.native->event->type() == QEvent::KeyRelease) {
         const int key = static_cast<const QKeyEvent*>(r.native->event.get())->key();
-        auto& pressed = state().pressedKeys;
+        auto& pressed = nativeState().pressedKeys;
         if (auto it = pressed.find(key); it != pressed.end()) {
             auto part = it->second.lock();
             pressed.erase(it);
@@ -80,20 +80,20 @@ PartRef inputTarget(const AppEventRecord& r) {
 }
 
 NativeInputScope::NativeInputScope(const XbpIWindow* part, NativeInputRef in) {
-    state().scopes.push_back({part, std::move(in)});
+    nativeState().scopes.push_back({part, std::move(in)});
 }
 
 NativeInputScope::~NativeInputScope() {
-    state().scopes.pop_back();
+    nativeState().scopes.pop_back();
 }
 
 void noteTakenInput(const PartRef& target, NativeInputRef in) {
-    state().takenTarget = target;
-    state().taken = std::move(in);
+    nativeState().takenTarget = target;
+    nativeState().taken = std::move(in);
 }
 
 const NativeInput* currentNativeInput(const XbpIWindow* part, int nEvent) {
-    auto& st = state();
+    auto& st = nativeState();
     if (!st.scopes.empty()) {
         const ScopeEntry& top = st.scopes.back();
         if (top.part == part && top.input && top.input->nEvent == nEvent)
@@ -118,11 +118,11 @@ bool insideControl(const QWidget* box, const QWidget* w) {
 }
 
 bool redelivering() {
-    return !state().guards.empty();
+    return !nativeState().guards.empty();
 }
 
 bool redeliveryEats(QWidget* receiver, QEvent* event) {
-    auto& st = state();
+    auto& st = nativeState();
     if (st.guards.empty() || event->spontaneous())
         return false;
     Guard* g = st.guards.back();
@@ -142,7 +142,7 @@ bool deliverToControl(XbpIWindow& part, QWidget* receiver, const QEvent& ev) {
     std::unique_ptr<QEvent> copy(ev.clone());
     copy->setAccepted(true);
     Guard g{&part};
-    auto& guards = state().guards;
+    auto& guards = nativeState().guards;
     guards.push_back(&g);
     struct Pop {
         std::vector<Guard*>& v;
@@ -153,7 +153,7 @@ bool deliverToControl(XbpIWindow& part, QWidget* receiver, const QEvent& ev) {
 }
 
 void noteKeyPressDelivered(int qtKey, const PartRef& part) {
-    state().pressedKeys[qtKey] = part;
+    nativeState().pressedKeys[qtKey] = part;
 }
 
 int virtualKeyOf(int qtKey) {

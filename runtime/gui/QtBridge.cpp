@@ -21,4 +21,8 @@ double fromQColor(const QColor& c) {
     return GraMakeRGBColor(c.red(), c.green(), c.blue());
 }
 
+QString captionText(const Value& c) {
+    return c.isText() ? QString::fromStdString(c.text()) : QString();
+}
+
 } // namespace rt

@@ -14,5 +14,7 @@ QFont toQFont(const Font& f);
 // A colour number as a QColor; invalid for the special values.
 QColor toQColor(double color);
 double fromQColor(const QColor& c);
+// A caption value as a button shows it: a text as it is, anything else empty.
+QString captionText(const Value& c);
 
 } // namespace rt

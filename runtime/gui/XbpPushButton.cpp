@@ -7,12 +7,6 @@
 
 namespace rt {
 
-namespace {
-QString captionText(const Value& c) {
-    return c.isText() ? QString::fromStdString(c.text()) : QString();
-}
-} // namespace
-
 bool XbpPushButton::setCaption(const Value& c) {
     caption = c;
     if (!isCreated())

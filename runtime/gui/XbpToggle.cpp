@@ -14,10 +14,6 @@ namespace rt {
 namespace {
 // Room between the indicator and the caption of an autosized toggle.
 constexpr double CAPTION_GAP = 4;
-
-QString captionText(const Value& c) {
-    return c.isText() ? QString::fromStdString(c.text()) : QString();
-}
 } // namespace
 
 QAbstractButton* XbpToggle::button() const {

@@ -23,8 +23,8 @@ using namespace rt;
 
 namespace {
 
-const double kRed = GraMakeRGBColor(255, 0, 0);
-const double kBlue = GraMakeRGBColor(8, 8, 250);
+const double kPaintRed = GraMakeRGBColor(255, 0, 0);
+const double kPaintBlue = GraMakeRGBColor(8, 8, 250);
 const double kGround = GraMakeRGBColor(217, 193, 150);
 
 Array area(double color) {
@@ -54,7 +54,7 @@ TEST_F(PresSpaceTest, BoxesAreRecordedWithTheirCoordinatesAndColours) {
     ps->setRecording(true);
     GraSetAttrArea(ps, area(COLOR_GROUND));
     GraBox(ps, {100, 1}, {198, 18}, GRA_FILL);
-    GraSetAttrArea(ps, area(kBlue));
+    GraSetAttrArea(ps, area(kPaintBlue));
     GraBox(ps, {2, 2}, {97, 17}, GRA_FILL);
     bar->unlockPS(ps);
     const auto& r = ps->recorded();
@@ -62,22 +62,22 @@ TEST_F(PresSpaceTest, BoxesAreRecordedWithTheirCoordinatesAndColours) {
     EXPECT_EQ(r[0].p1, (Point{100, 1}));
     EXPECT_EQ(r[0].p2, (Point{198, 18}));
     EXPECT_EQ(r[0].color, kGround); // -2.0: the ground the part stands on
-    EXPECT_EQ(r[1].color, kBlue);
+    EXPECT_EQ(r[1].color, kPaintBlue);
     EXPECT_EQ(r[1].fill, GRA_FILL);
 }
 
 TEST_F(PresSpaceTest, PixelsFollowTheBottomLeftRuleAndAreVisibleWithoutAPaintEvent) {
     auto ps = bar->lockPS();
-    GraSetAttrArea(ps, area(kRed));
+    GraSetAttrArea(ps, area(kPaintRed));
     GraBox(ps, {2, 2}, {97.5, 17}, GRA_FILL); // 97.5 rounds up to column 98
     bar->unlockPS(ps);
     struct Case {
         int x, y;
         double color;
     };
-    const std::vector<Case> cases = {{2, 2, kRed},    {98, 17, kRed},  {99, 17, kGround},
-                                     {1, 2, kGround}, {2, 1, kGround}, {2, 18, kGround},
-                                     {50, 10, kRed}};
+    const std::vector<Case> cases = {{2, 2, kPaintRed},  {98, 17, kPaintRed}, {99, 17, kGround},
+                                     {1, 2, kGround},    {2, 1, kGround},     {2, 18, kGround},
+                                     {50, 10, kPaintRed}};
     for (const auto& c : cases)
         EXPECT_EQ(bar->pixelAt(c.x, c.y), c.color) << c.x << "," << c.y;
     // The widget shows it at once (Qt row 0 is the top: y 2 is row 17 of 20).
@@ -90,22 +90,22 @@ TEST_F(PresSpaceTest, PixelsFollowTheBottomLeftRuleAndAreVisibleWithoutAPaintEve
 TEST_F(PresSpaceTest, OutlineBoxDrawsOnlyTheBorder) {
     auto ps = bar->lockPS();
     Array s(12);
-    s[0] = kRed;
+    s[0] = kPaintRed;
     GraSetAttrString(ps, s);
     GraBox(ps, {10, 5}, {20, 15}, GRA_OUTLINE);
-    EXPECT_EQ(bar->pixelAt(10, 5), kRed);
-    EXPECT_EQ(bar->pixelAt(20, 15), kRed);
+    EXPECT_EQ(bar->pixelAt(10, 5), kPaintRed);
+    EXPECT_EQ(bar->pixelAt(20, 15), kPaintRed);
     EXPECT_EQ(bar->pixelAt(15, 10), kGround);
 }
 
 TEST_F(PresSpaceTest, AttributeArraysKeepNilEntriesAndAnswerTheOld) {
     auto ps = bar->lockPS();
-    Array a = area(kRed);
+    Array a = area(kPaintRed);
     a[2] = 7;
     GraSetAttrArea(ps, a);
-    const Array old = GraSetAttrArea(ps, area(kBlue));
-    EXPECT_EQ(old[0], Value(kRed));
-    EXPECT_EQ(ps->attrArea()[0], Value(kBlue));
+    const Array old = GraSetAttrArea(ps, area(kPaintBlue));
+    EXPECT_EQ(old[0], Value(kPaintRed));
+    EXPECT_EQ(ps->attrArea()[0], Value(kPaintBlue));
     EXPECT_EQ(ps->attrArea()[2], Value(7)); // NIL kept the current value
     EXPECT_EQ(ps->attrArea().size(), 5u);
     EXPECT_EQ(ps->attrString().size(), 12u);
@@ -128,14 +128,14 @@ TEST_F(PresSpaceTest, StringIsDrawnInItsColour) {
     auto ps = bar->lockPS();
     ps->setRecording(true);
     Array s(12);
-    s[0] = kRed;
+    s[0] = kPaintRed;
     s[5] = Array{1, 0};
     GraSetAttrString(ps, s);
     GraSetFont(ps, Font{12, "Arial"});
     GraStringAt(ps, {10, 5}, "MMMM");
     ASSERT_EQ(ps->recorded().size(), 1u);
     EXPECT_EQ(ps->recorded()[0].text, "MMMM");
-    EXPECT_EQ(ps->recorded()[0].color, kRed);
+    EXPECT_EQ(ps->recorded()[0].color, kPaintRed);
     int red = 0;
     for (int x = 0; x < 60; ++x)
         for (int y = 0; y < 20; ++y)
@@ -150,14 +150,14 @@ TEST_F(PresSpaceTest, SegmentsInRetainModeDrawOnlyOnSegDraw) {
     ps->setRecording(true);
     EXPECT_EQ(GraSegDrawMode(ps, GRA_DM_RETAIN), GRA_DM_DRAW);
     const int seg = GraSegOpen(ps);
-    GraSetAttrArea(ps, area(kRed));
+    GraSetAttrArea(ps, area(kPaintRed));
     GraBox(ps, {300, 100}, {310, 110}, GRA_FILL);
     GraSegClose(ps);
-    GraSetAttrArea(ps, area(kBlue)); // later attribute changes do not alter the segment
+    GraSetAttrArea(ps, area(kPaintBlue)); // later attribute changes do not alter the segment
     EXPECT_EQ(dlg->drawingArea()->pixelAt(305, 105), kGround);
     EXPECT_TRUE(ps->recorded().empty());
     EXPECT_TRUE(GraSegDraw(ps, seg));
-    EXPECT_EQ(dlg->drawingArea()->pixelAt(305, 105), kRed);
+    EXPECT_EQ(dlg->drawingArea()->pixelAt(305, 105), kPaintRed);
     EXPECT_FALSE(GraSegDraw(ps, seg + 100));
 }
 
@@ -168,15 +168,15 @@ TEST_F(PresSpaceTest, ClipPathLimitsTheDrawing) {
     GraPathEnd(ps);
     EXPECT_EQ(bar->pixelAt(10, 5), kGround); // the path is not drawn
     GraPathClip(ps, true);
-    GraSetAttrArea(ps, area(kRed));
+    GraSetAttrArea(ps, area(kPaintRed));
     GraBox(ps, {0, 0}, {199, 19}, GRA_FILL);
-    EXPECT_EQ(bar->pixelAt(10, 5), kRed);
-    EXPECT_EQ(bar->pixelAt(20, 15), kRed);
+    EXPECT_EQ(bar->pixelAt(10, 5), kPaintRed);
+    EXPECT_EQ(bar->pixelAt(20, 15), kPaintRed);
     EXPECT_EQ(bar->pixelAt(21, 15), kGround);
     EXPECT_EQ(bar->pixelAt(9, 5), kGround);
     GraPathClip(ps, false);
     GraBox(ps, {0, 0}, {199, 19}, GRA_FILL);
-    EXPECT_EQ(bar->pixelAt(21, 15), kRed);
+    EXPECT_EQ(bar->pixelAt(21, 15), kPaintRed);
 }
 
 TEST_F(PresSpaceTest, BitmapIsStretchedIntoTheTarget) {
@@ -199,9 +199,9 @@ TEST_F(PresSpaceTest, BitmapIsStretchedIntoTheTarget) {
 TEST_F(PresSpaceTest, OwnImagePresSpace) {
     auto ps = std::make_shared<XbpPresSpace>();
     ps->create(nullptr, Size{40, 30});
-    GraSetAttrArea(ps, area(kBlue));
+    GraSetAttrArea(ps, area(kPaintBlue));
     GraBox(ps, {0, 0}, {9, 9}, GRA_FILL);
-    EXPECT_EQ(ps->pixelAt(9, 9), kBlue);
+    EXPECT_EQ(ps->pixelAt(9, 9), kPaintBlue);
     EXPECT_EQ(ps->pixelAt(10, 10), GraMakeRGBColor(255, 255, 255));
     EXPECT_EQ(ps->pageSize(), (Size{40, 30}));
 }
@@ -232,12 +232,12 @@ TEST_F(PresSpaceTest, CoalescedDrawingEqualsDirectDrawing) {
         GraSetAttrArea(ps, area(COLOR_GROUND));
         GraBox(ps, {1 + fill, 1}, {198, 18}, GRA_FILL);
         direct(int(1 + fill), 1, 198, 18, qRgb(217, 193, 150));
-        GraSetAttrArea(ps, area(kBlue));
+        GraSetAttrArea(ps, area(kPaintBlue));
         GraBox(ps, {2, 2}, {std::max(2.0, fill - 2), 17}, GRA_FILL);
         direct(2, 2, int(std::max(2.0, fill - 2)), 17, qRgb(8, 8, 250));
         if (i % 97 == 0) {
             const int x = step(rng) * 40;
-            GraSetAttrArea(ps, area(kRed));
+            GraSetAttrArea(ps, area(kPaintRed));
             GraBox(ps, {double(x), 0}, {double(x + 30), 10}, GRA_FILL);
             direct(x, 0, x + 30, 10, qRgb(255, 0, 0));
         }
