@@ -13,9 +13,9 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tools/DemoScreen.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,12 +103,7 @@ int main(int argc, char** argv) {
     auto table = customerBrowse(dlg->drawingArea());
     dlg->show();
     rt::SetAppFocus(b);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < seconds * 1000) {
-        rt::processAppEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    demo::runFor(seconds);
     if (std::getenv("DEMO_BROWSE_DEBUG") && b->xbpHint) {
         const auto p = b->xbpHint->currentPos();
         const auto z = b->xbpHint->currentSize();

@@ -17,16 +17,12 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/Resources.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tools/DemoScreen.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdlib>
 
 namespace {
-
-double rgb(int r, int g, int b) {
-    return 16777216.0 + r + 256.0 * g + 65536.0 * b;
-}
 
 template <class T>
 std::shared_ptr<T> place(const rt::PartRef& parent, rt::Point pos, rt::Size size,
@@ -46,10 +42,7 @@ int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     rt::ensureGuiApplication();
     auto& p = rt::publics();
-    p.declare("p_ColFGInput", rgb(0, 0, 128));
-    p.declare("p_ColBGInput", rgb(255, 255, 160));
-    p.declare("p_ColFGVideo", rgb(128, 128, 128));
-    p.declare("p_ColBGVideo", rgb(212, 208, 200));
+    demo::declareFormColours(rt::GraMakeRGBColor(128, 128, 128));
     p.declare("p_FontPushBt", "Arial");
 
     auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{100, 200}, rt::Size{460, 400});
@@ -90,12 +83,7 @@ int main(int argc, char** argv) {
 
     dlg->show();
     rt::SetAppFocus(check);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < seconds * 1000) {
-        rt::processAppEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    demo::runFor(seconds);
     dlg->destroy();
     return 0;
 }

@@ -15,17 +15,13 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
+#include "tools/DemoScreen.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-double rgb(int r, int g, int b) {
-    return 16777216.0 + r + 256.0 * g + 65536.0 * b;
-}
 
 const rt::Value kRows =
     rt::Array{rt::Array{"Roma", "RM"},    rt::Array{"Milano", "MI"},  rt::Array{"Napoli", "NA"},
@@ -52,11 +48,7 @@ std::shared_ptr<T> combo(const rt::PartRef& parent, rt::Point pos, int type, con
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     rt::ensureGuiApplication();
-    auto& p = rt::publics();
-    p.declare("p_ColFGInput", rgb(0, 0, 128));
-    p.declare("p_ColBGInput", rgb(255, 255, 160));
-    p.declare("p_ColFGVideo", rgb(0, 0, 0));
-    p.declare("p_ColBGVideo", rgb(212, 208, 200));
+    demo::declareFormColours(rt::GraMakeRGBColor(0, 0, 0));
 
     auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{60, 100}, rt::Size{900, 420});
     dlg->title = "Elenchi";
@@ -105,12 +97,7 @@ int main(int argc, char** argv) {
     dlg->show();
     rt::SetAppFocus(ext);
     ext->leftDownButton();
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < seconds * 1000) {
-        rt::processAppEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    demo::runFor(seconds);
     below->destroy();
     above->destroy();
     dlg->destroy();

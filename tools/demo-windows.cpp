@@ -10,12 +10,12 @@
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/GuiProgram.h"
+#include "tools/DemoScreen.h"
 #include "windows/BoxWait.h"
 #include "windows/StatusLine.h"
 #include "windows/XbpToolTip.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdlib>
 #include <string>
@@ -47,12 +47,7 @@ int main(int argc, char** argv) {
     box->show();
     tip->setTooltipText(button, {10, 5});
 
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < seconds * 1000) {
-        rt::processAppEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    demo::runFor(seconds);
     box->destroy();
     return 0;
 }
