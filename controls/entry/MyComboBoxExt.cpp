@@ -3,6 +3,7 @@
 #include "controls/base/PresParamSets.h"
 #include "controls/entry/MyComboBoxExtPlacement.h"
 #include "runtime/core/Process.h"
+#include "runtime/gui/ChildDialogFrame.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "services/DesktopQueries.h"
@@ -11,9 +12,8 @@ namespace {
 
 constexpr double kNativeItemHeight = 1; // the native list's rows: out of sight
 constexpr double kCreatePause = 20;     // hundredths, after the window is made
-constexpr int kDropDownBorder = 1;
-constexpr double kScrollBarInset = 4; // a release this close to the scroll bar is over it
-const rt::Point kEnterPoint{2, 2};    // Enter chooses as a click left of any scroll bar
+constexpr double kScrollBarInset = 4;   // a release this close to the scroll bar is over it
+const rt::Point kEnterPoint{2, 2};      // Enter chooses as a click left of any scroll bar
 
 } // namespace
 
@@ -53,7 +53,7 @@ void MyComboBoxExt::listBoxCreate() {
         winListBox = std::make_shared<MyDialog>();
     winListBox->init();
     winListBox->titleBar = false;
-    winListBox->border = kDropDownBorder;
+    winListBox->border = rt::kBorderStyleNone; // the list draws the edge
     winListBox->create(p, self(), place.pos, place.size, rt::PresParams{}, false);
     rt::Sleep(kCreatePause);
 

@@ -24,20 +24,8 @@ const QColor kTitleText(255, 255, 255);
 constexpr int kIconSize = 16;
 constexpr int kTitleGap = 3; // between the bar's edge, the icon and the text
 
-} // namespace
-
-Rect childClientRect(const Size& outer, bool titleBar) {
-    const double b = kChildFrameBorder;
-    const double title = titleBar ? kChildTitleHeight : 0;
-    const double w = std::max(0.0, outer.w - 2 * b);
-    const double h = std::max(0.0, outer.h - 2 * b - title);
-    return {b, b, b + w, b + h};
-}
-
-void drawChildFrame(QPainter& p, int w, int h, const ChildFrameLook& look) {
-    const int b = static_cast<int>(kChildFrameBorder);
-    p.fillRect(QRect(0, 0, w, h), kFace);
-    // Raised edge: light above and left, shadows below and right.
+// Raised edge: light above and left, shadows below and right.
+void drawRaisedEdge(QPainter& p, int w, int h) {
     p.setPen(kLight);
     p.drawLine(1, 1, w - 2, 1);
     p.drawLine(1, 1, 1, h - 2);
@@ -47,6 +35,28 @@ void drawChildFrame(QPainter& p, int w, int h, const ChildFrameLook& look) {
     p.setPen(kDarkShadow);
     p.drawLine(0, h - 1, w - 1, h - 1);
     p.drawLine(w - 1, 0, w - 1, h - 1);
+}
+
+} // namespace
+
+double childFrameBorder(int borderStyle) {
+    return borderStyle == kBorderStyleNone ? 0 : kChildFrameBorder;
+}
+
+Rect childClientRect(const Size& outer, bool titleBar, double border) {
+    const double b = border;
+    const double title = titleBar ? kChildTitleHeight : 0;
+    const double w = std::max(0.0, outer.w - 2 * b);
+    const double h = std::max(0.0, outer.h - 2 * b - title);
+    return {b, b, b + w, b + h};
+}
+
+void drawChildFrame(QPainter& p, int w, int h, const ChildFrameLook& look) {
+    const int b = static_cast<int>(look.border);
+    p.fillRect(QRect(0, 0, w, h), kFace);
+    if (b > 0) {
+        drawRaisedEdge(p, w, h);
+    }
     if (!look.titleBar)
         return;
     const int th = static_cast<int>(kChildTitleHeight) - 1; // one line of face below

@@ -16,15 +16,23 @@ namespace rt {
 inline constexpr double kChildFrameBorder = 4;  // on each side
 inline constexpr double kChildTitleHeight = 20; // below the top border
 
+// The border style that asks for no drawn border: a drop-down window whose
+// list fills it and draws its own edge.
+inline constexpr int kBorderStyleNone = 1;
+
+// The thickness of the border drawn for a dialog's border style.
+double childFrameBorder(int borderStyle);
+
 // The drawing area's rectangle in the dialog's own bottom-left coordinates:
 // the border off every side and the title bar off the top (never below
 // zero in size).
-Rect childClientRect(const Size& outer, bool titleBar);
+Rect childClientRect(const Size& outer, bool titleBar, double border = kChildFrameBorder);
 
 struct ChildFrameLook {
     std::string title;
     int icon = 0; // resource id, 0 for none
     bool titleBar = true;
+    double border = kChildFrameBorder;
 };
 
 // Draws the border and the title bar into a dialog of w x h pixels (Qt's

@@ -44,7 +44,7 @@ bool XbpDialog::setIcon(int id) {
 
 double XbpDialog::frameBorder() const {
     if (framedByLayer())
-        return kChildFrameBorder;
+        return childFrameBorder(border);
     QWidget* w = widget();
     if (!w || !w->isVisible())
         return 0;
@@ -65,7 +65,7 @@ double XbpDialog::titleHeight() const {
 // The drawing area still answers {0, 0} as its position.
 Rect XbpDialog::clientRect() const {
     if (framedByLayer())
-        return childClientRect(currentSize(), titleBar);
+        return childClientRect(currentSize(), titleBar, childFrameBorder(border));
     QWidget* w = widget();
     const Size client = w ? Size{double(w->width()), double(w->height())} : currentSize();
     return {0, 0, client.w, client.h};
@@ -80,7 +80,7 @@ void XbpDialog::placeDrawingArea() {
 
 void XbpDialog::drawNative(QPainter& painter, int w, int h) {
     if (framedByLayer())
-        drawChildFrame(painter, w, h, {title, icon, titleBar});
+        drawChildFrame(painter, w, h, {title, icon, titleBar, childFrameBorder(border)});
 }
 
 void XbpDialog::applyToWidget() {

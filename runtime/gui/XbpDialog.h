@@ -29,7 +29,7 @@ public:
     bool maxButton = true;
     bool titleBar = true;
     bool sysMenu = true;
-    int border = 0; // stored
+    int border = 0; // inside another window, kBorderStyleNone draws no border
     bool moveWithOwner = false;
 
     bool setTitle(const std::string& t);

@@ -126,6 +126,8 @@ TEST_F(MyComboBoxExtTest, DropDownIsPlacedOnceAgainstTheParent) {
             EXPECT_EQ(pos.y, k.pos.y);
         EXPECT_GE(size.h, 2 * 16 + 4);
         EXPECT_EQ(c->listBoxChild->currentSize().w, size.w);
+        // The list fills the window's drawing area, its scroll bar included.
+        EXPECT_EQ(c->winListBox->drawingArea()->currentSize(), size);
         EXPECT_FALSE(c->isDropDownOpen());
     }
     EXPECT_EQ(pauses, std::vector<double>(cases.size(), 20)); // one pause per window made

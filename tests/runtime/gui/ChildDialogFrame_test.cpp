@@ -74,6 +74,17 @@ TEST_F(ChildDialogTest, DrawingAreaSitsInsideTheDrawnFrame) {
         EXPECT_EQ(st->widget()->mapTo(d->widget(), QPoint(0, 9)), QPoint(4, 150 - 4 - 1));
         d->destroy();
     }
+    // Border style "none" (a drop-down window): the drawing area is the
+    // whole dialog, so a child of the dialog's size fits it exactly.
+    auto bare = make<XbpDialog>(main_->drawingArea(), nullptr, Point{50, 60}, Size{120, 80});
+    bare->titleBar = false;
+    bare->border = kBorderStyleNone;
+    bare->create();
+    EXPECT_EQ(bare->frameBorder(), 0);
+    EXPECT_EQ(bare->drawingArea()->currentSize(), (Size{120, 80}));
+    EXPECT_EQ(qtGeometry(bare->drawingArea()), QRect(0, 0, 120, 80));
+    bare->destroy();
+
     // A window of its own has no drawn frame.
     EXPECT_FALSE(main_->framedByLayer());
     EXPECT_EQ(main_->drawingArea()->currentSize(), main_->currentSize());
