@@ -3,6 +3,7 @@
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/InputFilter.h"
 #include "runtime/gui/PrivateRuntimeDir.h"
+#include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/QtTranslation.h"
 #include "runtime/gui/WindowSystem.h"
 
@@ -88,6 +89,9 @@ int runGuiProgram(int& argc, char** argv, const std::function<int()>& run) {
     int code = 0;
     try {
         code = run();
+        // An exit or error raised inside Qt after the program's last wait
+        // still decides how it ends.
+        rethrowFromQt();
     } catch (...) {
         destroyTopLevels();
         throw;

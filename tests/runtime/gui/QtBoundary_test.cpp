@@ -116,4 +116,20 @@ TEST_F(QtBoundaryTest, ProgramEndsWithTheExitCodeOfAKeySlot) {
     EXPECT_TRUE(qtWarnings().empty()) << qtWarnings().front();
 }
 
+TEST_F(QtBoundaryTest, AnExitKeptAfterTheLastWaitStillEndsTheProgram) {
+    static char name[] = "boundary";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    try {
+        runGuiProgram(argc, argv, [] {
+            fromQt([] { throw ProgramExit(7); }); // as a slot run by Qt's last events
+            return 0;
+        });
+        ADD_FAILURE() << "the program ended as if nothing had happened";
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.code, 7);
+    }
+    EXPECT_FALSE(exceptionFromQtPending());
+}
+
 } // namespace
