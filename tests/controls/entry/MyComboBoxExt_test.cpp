@@ -249,6 +249,37 @@ TEST_F(MyComboBoxExtTest, FieldIsValidatedOnlyWhenTheFocusLeavesItsList) {
     b->destroy();
 }
 
+TEST_F(MyComboBoxExtTest, TabInTheOpenListMovesOneControlOn) {
+    // Four tab stops in a ring: before, the combo, after, far. Tab and
+    // Shift+Tab typed in the open list go to the field's own neighbours, not
+    // one further.
+    auto stop = [this](double x) {
+        auto l = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{x, 10}, Size{60, 30});
+        l->tabStop = true;
+        l->create();
+        return l;
+    };
+    auto before = stop(10);
+    auto a = combo({10, 150});
+    auto after = stop(100);
+    auto far = stop(200);
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        std::shared_ptr<XbpListBox> expected;
+    };
+    for (const Case& k : {Case{{}, after}, Case{Qt::ShiftModifier, before}}) {
+        start(a);
+        key(Qt::Key_F4);
+        ASSERT_TRUE(a->isDropDownOpen());
+        key(Qt::Key_Tab, k.mods);
+        EXPECT_FALSE(a->isDropDownOpen());
+        EXPECT_EQ(SetAppFocus(), k.expected) << int(k.mods);
+        EXPECT_TRUE(parentPaints());
+    }
+    for (auto& l : {before, after, far})
+        l->destroy();
+}
+
 TEST_F(MyComboBoxExtTest, DisableHideAndDestroyCloseTheDropDown) {
     auto a = combo({10, 150});
     clickField(a);
