@@ -4,6 +4,8 @@
 #include "controls/entry/MyComboBox.h"
 
 #include "controls/base/DataLinkBlocks.h"
+#include "controls/base/PresParamSets.h"
+#include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -28,12 +30,20 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
+        // Distinct colours, so that the focus, own and disabled sets differ.
+        auto& p = publics();
+        p.set("p_ColFGInput", 1);
+        p.set("p_ColBGInput", 2);
+        p.set("p_ColFGDisableInput", 3);
+        p.set("p_ColBGDisableInput", 4);
+        p.set("p_ColBGVideo", 5);
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});
         dlg->create();
     }
     void TearDown() override {
         dlg->destroy();
         clearAppEvents();
+        publics().clear();
     }
     testutil::TextMetricsScope metrics; // 7 a character, 13 high
     std::shared_ptr<MyComboBox> combo(int type, double y, bool create = true) {
@@ -234,6 +244,77 @@ TEST_F(MyComboBoxTest, CannotBeLeftEmptyUnlessTheFocusWentNowhere) {
     key(Qt::Key_Right);
     key(Qt::Key_Tab);
     EXPECT_EQ(SetAppFocus(), b);
+}
+
+TEST_F(MyComboBoxTest, EachVisitRunsTheHooksAndTheColoursFollowTheFocus) {
+    auto a = combo(2, 10);
+    auto b = plainNeighbour(10);
+    const PresParams own = a->presParam();
+    std::vector<std::string> log;
+    auto note = [&](const char* what) {
+        return Value(Block([&log, what](const std::vector<Value>&) {
+            log.emplace_back(what);
+            return Value(true);
+        }));
+    };
+    bool enter = true;
+    a->preBlock = Value(Block([&](const std::vector<Value>&) {
+        log.emplace_back("pre");
+        return Value(enter);
+    }));
+    a->postSetFocus = note("postSet");
+    a->killBlock = note("kill");
+    a->postKillFocus = note("postKill");
+    // Replaced after create without refresh_SaveValidate: the saved one (none)
+    // is back at the next entry, so leaving is not refused.
+    a->validate = Value(Block([](const std::vector<Value>&) { return Value(false); }));
+
+    start(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "postSet"}));
+    EXPECT_EQ(a->presParam(), presParamFocus());
+    type("Mil");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "postSet", "kill", "postKill"}));
+    EXPECT_EQ(a->presParam(), own);
+    EXPECT_EQ(a->querySleMarked(), (std::vector<int>{1, 1})); // the mark is cleared last
+
+    // A false entry hook: the combo box is entered all the same, then the
+    // posted Tab moves the focus on.
+    log.clear();
+    enter = false;
+    SetAppFocus(a);
+    EXPECT_EQ(a->presParam(), presParamFocus());
+    processAppEvents();
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "postSet", "kill", "postKill"}));
+
+    // Disabled: the disabled colours in and out, and no hook runs.
+    log.clear();
+    a->disable();
+    SetAppFocus(a);
+    EXPECT_EQ(a->presParam(), presParamDisabled());
+    SetAppFocus(b);
+    EXPECT_EQ(a->presParam(), presParamDisabled());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MyComboBoxTest, ARefusedExitDropsThePendingEvents) {
+    auto a = combo(3, 10);
+    auto b = plainNeighbour(10);
+    a->canEmpty = false;
+    int pending = 0;
+    SetAppEvent(KEY_F2, Value(Block([&](const std::vector<Value>&) {
+                    ++pending;
+                    return Value();
+                })));
+    start(a);
+    PostAppEvent(EVENT_KEYBOARD, KEY_F2); // waiting when the operator leaves
+    SetAppFocus(b);
+    EXPECT_EQ(SetAppFocus(), a);
+    processAppEvents();
+    EXPECT_EQ(pending, 0);
+    SetAppEvent(KEY_F2, Value());
 }
 
 TEST_F(MyComboBoxTest, DisabledComboLetsTabThroughAndIgnoresTheRest) {
