@@ -6,7 +6,10 @@
 #include "runtime/gui/ChildDialogFrame.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
+#include "runtime/platform/SystemMetrics.h"
 #include "services/DesktopQueries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,7 +43,11 @@ void MyComboBoxExt::create(rt::PartRef parent, rt::PartRef owner, std::optional<
         listBoxItemHeight = getItemsHeight();
     setItemsHeight(kNativeItemHeight);
     listBoxCreate();
-    vertScrollBarWidth = listBoxChild->vertScroll ? ESTRAI_SCROLLBARWIDTH() : 0;
+    // The desktop's scroll-bar width, and at least the width of the bar the
+    // list draws: a release over that bar scrolls, it never chooses.
+    if (listBoxChild->vertScroll)
+        vertScrollBarWidth =
+            std::max(ESTRAI_SCROLLBARWIDTH(), double(rt::GetSystemMetrics(rt::SM_CXVSCROLL)));
 }
 
 void MyComboBoxExt::listBoxCreate() {

@@ -10,10 +10,13 @@
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpListBox.h"
+#include "tests/support/EnvScope.h"
 #include "tests/support/Installers.h"
+#include "tests/support/TempTree.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -154,7 +157,7 @@ TEST_F(MyComboBoxExtTest, ClickOpensAndAClickInTheListChoosesOnce) {
     EXPECT_TRUE(parentPaints());
     EXPECT_EQ(a->gettingNoDataLink(), Value("NA"));
 
-    // A click over the scroll bar's column chooses nothing and stays open.
+    // A release over the scroll bar's column chooses nothing and stays open.
     clickField(a);
     ASSERT_TRUE(a->isDropDownOpen());
     const double w = a->listBoxChild->currentSize().w;
@@ -162,6 +165,50 @@ TEST_F(MyComboBoxExtTest, ClickOpensAndAClickInTheListChoosesOnce) {
     processAppEvents();
     EXPECT_TRUE(a->isDropDownOpen());
     EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(MyComboBoxExtTest, AClickOnTheListsScrollBarScrollsAndChoosesNothing) {
+    // No desktop setting for the scroll-bar width: the bar the list shows
+    // counts all the same.
+    auto a = combo({10, 150});
+    a->fillListItem(Array{Array{"a1"}, Array{"a2"}, Array{"a3"}, Array{"a4"}, Array{"a5"},
+                          Array{"a6"}, Array{"a7"}, Array{"a8"}, Array{"a9"}, Array{"a10"}});
+    a->setData(Array{2.0});
+    start(a);
+    clickField(a);
+    ASSERT_TRUE(a->isDropDownOpen());
+    QScrollBar* bar = a->listBoxChild->list()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int before = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+    processAppEvents();
+    EXPECT_TRUE(a->isDropDownOpen());
+    EXPECT_EQ(chosen, 0);
+    EXPECT_GT(bar->value(), before);
+    EXPECT_EQ(SetAppFocus(), a->listBoxChild);
+}
+
+TEST_F(MyComboBoxExtTest, TheScrollBarColumnIsAsWideAsTheDesktopSays) {
+    // The desktop's scroll bars are 255 / 15 = 17 wide.
+    testutil::TempTree tmp("combo-ext");
+    testutil::EnvScope reg("VAULT_REGISTRY",
+                           tmp.file("registry.reg",
+                                    "[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\n"
+                                    "\"ScrollHeight\"=\"-255\"\n")
+                               .string());
+    auto a = combo({10, 150});
+    ASSERT_TRUE(a->listBoxChild->vertScroll);
+    const double w = a->listBoxChild->currentSize().w;
+    clickField(a);
+    a->listBoxChild->setData(Array{2.0});
+    a->setComboBox({w - 4 - 17, 10}); // over the scroll bar
+    processAppEvents();
+    EXPECT_TRUE(a->isDropDownOpen());
+    EXPECT_EQ(sel(a), 0);
+    a->setComboBox({w - 4 - 18, 10}); // just left of it
+    processAppEvents();
+    EXPECT_FALSE(a->isDropDownOpen());
+    EXPECT_EQ(sel(a), 2);
 }
 
 TEST_F(MyComboBoxExtTest, KeysOpenMoveChooseAndClose) {
