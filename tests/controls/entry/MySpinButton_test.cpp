@@ -4,6 +4,9 @@
 
 #include "controls/entry/MySpinButton.h"
 
+#include "controls/base/PresParamSets.h"
+#include "runtime/core/Settings.h"
+
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -35,6 +38,13 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
+        // Distinct colours, so that the focus, own and disabled sets differ.
+        auto& p = publics();
+        p.set("p_ColFGInput", 1);
+        p.set("p_ColBGInput", 2);
+        p.set("p_ColFGDisableInput", 3);
+        p.set("p_ColBGDisableInput", 4);
+        p.set("p_ColBGVideo", 5);
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 200});
         dlg->create();
         for (double y : {10.0, 50.0}) {
@@ -53,6 +63,7 @@ protected:
     void TearDown() override {
         dlg->destroy();
         clearAppEvents();
+        publics().clear();
     }
     QPoint upArrow(const std::shared_ptr<MySpinButton>& s) const {
         return QPoint(int(s->currentSize().w) - 5, 5);
@@ -139,10 +150,39 @@ TEST_F(MySpinButtonTest, RefusedExitKeepsTheFocusAndRunsTheExitHooksEachTime) {
     EXPECT_EQ(SetAppFocus(), spins[0]);
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(posts, 1);
+    // What waited in the queue when the operator left is dropped.
+    int waiting = 0;
+    SetAppEvent(KEY_F2, Value(Block([&](const std::vector<Value>&) {
+                    ++waiting;
+                    return Value();
+                })));
+    PostAppEvent(EVENT_KEYBOARD, KEY_F2);
+    SetAppFocus(spins[1]);
+    EXPECT_EQ(SetAppFocus(), spins[0]);
+    processAppEvents();
+    EXPECT_EQ(waiting, 0);
+    SetAppEvent(KEY_F2, Value());
     spins[0]->validate = Value();
     key(Qt::Key_Return);
     EXPECT_EQ(SetAppFocus(), spins[1]);
-    EXPECT_EQ(kills, 2);
+    EXPECT_EQ(kills, 3);
+}
+
+TEST_F(MySpinButtonTest, ColoursFollowTheFocusAndTheEnabledState) {
+    const PresParams own = spins[1]->presParam();
+    EXPECT_EQ(spins[0]->presParam(), presParamFocus());
+    key(Qt::Key_Return);
+    EXPECT_EQ(spins[0]->presParam(), own);
+    EXPECT_EQ(spins[1]->presParam(), presParamFocus());
+    // Disabled with the focus: the disabled colours until it is left, then its own.
+    EXPECT_TRUE(spins[1]->disable());
+    EXPECT_EQ(spins[1]->presParam(), presParamDisabled());
+    SetAppFocus(spins[0]);
+    EXPECT_EQ(spins[1]->presParam(), own);
+    EXPECT_TRUE(spins[1]->disable());
+    EXPECT_EQ(spins[1]->presParam(), presParamDisabled());
+    EXPECT_TRUE(spins[1]->enable());
+    EXPECT_EQ(spins[1]->presParam(), own);
 }
 
 TEST_F(MySpinButtonTest, FalsePreBlockStillEntersThenMovesOn) {
