@@ -106,25 +106,41 @@ inline void chooseFromMenu(const rt::PartRef& part, const QString& text,
     rightClick(part);
 }
 
+// Distinct colour numbers, so that tests can tell the colour sets apart.
+namespace entrycolours {
+inline constexpr double FG_INPUT = 16777216 + 1;
+inline constexpr double BG_INPUT = 16777216 + 2;
+inline constexpr double FG_DISABLED = 16777216 + 3;
+inline constexpr double BG_DISABLED = 16777216 + 4;
+inline constexpr double FG_VIDEO = 16777216 + 5;
+inline constexpr double BG_VIDEO = 16777216 + 6;
+} // namespace entrycolours
+
+// Declares the PUBLIC colours with those numbers; rt::publics().clear()
+// takes them away again.
+inline void declareDistinctColours() {
+    using namespace entrycolours;
+    auto& p = rt::publics();
+    p.set("p_ColFGInput", FG_INPUT);
+    p.set("p_ColBGInput", BG_INPUT);
+    p.set("p_ColFGDisableInput", FG_DISABLED);
+    p.set("p_ColBGDisableInput", BG_DISABLED);
+    p.set("p_ColFGVideo", FG_VIDEO);
+    p.set("p_ColBGVideo", BG_VIDEO);
+}
+
 class EntryForm : public ::testing::Test {
 protected:
-    // Distinct colour numbers, so that tests can tell the sets apart.
-    static constexpr double FG_INPUT = 16777216 + 1;
-    static constexpr double BG_INPUT = 16777216 + 2;
-    static constexpr double FG_DISABLED = 16777216 + 3;
-    static constexpr double BG_DISABLED = 16777216 + 4;
-    static constexpr double FG_VIDEO = 16777216 + 5;
-    static constexpr double BG_VIDEO = 16777216 + 6;
+    static constexpr double FG_INPUT = entrycolours::FG_INPUT;
+    static constexpr double BG_INPUT = entrycolours::BG_INPUT;
+    static constexpr double FG_DISABLED = entrycolours::FG_DISABLED;
+    static constexpr double BG_DISABLED = entrycolours::BG_DISABLED;
+    static constexpr double FG_VIDEO = entrycolours::FG_VIDEO;
+    static constexpr double BG_VIDEO = entrycolours::BG_VIDEO;
 
     void SetUp() override {
         rt::ensureGuiApplication();
-        auto& p = rt::publics();
-        p.set("p_ColFGInput", FG_INPUT);
-        p.set("p_ColBGInput", BG_INPUT);
-        p.set("p_ColFGDisableInput", FG_DISABLED);
-        p.set("p_ColBGDisableInput", BG_DISABLED);
-        p.set("p_ColFGVideo", FG_VIDEO);
-        p.set("p_ColBGVideo", BG_VIDEO);
+        declareDistinctColours();
         dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{50, 50}, rt::Size{500, 300});
         dialog->create();
         QApplication::clipboard()->clear();

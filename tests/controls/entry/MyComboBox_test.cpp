@@ -5,13 +5,13 @@
 
 #include "controls/base/DataLinkBlocks.h"
 #include "controls/base/PresParamSets.h"
-#include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpListBox.h"
+#include "tests/controls/entry/EntryForm.h"
 #include "tests/support/Installers.h"
 
 #include <QApplication>
@@ -30,13 +30,7 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
-        // Distinct colours, so that the focus, own and disabled sets differ.
-        auto& p = publics();
-        p.set("p_ColFGInput", 1);
-        p.set("p_ColBGInput", 2);
-        p.set("p_ColFGDisableInput", 3);
-        p.set("p_ColBGDisableInput", 4);
-        p.set("p_ColBGVideo", 5);
+        declareDistinctColours();
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{400, 300});
         dlg->create();
     }

@@ -5,7 +5,6 @@
 #include "controls/entry/MySpinButton.h"
 
 #include "controls/base/PresParamSets.h"
-#include "runtime/core/Settings.h"
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
@@ -16,6 +15,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/platform/SoundRecording.h"
 #include "services/MyMsgBox.h"
+#include "tests/controls/entry/EntryForm.h"
 #include "tests/support/Installers.h"
 
 #include <QApplication>
@@ -38,13 +38,7 @@ protected:
         ensureGuiApplication();
         clearAppEvents();
         SetAppFocus(nullptr);
-        // Distinct colours, so that the focus, own and disabled sets differ.
-        auto& p = publics();
-        p.set("p_ColFGInput", 1);
-        p.set("p_ColBGInput", 2);
-        p.set("p_ColFGDisableInput", 3);
-        p.set("p_ColBGDisableInput", 4);
-        p.set("p_ColBGVideo", 5);
+        declareDistinctColours();
         dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 200});
         dlg->create();
         for (double y : {10.0, 50.0}) {
