@@ -2,6 +2,7 @@
 
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/XbpDialog.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -27,12 +28,20 @@ Size XbpIWindow::currentSize() const {
     return size_;
 }
 
+// A drawing area answers {0, 0} as its position; where it really lies in its
+// dialog (inside the border and the frame) is the dialog's to say.
 Point XbpIWindow::desktopPos() const {
     Point p = currentPos();
     for (auto par = parent(); par && !par->isRoot(); par = par->parent()) {
         const Point pp = par->currentPos();
         p.x += pp.x;
         p.y += pp.y;
+        const auto dlg = std::dynamic_pointer_cast<XbpDialog>(par->parent());
+        if (dlg && dlg->drawingArea() == par) {
+            const Point inside = dlg->drawingAreaOrigin();
+            p.x += inside.x;
+            p.y += inside.y;
+        }
     }
     return p;
 }
