@@ -2,6 +2,7 @@
 
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
+#include "services/EventQueueHelpers.h"
 #include "tests/controls/browse/GatePause.h"
 #include "tests/support/DesktopTest.h"
 
@@ -76,6 +77,25 @@ TEST_F(XbpAnimateTest, FramesReachThePartThroughTheQueue) {
         std::this_thread::yield();
     processAppEvents();
     EXPECT_EQ(anim_->shownFile(), a); // back to the first frame
+}
+
+TEST_F(XbpAnimateTest, AFrameNoticeThrownAwayWithTheQueueIsGivenAgain) {
+    const std::string a = image("a.png", 4, 4), b = image("b.png", 4, 4);
+    anim_->setFiles({a, b});
+    create();
+    processAppEvents();
+    anim_->run();
+    gate_->waitSleeping(1); // a is waiting to be shown
+    EXPECT_EQ(pendingAppEvents(), 1u);
+    DEL_EVENT_QUEUE(true); // as a dialog does when it refuses a click
+    gate_->release(1);
+    gate_->waitSleeping(2);            // b
+    EXPECT_EQ(pendingAppEvents(), 1u); // the animation keeps moving
+    gate_->release(2);
+    gate_->waitSleeping(3); // a again, while b's notice still waits
+    EXPECT_EQ(pendingAppEvents(), 1u);
+    processAppEvents();
+    EXPECT_EQ(pendingAppEvents(), 0u);
 }
 
 TEST_F(XbpAnimateTest, DestroyDuringALongPauseReturnsAndLeftoverEventsAreDropped) {
