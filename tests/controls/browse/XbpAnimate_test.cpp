@@ -137,4 +137,38 @@ TEST_F(XbpAnimateTest, PointerTooltipAndClick) {
     EXPECT_TRUE(got.isNil());
 }
 
+// The shared tooltip as the animation sees it: late-bound sends, recorded.
+class RecordingTip : public Object {
+public:
+    std::vector<std::string> calls;
+    bool hasMethod(const std::string&) const override { return true; }
+    Value send(const std::string& method, const std::vector<Value>&) override {
+        calls.push_back(method);
+        return {};
+    }
+};
+
+TEST_F(XbpAnimateTest, TooltipOnlyWhileEnabledPointerEitherWay) {
+    auto tip = std::make_shared<RecordingTip>();
+    publics().set("p_XbpTooltip", Value(ObjectRef(tip)));
+    anim_->setFiles({image("a.png", 4, 4)});
+    create();
+    anim_->enter({1, 1}); // no tooltipText: nothing to show
+    anim_->leave();       // but leaving hides whatever the tooltip shows
+    EXPECT_EQ(tip->calls, (std::vector<std::string>{"hide"}));
+    anim_->tooltipText = "animazione";
+    anim_->enter({1, 1});
+    EXPECT_EQ(tip->calls.back(), "setTooltipText");
+    anim_->run();
+    gate_->waitSleeping(1);
+    anim_->disable(); // the worker finishes its cycle; the tooltip is left alone
+    tip->calls.clear();
+    anim_->enter({1, 1});
+    EXPECT_EQ(anim_->pointerId(), 999);
+    anim_->leave();
+    EXPECT_EQ(anim_->pointerId(), 0);
+    EXPECT_TRUE(tip->calls.empty());
+    publics().release("p_XbpTooltip");
+}
+
 } // namespace
