@@ -125,9 +125,14 @@ TEST_F(ChildDialogTest, DesktopPositionIsWhereThePartIsShown) {
         auto st = make<XbpStatic>(area, nullptr, Point{7, 9}, Size{20, 10});
         st->create();
         st->show();
-        const QPoint topLeft = st->widget()->mapToGlobal(QPoint(0, 0));
         const double screenH = main_->widget()->screen()->geometry().height();
-        EXPECT_EQ(st->desktopPos(), (Point{double(topLeft.x()), screenH - topLeft.y() - 10}));
+        // The bottom-left corner on the screen, from Qt's top-left one.
+        const auto shownAt = [&](const PartRef& p) {
+            const QPoint topLeft = p->widget()->mapToGlobal(QPoint(0, 0));
+            return Point{double(topLeft.x()), screenH - topLeft.y() - p->currentSize().h};
+        };
+        EXPECT_EQ(st->desktopPos(), shownAt(st));
+        EXPECT_EQ(area->desktopPos(), shownAt(area));
     }
     inner->destroy();
     outer->destroy();
