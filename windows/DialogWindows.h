@@ -14,8 +14,8 @@ inline constexpr int kDialogIcon = 210;
 
 // parent nullptr: the desktop; owner nullptr: p_MainDrwArea. A title that is
 // empty or blanks only gives a window without a title bar. Modal windows take
-// the modal state again each time they get the display focus. Events still
-// queued when it returns are dropped.
+// the modal state again each time they get the display focus. Before it
+// returns, every event waiting in the queue is handled.
 std::shared_ptr<MyDialog> CREATE_DIALOGWIN(rt::PartRef parent = nullptr,
                                            rt::PartRef owner = nullptr,
                                            std::optional<rt::Point> pos = std::nullopt,

@@ -59,6 +59,6 @@ Size CHECK_DIM_CAR(const PartRef& control, const std::string& fontName, const st
     FontSwap swap(control, Font::fromCompoundName(fontName));
     const std::vector<Point> box = GraQueryTextBox(swap.ps(), text);
     const Point ul = box[0], ll = box[1], ur = box[2];
-    const double chars = average ? static_cast<double>(text.size()) : 1;
+    const double chars = average ? static_cast<double>(CharLen(text)) : 1;
     return {MY_DIVISION(ur.x - ul.x, chars), ul.y - ll.y};
 }

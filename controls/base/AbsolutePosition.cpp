@@ -6,6 +6,11 @@
 
 using namespace rt;
 
+Point dialogBorder(double frameW, double areaW, const Point& areaOrigin) {
+    const double side = MY_DIVISION(frameW - areaW, 2);
+    return {side, side + areaOrigin.y - areaOrigin.x};
+}
+
 Point CALCOLATEABSOLUTEPOSITION(const PartRef& ctl) {
     Point sum;
     const PartRef desktop = AppDesktop();
@@ -14,12 +19,13 @@ Point CALCOLATEABSOLUTEPOSITION(const PartRef& ctl) {
         sum.x += p.x;
         sum.y += p.y;
         if (const auto dlg = std::dynamic_pointer_cast<XbpDialog>(w)) {
-            // The side border, from the widths: the title bar lies above the
-            // drawing area and moves nothing measured from the bottom.
-            const double border =
-                MY_DIVISION(dlg->currentSize().w - dlg->drawingArea()->currentSize().w, 2);
-            sum.x += border;
-            sum.y += border;
+            // The title bar lies above the drawing area and moves nothing
+            // measured from the bottom.
+            const Point border =
+                dialogBorder(dlg->currentSize().w, dlg->drawingArea()->currentSize().w,
+                             dlg->drawingAreaOrigin());
+            sum.x += border.x;
+            sum.y += border.y;
         }
     }
     return sum;

@@ -5,8 +5,14 @@
 
 #include "runtime/gui/XbpIWindow.h"
 
+// What a dialog adds to the origin of its drawing area's children: half of
+// what its frame takes off the drawing area's width (its side border) on
+// both axes, and on y also what the frame's bottom edge has more than its
+// left one (areaOrigin: the drawing area's corner inside the frame). A
+// window manager may draw a thicker bottom edge; a drawn frame has none.
+rt::Point dialogBorder(double frameW, double areaW, const rt::Point& areaOrigin);
+
 // The sum of the positions of the control's ancestors up to the desktop,
-// each dialog adding its side border (half of what its frame takes off the
-// width of its drawing area) on both axes.
+// each dialog adding its border (dialogBorder).
 // A chain that ends before the desktop stops there.
 rt::Point CALCOLATEABSOLUTEPOSITION(const rt::PartRef& ctl);

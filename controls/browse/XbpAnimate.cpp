@@ -120,34 +120,23 @@ std::string XbpAnimate::shownFile() const {
 
 void XbpAnimate::publish(const std::string& file) {
     QImage image = loadImage(file);
-    bool post = false;
     {
         std::lock_guard lock(frame_->m);
         frame_->image = std::move(image);
         frame_->file = file;
-        post = !frame_->pending;
-        frame_->pending = true;
     }
-    if (!post)
-        return; // the waiting event shows this frame too
+    // One notice waiting is enough: it shows the newest frame when handled.
+    // A notice that was thrown away with the queue is simply given again.
     // The worker runs only while the part is created, so its parent holds it
     // and this reference is never the last one.
-    if (const auto me = weakSelf_.lock()) {
-        PostAppEvent(EVENT_ANIMATE_FRAME, Value(), Value(), me);
-    } else {
-        std::lock_guard lock(frame_->m);
-        frame_->pending = false;
-    }
+    if (const auto me = weakSelf_.lock())
+        PostAppEventOnce(EVENT_ANIMATE_FRAME, me);
 }
 
 void XbpAnimate::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     if (nEvent != EVENT_ANIMATE_FRAME) {
         XbpStatic::handleEvent(nEvent, mp1, mp2);
         return;
-    }
-    {
-        std::lock_guard lock(frame_->m);
-        frame_->pending = false;
     }
     invalidateRect();
 }

@@ -81,7 +81,6 @@ private:
         std::mutex m;
         QImage image;
         std::string file;
-        bool pending = false;
     };
     void publish(const std::string& file); // any thread
     void makePlayer(std::shared_ptr<rt::Pause> pause);

@@ -72,6 +72,14 @@ void letQtRun(QEventLoop::ProcessEventsFlags flags) {
     runPendingPaints();
 }
 
+// A worker's event: wake the GUI thread waiting in AppEvent.
+void wakeGuiThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+}
+
 } // namespace
 
 void appendAppEvent(AppEventRecord r) {
@@ -80,11 +88,27 @@ void appendAppEvent(AppEventRecord r) {
         std::lock_guard<std::mutex> hold(st.lock);
         st.queue.push_back(std::move(r));
     }
-    // A worker's event: wake the GUI thread waiting in AppEvent.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread())
-        QMetaObject::invokeMethod(
-            app, [] {}, Qt::QueuedConnection);
+    wakeGuiThread();
+}
+
+bool PostAppEventOnce(int nEvent, const PartRef& target) {
+    auto& st = qs();
+    {
+        std::lock_guard<std::mutex> hold(st.lock);
+        for (const AppEventRecord& r : st.queue) {
+            // Compared by owner, so that no reference is taken here.
+            const bool same = !r.target.owner_before(target) && !target.owner_before(r.target);
+            if (r.nEvent == nEvent && r.hasTarget && !r.toFocusOwner && same)
+                return false;
+        }
+        AppEventRecord r;
+        r.nEvent = nEvent;
+        r.target = target;
+        r.hasTarget = target != nullptr;
+        st.queue.push_back(std::move(r));
+    }
+    wakeGuiThread();
+    return true;
 }
 
 bool PostAppEvent(int nEvent, const Value& mp1, const Value& mp2, const PartRef& target) {

@@ -33,6 +33,11 @@ struct AppEventRecord {
 bool PostAppEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {},
                   const PartRef& target = nullptr);
 
+// Appends an event for `target` unless one of the same code for the same
+// target is still waiting (a notice that may be given many times and needs
+// handling once); answers whether it appended. Safe from a worker thread.
+bool PostAppEventOnce(int nEvent, const PartRef& target);
+
 // The code of the first waiting event without taking it; 0 when empty.
 // Events of destroyed targets at the head are dropped first.
 int NextAppEvent(Value* mp1 = nullptr, Value* mp2 = nullptr, PartRef* target = nullptr);

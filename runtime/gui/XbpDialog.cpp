@@ -71,6 +71,16 @@ Rect XbpDialog::clientRect() const {
     return {0, 0, client.w, client.h};
 }
 
+Point XbpDialog::drawingAreaOrigin() const {
+    if (framedByLayer()) {
+        const Rect r = clientRect();
+        return {r.x1, r.y1};
+    }
+    QWidget* w = widget();
+    const FrameMargins m = w ? frameMarginsOf(*w) : FrameMargins{};
+    return {double(m.left), double(m.bottom)};
+}
+
 void XbpDialog::placeDrawingArea() {
     if (!drawingArea_->isCreated())
         return;

@@ -66,6 +66,9 @@ public:
     // True for a dialog inside another window: the layer draws its frame and
     // title bar (ChildDialogFrame.h).
     bool framedByLayer() const;
+    // Where the drawing area's bottom-left corner lies inside the outer
+    // frame: past the border (and, for a window, the window manager's frame).
+    Point drawingAreaOrigin() const;
 
 protected:
     void afterCreate() override;

@@ -2,6 +2,7 @@
 
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/XbpDialog.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -27,13 +28,23 @@ Size XbpIWindow::currentSize() const {
     return size_;
 }
 
+// A drawing area answers {0, 0} as its position; where it really lies in its
+// dialog (inside the border and the frame) is the dialog's to say.
+static Point drawingAreaOffset(const XbpIWindow& part) {
+    const auto dlg = std::dynamic_pointer_cast<XbpDialog>(part.parent());
+    return dlg && dlg->drawingArea().get() == &part ? dlg->drawingAreaOrigin() : Point{};
+}
+
 Point XbpIWindow::desktopPos() const {
-    Point p = currentPos();
-    for (auto par = parent(); par && !par->isRoot(); par = par->parent()) {
-        const Point pp = par->currentPos();
-        p.x += pp.x;
-        p.y += pp.y;
-    }
+    const auto add = [](Point& p, const XbpIWindow& part) {
+        const Point pos = part.currentPos(), inside = drawingAreaOffset(part);
+        p.x += pos.x + inside.x;
+        p.y += pos.y + inside.y;
+    };
+    Point p;
+    add(p, *this);
+    for (auto par = parent(); par && !par->isRoot(); par = par->parent())
+        add(p, *par);
     return p;
 }
 

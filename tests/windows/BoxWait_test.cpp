@@ -57,9 +57,13 @@ TEST_F(BoxWaitTest, SampleLengthMeasuresTheSample) {
 TEST_F(BoxWaitTest, ProgressBoxAdvancesByTheNumbersGiven) {
     BoxWaitOptions o;
     o.max = 200;
+    o.rows = 5; // a progress box is 0.7 rows high whatever is asked
     auto box = CREATE_BOXWAIT("copia", o);
     auto bar = std::dynamic_pointer_cast<ProgressBar>(box->drawingArea()->childFromName(1));
     ASSERT_TRUE(bar);
+    const double row = FIND_HEIGHTCOMBOBOX(main_->drawingArea(), {{PP_FONT, "10.Courier New"}}) + 6;
+    EXPECT_EQ(box->currentSize().h,
+              std::trunc(0.7 * row + 10 + 2 * kChildFrameBorder + kChildTitleHeight));
     EXPECT_EQ(bar->maximum().number(), 200);
     EXPECT_EQ(bar->currentPos(), (Point{0, 3}));
     REFRESH_BOXWAIT(box, 50);

@@ -82,6 +82,22 @@ TEST(ToolTipPlacement, JustAboveTheControlAndInsideTheRightEdge) {
             << c.ctlX << " " << c.mouseX;
 }
 
+TEST(AbsolutePosition, DialogBorderOnBothAxesAndAThickerBottomEdge) {
+    struct Case {
+        double frameW, areaW;
+        Point areaOrigin; // the drawing area's corner inside the frame
+        Point border;
+    };
+    const Case cases[] = {
+        {300, 300, {0, 0}, {0, 0}},     // no frame
+        {207, 200, {0, 0}, {3.5, 3.5}}, // half the difference, not rounded
+        {300, 292, {4, 4}, {4, 4}},     // a drawn frame
+        {750, 748, {1, 5}, {1, 5}},     // a window manager's thicker bottom edge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dialogBorder(c.frameW, c.areaW, c.areaOrigin), c.border) << c.frameW;
+}
+
 class AbsolutePositionTest : public testutil::DesktopTest {};
 
 TEST_F(AbsolutePositionTest, SumsAncestorsAndDialogBordersUpToTheDesktop) {

@@ -61,6 +61,8 @@ TEST_F(FontNamesTest, CheckDimCarMeasuresInTheGivenFontAndLeavesTheControlAlone)
     EXPECT_EQ(CHECK_DIM_CAR(st, "20.Arial", "abcd"), (Size{40, 25}));
     EXPECT_EQ(CHECK_DIM_CAR(st, "20.Arial", "abcd", true), (Size{10, 25}));
     EXPECT_EQ(CHECK_DIM_CAR(st, "20.Arial", "", true), (Size{0, 25}));
+    // The average is per character, however many bytes a character takes.
+    EXPECT_EQ(CHECK_DIM_CAR(st, "20.Arial", "\u00e0\u00e8\u00ec\u00f2", true), (Size{10, 25}));
 
     EXPECT_EQ(st->setFontCompoundName(), "9.Arial");
     auto ps = st->lockPS();

@@ -5,6 +5,7 @@
 #include "windows/DialogWindows.h"
 
 #include "runtime/gui/DialogModalState.h"
+#include "runtime/gui/EventQueue.h"
 
 using namespace rt;
 
@@ -30,6 +31,13 @@ TEST_F(StatusLineTest, MessageInTheLargestFittingFont) {
 
     MESSAGGIO("a&b"); // converted once: "&" is not doubled
     EXPECT_EQ(st->caption.text(), " a&b");
+
+    // Trailing blanks are measured though not shown: " hi  " needs 30 at
+    // 12 points, 25 at 10, in 30 - 5.
+    st->setSize({30, 20});
+    MESSAGGIO("hi  ");
+    EXPECT_EQ(st->setFontCompoundName(), "10.Arial");
+    EXPECT_EQ(st->caption.text(), " hi");
 }
 
 TEST_F(StatusLineTest, DebugLinesAreNumberedInTheFormsEdit) {
@@ -74,7 +82,18 @@ TEST_F(StatusLineTest, DialogWindowTitleIconAndModalState) {
         EXPECT_EQ(modalState(*d), MODALSTATE_NONE);
         d->destroy();
     }
+    // Events waiting when the window is made are handled before it returns.
+    constexpr int kKey = 'q';
+    int handled = 0;
+    SetAppEvent(kKey, Value(Block([&](const std::vector<Value>&) {
+                    ++handled;
+                    return Value();
+                })));
+    PostAppEvent(EVENT_KEYBOARD, kKey);
     auto modal = CREATE_DIALOGWIN(nullptr, nullptr, std::nullopt, Size{200, 100}, true, "M", true);
+    SetAppEvent(kKey, Value());
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(pendingAppEvents(), 0u);
     EXPECT_EQ(modalState(*modal), MODALSTATE_APPLICATION);
     EXPECT_TRUE(modal->isVisible());
     setModalState(*modal, MODALSTATE_NONE);

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
+#include "services/EventQueueHelpers.h"
 #include "tests/controls/browse/GatePause.h"
 #include "tests/support/DesktopTest.h"
 
@@ -78,6 +79,25 @@ TEST_F(XbpAnimateTest, FramesReachThePartThroughTheQueue) {
     EXPECT_EQ(anim_->shownFile(), a); // back to the first frame
 }
 
+TEST_F(XbpAnimateTest, AFrameNoticeThrownAwayWithTheQueueIsGivenAgain) {
+    const std::string a = image("a.png", 4, 4), b = image("b.png", 4, 4);
+    anim_->setFiles({a, b});
+    create();
+    processAppEvents();
+    anim_->run();
+    gate_->waitSleeping(1); // a is waiting to be shown
+    EXPECT_EQ(pendingAppEvents(), 1u);
+    DEL_EVENT_QUEUE(true); // as a dialog does when it refuses a click
+    gate_->release(1);
+    gate_->waitSleeping(2);            // b
+    EXPECT_EQ(pendingAppEvents(), 1u); // the animation keeps moving
+    gate_->release(2);
+    gate_->waitSleeping(3); // a again, while b's notice still waits
+    EXPECT_EQ(pendingAppEvents(), 1u);
+    processAppEvents();
+    EXPECT_EQ(pendingAppEvents(), 0u);
+}
+
 TEST_F(XbpAnimateTest, DestroyDuringALongPauseReturnsAndLeftoverEventsAreDropped) {
     anim_->setFiles({image("a.png", 4, 4)});
     anim_->setDelay(100000);
@@ -115,6 +135,40 @@ TEST_F(XbpAnimateTest, PointerTooltipAndClick) {
     anim_->disable();
     anim_->lbUp({1, 1});
     EXPECT_TRUE(got.isNil());
+}
+
+// The shared tooltip as the animation sees it: late-bound sends, recorded.
+class RecordingTip : public Object {
+public:
+    std::vector<std::string> calls;
+    bool hasMethod(const std::string&) const override { return true; }
+    Value send(const std::string& method, const std::vector<Value>&) override {
+        calls.push_back(method);
+        return {};
+    }
+};
+
+TEST_F(XbpAnimateTest, TooltipOnlyWhileEnabledPointerEitherWay) {
+    auto tip = std::make_shared<RecordingTip>();
+    publics().set("p_XbpTooltip", Value(ObjectRef(tip)));
+    anim_->setFiles({image("a.png", 4, 4)});
+    create();
+    anim_->enter({1, 1}); // no tooltipText: nothing to show
+    anim_->leave();       // but leaving hides whatever the tooltip shows
+    EXPECT_EQ(tip->calls, (std::vector<std::string>{"hide"}));
+    anim_->tooltipText = "animazione";
+    anim_->enter({1, 1});
+    EXPECT_EQ(tip->calls.back(), "setTooltipText");
+    anim_->run();
+    gate_->waitSleeping(1);
+    anim_->disable(); // the worker finishes its cycle; the tooltip is left alone
+    tip->calls.clear();
+    anim_->enter({1, 1});
+    EXPECT_EQ(anim_->pointerId(), 999);
+    anim_->leave();
+    EXPECT_EQ(anim_->pointerId(), 0);
+    EXPECT_TRUE(tip->calls.empty());
+    publics().release("p_XbpTooltip");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/DesktopTest.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,31 @@ TEST_F(ChildDialogTest, TitleBarAndBorderAreDrawn) {
     // Without a title bar the drawing area begins right under the border.
     EXPECT_EQ(without.pixelColor(150, 4), QColor(0, 255, 0));
     EXPECT_EQ(without.pixelColor(150, 3), QColor(212, 208, 200));
+}
+
+TEST_F(ChildDialogTest, DesktopPositionIsWhereThePartIsShown) {
+    // A static in a framed dialog inside the main window, and one in a
+    // dialog inside that one: each drawn frame puts the drawing area one
+    // border in from the frame's left and bottom edges.
+    main_->setPos({30, 20});
+    auto outer = child("Outer", true, {400, 300});
+    auto inner = make<XbpDialog>(outer->drawingArea(), nullptr, Point{10, 15}, Size{200, 100});
+    inner->create();
+    for (const PartRef& area : {PartRef(outer->drawingArea()), PartRef(inner->drawingArea())}) {
+        auto st = make<XbpStatic>(area, nullptr, Point{7, 9}, Size{20, 10});
+        st->create();
+        st->show();
+        const double screenH = main_->widget()->screen()->geometry().height();
+        // The bottom-left corner on the screen, from Qt's top-left one.
+        const auto shownAt = [&](const PartRef& p) {
+            const QPoint topLeft = p->widget()->mapToGlobal(QPoint(0, 0));
+            return Point{double(topLeft.x()), screenH - topLeft.y() - p->currentSize().h};
+        };
+        EXPECT_EQ(st->desktopPos(), shownAt(st));
+        EXPECT_EQ(area->desktopPos(), shownAt(area));
+    }
+    inner->destroy();
+    outer->destroy();
 }
 
 } // namespace
