@@ -185,6 +185,24 @@ TEST(BrowseCursor, RefreshReReadsAndKeepsTheCursorRecord) {
     b.expectStable();
 }
 
+TEST(BrowseCursor, RowsAddedBelowFillTheEmptyRowsBeforeScrolling) {
+    Browse b(3, 5);
+    b.cursor.goBottom();
+    ASSERT_EQ(b.cursor.rowPos(), 3);
+    b.rows.n = 7; // two rows appended while the browse shows the others
+    for (int expectRow : {4, 5}) {
+        b.cursor.down();
+        EXPECT_EQ(b.cursor.rowPos(), expectRow);
+        EXPECT_EQ(b.cursor.filledRows(), expectRow);
+        EXPECT_EQ(b.top(), 1); // the first row stays in view
+        b.expectStable();
+    }
+    b.cursor.down(); // the window is full: now it scrolls
+    EXPECT_EQ(b.cursor.rowPos(), 5);
+    EXPECT_EQ(b.top(), 2);
+    b.expectStable();
+}
+
 TEST(BrowseCursor, HiliteAndDeHiliteAreIdempotent) {
     BrowseCursor c;
     EXPECT_TRUE(c.hilite());
