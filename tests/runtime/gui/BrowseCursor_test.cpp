@@ -122,6 +122,18 @@ TEST(BrowseCursor, AnEmptyWindowReadsNothing) {
     EXPECT_EQ(b.rows.reads, 0);
 }
 
+TEST(BrowseCursor, AWindowMadeSmallerHoldsNoRowBeyondItself) {
+    Browse b(100, 10);
+    for (int i = 0; i < 7; ++i)
+        b.cursor.down();
+    b.cursor.setRowCount(3); // before the next stabilisation
+    EXPECT_EQ(b.cursor.filledRows(), 3);
+    EXPECT_TRUE(b.cursor.cell(8, 1).isNil());
+    b.cursor.forceStable();
+    EXPECT_EQ(b.cursor.rowPos(), 3);
+    b.expectStable();
+}
+
 TEST(BrowseCursor, ReadsOnlyTheRowsItShows) {
     const int visible = 20;
     Browse b(1'000'000, visible);
