@@ -71,6 +71,7 @@ void BrowseCursor::setRowCount(int rows) {
         return;
     rowCount_ = rows;
     rows_.resize(static_cast<std::size_t>(rows));
+    filled_ = std::min(filled_, rows); // no row read before lies beyond the window now
     for (auto& r : rows_)
         r.cells.resize(blocks_.size());
     stable_ = false;

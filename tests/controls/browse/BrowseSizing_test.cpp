@@ -56,6 +56,15 @@ TEST(BrowseSizing, EnlargeTable) {
         EnlargeInput in = roomFor250();
         in.dialogParentWidth = 2000;
         in.fill = true;
+        in.drawingAreaWidth = 300 + 4 - 20; // no room left: nothing narrowed
+        const EnlargeResult r = enlargeBrowse(in);
+        EXPECT_EQ(r.widths, in.widths);
+        EXPECT_EQ(r.browseSize.w, 300);
+    }
+    {
+        EnlargeInput in = roomFor250();
+        in.dialogParentWidth = 2000;
+        in.fill = true;
         in.canEnlarge = {false, false, false}; // nothing to widen: no division by 0
         EXPECT_EQ(enlargeBrowse(in).widths, in.widths);
         in.numMaxRow = 10;
@@ -91,6 +100,9 @@ TEST(BrowseSizing, ResizeFollowsTheSurroundings) {
     r = resizeBrowse(in);
     EXPECT_EQ(r.browseSize.w, 120);
     EXPECT_EQ(r.widths, (std::vector<double>{170, 1, 1}));
+    // Columns wider than the new width keep their widths.
+    in.widths = {300, 300, 300};
+    EXPECT_EQ(resizeBrowse(in).widths, in.widths);
     // No columns: nothing to divide.
     in.widths = {};
     EXPECT_TRUE(resizeBrowse(in).widths.empty());

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -282,6 +283,14 @@ TEST_F(MyBrowseTest, PaintSwitchesTheHorizontalScrollBar) {
     EXPECT_TRUE(browse->hScroll); // 301 in 300
     EXPECT_TRUE(bar->isVisible());
     EXPECT_TRUE(corner->isVisible());
+    // Painted without the focus the cursor loses its highlight; with it, keeps it.
+    browse->hilite();
+    browse->paint();
+    EXPECT_FALSE(browse->hilited());
+    SetAppFocus(browse);
+    processAppEvents();
+    browse->paint();
+    EXPECT_TRUE(browse->hilited());
     browse->vScroll = false;
     EXPECT_EQ(browse->widthScrollBar(), 0);
 }
@@ -380,6 +389,75 @@ TEST_F(MyBrowseTest, FocusIntoAnInCellEditorKeepsTheHighlight) {
     EXPECT_FALSE(browse->hilited());
     SetAppFocus(nullptr);
     EXPECT_TRUE(browse->checkingDoDeHilite()); // nobody has the focus
+}
+
+TEST_F(MyBrowseTest, OpenEditorsCloseUnlessTheCursorIsInAnEditingColumn) {
+    auto first = column<EditCol>("e1");
+    auto second = column<EditCol>("e2");
+    arrayBrowse({first, second, column<PlainCol>("p")});
+    const auto closed = [&] { return std::count(log.lines.begin(), log.lines.end(), "killRead"); };
+
+    // Focus arriving on a plain column closes every open editor.
+    browse->setColPos(3);
+    first->open = second->open = true;
+    log.lines.clear();
+    SetAppFocus(browse);
+    processAppEvents();
+    EXPECT_EQ(closed(), 2);
+    EXPECT_FALSE(first->open || second->open);
+
+    // On an editing column no editor is closed.
+    SetAppFocus(dlg->drawingArea());
+    browse->setColPos(1);
+    second->open = true;
+    log.lines.clear();
+    SetAppFocus(browse);
+    processAppEvents();
+    EXPECT_EQ(closed(), 0);
+    EXPECT_TRUE(second->open);
+
+    // refreshing from a plain column closes them too.
+    browse->setColPos(3);
+    log.lines.clear();
+    browse->refreshing(nullptr, false);
+    EXPECT_EQ(closed(), 1);
+    EXPECT_FALSE(second->open);
+}
+
+TEST_F(MyBrowseTest, LockButtonClosesTheCurrentEditorAndRereadsTheRows) {
+    auto edit = column<EditCol>("e");
+    arrayBrowse({edit}, 0, true);
+    SetAppFocus(browse);
+    processAppEvents();
+    browse->pointerArray.array()[0].array()[0] = Value("edited"); // what the editor wrote
+    edit->open = true;
+    log.lines.clear();
+    browse->change_PB_State();
+    EXPECT_FALSE(edit->open);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "killRead"), 1);
+    EXPECT_EQ(edit->getRow(1).text(), "edited");
+    // With the editor closed the button only toggles the lock.
+    browse->pointerArray.array()[0].array()[0] = Value("again");
+    browse->change_PB_State();
+    EXPECT_EQ(edit->getRow(1).text(), "edited");
+}
+
+TEST_F(MyBrowseTest, AMarkedCellRefreshesFootingsAndHilitesInCellMode) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b"), column<PlainCol>("c")});
+    struct Case {
+        int cursorMode;
+        bool hilited;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.cursorMode);
+        browse->cursorMode = c.cursorMode;
+        browse->deHilite();
+        log.lines.clear();
+        browse->down();
+        EXPECT_EQ(log.lines,
+                  (std::vector<std::string>{"refreshFoot", "refreshFoot", "refreshFoot"}));
+        EXPECT_EQ(browse->hilited(), c.hilited);
+    }
 }
 
 TEST_F(MyBrowseTest, ArrayBrowseDefaultsAndEmptyArray) {

@@ -141,6 +141,17 @@ TEST_F(WorkAreasTest, PositionAndGoPositionRoundTrip) {
         EXPECT_EQ(RecNo(), 1u);
         DbGoPosition(1e9);
         EXPECT_EQ(RecNo(), n);
+        // Past the last record the position stays on the scale's end; a move
+        // to a position leaves the begin-of-file state.
+        DbGoBottom();
+        DbSkip(1);
+        ASSERT_TRUE(Eof());
+        EXPECT_DOUBLE_EQ(DbPosition(), n == 1 ? 1 : 100);
+        DbGoTop();
+        DbSkip(-1);
+        ASSERT_TRUE(Bof());
+        DbGoPosition(1);
+        EXPECT_FALSE(Bof());
     }
     DbCloseAll();
     DbUseArea(numbered(0));

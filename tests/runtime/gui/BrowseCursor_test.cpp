@@ -122,6 +122,18 @@ TEST(BrowseCursor, AnEmptyWindowReadsNothing) {
     EXPECT_EQ(b.rows.reads, 0);
 }
 
+TEST(BrowseCursor, AWindowMadeSmallerHoldsNoRowBeyondItself) {
+    Browse b(100, 10);
+    for (int i = 0; i < 7; ++i)
+        b.cursor.down();
+    b.cursor.setRowCount(3); // before the next stabilisation
+    EXPECT_EQ(b.cursor.filledRows(), 3);
+    EXPECT_TRUE(b.cursor.cell(8, 1).isNil());
+    b.cursor.forceStable();
+    EXPECT_EQ(b.cursor.rowPos(), 3);
+    b.expectStable();
+}
+
 TEST(BrowseCursor, ReadsOnlyTheRowsItShows) {
     const int visible = 20;
     Browse b(1'000'000, visible);
@@ -182,6 +194,24 @@ TEST(BrowseCursor, RefreshReReadsAndKeepsTheCursorRecord) {
     b.cursor.refreshAll();
     EXPECT_EQ(b.cursor.filledRows(), 10);
     EXPECT_EQ(b.top(), 3);
+    b.expectStable();
+}
+
+TEST(BrowseCursor, RowsAddedBelowFillTheEmptyRowsBeforeScrolling) {
+    Browse b(3, 5);
+    b.cursor.goBottom();
+    ASSERT_EQ(b.cursor.rowPos(), 3);
+    b.rows.n = 7; // two rows appended while the browse shows the others
+    for (int expectRow : {4, 5}) {
+        b.cursor.down();
+        EXPECT_EQ(b.cursor.rowPos(), expectRow);
+        EXPECT_EQ(b.cursor.filledRows(), expectRow);
+        EXPECT_EQ(b.top(), 1); // the first row stays in view
+        b.expectStable();
+    }
+    b.cursor.down(); // the window is full: now it scrolls
+    EXPECT_EQ(b.cursor.rowPos(), 5);
+    EXPECT_EQ(b.top(), 2);
     b.expectStable();
 }
 
