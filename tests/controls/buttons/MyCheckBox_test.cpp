@@ -20,6 +20,16 @@ protected:
     }
 };
 
+// The box alone (its text is the label's) is as large as the style needs to
+// draw the indicator whole: a lower box cut the square's bottom edge off.
+TEST_F(MyCheckBoxTest, TheBoxHoldsTheWholeIndicator) {
+    auto box = makeBox({10, 20}, "Abcdef");
+    const QWidget* native = box->control();
+    ASSERT_NE(native, nullptr);
+    EXPECT_GE(native->width(), native->sizeHint().width());
+    EXPECT_GE(native->height(), native->sizeHint().height());
+}
+
 TEST_F(MyCheckBoxTest, LabelStandsBesideTheBoxAndMovesWithIt) {
     auto box = makeBox({10, 20}, "Abcdef"); // label 7*6+4 = 46 wide, 15 high
     const rt::Size indicator = rt::XbpCheckBox::INDICATOR_SIZE;
