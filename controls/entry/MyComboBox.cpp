@@ -1,6 +1,7 @@
 #include "controls/entry/MyComboBox.h"
 
 #include "controls/base/PresParamSets.h"
+#include "controls/entry/EntryHook.h"
 #include "controls/entry/MyComboBoxRules.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventQueue.h"
@@ -114,17 +115,7 @@ rt::Value MyComboBox::gettingNoDataLink() const {
 }
 
 bool MyComboBox::valutatePreBlock() {
-    if (preBlock.isBlock())
-        return !preBlock.eval({self()}).isFalse();
-    if (!preBlock.isArray())
-        return true;
-    const rt::Value blocks = preBlock; // shared: a block may change the array
-    for (std::size_t i = 0; i < blocks.array().size(); ++i) {
-        const rt::Value b = blocks.array()[i];
-        if (b.isBlock() && b.eval({self()}).isFalse())
-            return false;
-    }
-    return true;
+    return entry::entryHookAllows(preBlock, self());
 }
 
 rt::Value MyComboBox::setData(std::optional<rt::Value> x) {

@@ -1,6 +1,7 @@
 #include "controls/entry/MySpinButton.h"
 
 #include "controls/base/PresParamSets.h"
+#include "controls/entry/EntryHook.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PresSpace.h"
@@ -78,19 +79,7 @@ void MySpinButton::calcNewSize() {
 }
 
 bool MySpinButton::valutatePreBlock() {
-    if (preBlock.isBlock())
-        return !preBlock.eval({self()}).isFalse();
-    if (!preBlock.isArray())
-        return true;
-    const rt::Value blocks = preBlock; // shared: a block may change the array
-    for (std::size_t i = 0; i < blocks.array().size(); ++i) {
-        const rt::Value b = blocks.array()[i];
-        if (b.isBlock()) {
-            if (b.eval({self()}).isFalse())
-                return false;
-        }
-    }
-    return true;
+    return entry::entryHookAllows(preBlock, self());
 }
 
 void MySpinButton::setInputFocus() {
