@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace rt {
 
@@ -51,10 +52,13 @@ PartRef inputTargetPeek(const AppEventRecord& r) {
 // nullopt when the queue is empty. take: removes it.
 std::optional<AppEventRecord> head(bool take) {
     auto& st = qs();
+    std::vector<AppEventRecord> dropped; // destroyed outside the lock: a destructor may post
     std::lock_guard<std::mutex> hold(st.lock);
     auto& q = st.queue;
-    while (!q.empty() && deadTarget(q.front()))
+    while (!q.empty() && deadTarget(q.front())) {
+        dropped.push_back(std::move(q.front()));
         q.pop_front();
+    }
     if (q.empty())
         return std::nullopt;
     if (!take)

@@ -10,20 +10,22 @@ namespace rt {
 
 namespace {
 
-// Gives every row the list's item height when one is set.
+// Gives every row the list's item height when one is set. It keeps its own
+// copy: the list widget may outlive the part until Qt deletes it.
 class RowHeightDelegate : public QStyledItemDelegate {
 public:
-    RowHeightDelegate(const double* height, QObject* parent)
+    RowHeightDelegate(double height, QObject* parent)
         : QStyledItemDelegate(parent), height_(height) {}
+    void setHeight(double height) { height_ = height; }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
-        if (*height_ > 0)
-            s.setHeight(static_cast<int>(std::lround(*height_)));
+        if (height_ > 0)
+            s.setHeight(static_cast<int>(std::lround(height_)));
         return s;
     }
 
 private:
-    const double* height_;
+    double height_;
 };
 
 // A hidden list scrolls against a viewport it has not been given yet, and may
@@ -57,7 +59,7 @@ QListWidget* RowList::make(QWidget* parent) {
     list_ = new QListWidget(parent);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    list_->setItemDelegate(new RowHeightDelegate(&itemHeight_, list_));
+    list_->setItemDelegate(new RowHeightDelegate(itemHeight_, list_));
     list_->installEventFilter(new RevealOnShow(list_));
     list_->addItems(qtTexts(texts_.begin(), texts_.end()));
     return list_;
@@ -89,8 +91,11 @@ std::string RowList::text(int row) const {
 
 void RowList::setItemHeight(double height) {
     itemHeight_ = height;
-    if (list_)
-        list_->doItemsLayout();
+    if (!list_)
+        return;
+    if (auto* d = dynamic_cast<RowHeightDelegate*>(list_->itemDelegate()))
+        d->setHeight(height);
+    list_->doItemsLayout();
 }
 
 void RowList::select(int row) {

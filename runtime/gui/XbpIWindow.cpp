@@ -139,7 +139,11 @@ void XbpIWindow::destroy() {
         impl_->widget = nullptr;
     }
     impl_->surface->setRepaint(nullptr);
+    // A presentation space the program still holds no longer points at the part.
+    if (impl_->ps)
+        psLocked(*impl_->ps, nullptr);
     impl_->ps.reset();
+    impl_->lockDepth = 0;
     created_ = false;
     leaveParentList();
     children_.clear();

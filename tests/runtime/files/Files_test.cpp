@@ -1,7 +1,7 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
-#include "tests/runtime/files/HangBound.h"
+#include "tests/support/HangBound.h"
 #include "tests/support/TempTree.h"
 
 #include <gtest/gtest.h>

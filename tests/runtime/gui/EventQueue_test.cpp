@@ -6,6 +6,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
 #include "tests/support/Application.h"
+#include "tests/support/HangBound.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,22 @@ TEST_F(EventQueueTest, PartDestroyedByAnEarlierEventLosesItsLaterOnes) {
     PostAppEvent(EVENT_ACTIVATE, Value(), Value(), a);
     processAppEvents();
     EXPECT_EQ(runs, 1);
+}
+
+// Dropping the events of a destroyed target destroys their values; a value
+// whose destructor posts (an object handing on its work) finds the queue free.
+TEST_F(EventQueueTest, ValueOfADroppedEventMayPostOnItsWayOut) {
+    struct Handover : Object {
+        ~Handover() override { PostAppEvent(EVENT_USER); }
+    };
+    auto a = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{10, 10});
+    a->create();
+    PostAppEvent(EVENT_ACTIVATE, Value(std::make_shared<Handover>()), Value(), a);
+    a->destroy();
+    const testutil::HangBound bound;
+    NextAppEvent(); // drops the event of the destroyed target
+    EXPECT_EQ(NextAppEvent(), EVENT_USER);
+    EXPECT_EQ(pendingAppEvents(), 1u);
 }
 
 TEST_F(EventQueueTest, KeyCodesOfQtKeys) {

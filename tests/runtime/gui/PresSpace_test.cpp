@@ -49,6 +49,18 @@ protected:
     std::shared_ptr<XbpStatic> bar;
 };
 
+// A presentation space still held after its part went draws nowhere, and
+// never into the freed part.
+TEST_F(PresSpaceTest, LockedSpaceOfADestroyedPartDrawsNowhere) {
+    auto ps = bar->lockPS();
+    bar->destroy();
+    bar.reset();
+    GraSetAttrArea(ps, area(COLOR_GROUND));
+    EXPECT_TRUE(GraBox(ps, {0, 0}, {10, 10}, GRA_FILL));
+    EXPECT_TRUE(GraStringAt(ps, {0, 0}, "x"));
+    EXPECT_EQ(ps->device(), nullptr);
+}
+
 TEST_F(PresSpaceTest, BoxesAreRecordedWithTheirCoordinatesAndColours) {
     auto ps = bar->lockPS();
     ps->setRecording(true);

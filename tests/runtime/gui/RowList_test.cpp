@@ -7,7 +7,10 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpListBox.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QListWidget>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -44,4 +47,24 @@ TEST(RowList, RowSelectedOutOfSightIsShownWithoutNeedlessScrolling) {
     EXPECT_EQ(rowOfSelection(Value("x")), 0);
     EXPECT_EQ(rowSelection(0).array().size(), 0u);
     dlg->destroy();
+}
+
+// Qt deletes the list widget of a destroyed part later; until then whatever
+// Qt asks of it (the row height, when a style change lays the rows out again)
+// never reads the part, which may be gone already.
+TEST(RowList, ListWidgetOutlivingItsPartKeepsItsRowHeight) {
+    ensureGuiApplication();
+    auto dlg = make<XbpDialog>(nullptr, nullptr, Point{100, 100}, Size{300, 260});
+    dlg->create();
+    auto lb = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 104});
+    lb->setItemsHeight(20);
+    lb->create();
+    lb->addItems({"Uno", "Due"});
+    QPointer<QListWidget> list = lb->list();
+    dlg->destroy();
+    lb.reset();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->sizeHintForRow(0), 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(list);
 }

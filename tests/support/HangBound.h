@@ -1,7 +1,8 @@
 #pragma once
-// Bounds a test step that would block for ever if the code under test opened
-// a pipe: SIGALRM (default action: the process ends) arrives after a while,
-// so the suite fails instead of hanging. Restores the previous alarm.
+// Bounds a test step that would block for ever if the code under test went
+// wrong (opened a pipe, locked what it holds): SIGALRM (default action: the
+// process ends) arrives after a while, so the suite fails instead of hanging.
+// Restores the previous alarm.
 
 #include <unistd.h>
 
