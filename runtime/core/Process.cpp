@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace rt {
 
@@ -164,8 +165,8 @@ void setSleeper(Sleeper s) {
 void setClock(Clock c) {
     state().clock = std::move(c);
 }
-void setPauseHook(PauseHook hook) {
-    state().pauseHook = std::move(hook);
+PauseHook setPauseHook(PauseHook hook) {
+    return std::exchange(state().pauseHook, std::move(hook));
 }
 
 std::string GetEnv(const std::string& name) {

@@ -59,9 +59,9 @@ void setClock(Clock c);
 
 // What a pause lets happen meanwhile: the GUI layer installs the handling of
 // the window system's own events (paint, expose; never user input). An empty
-// function removes it.
+// function removes it. Answers the hook it replaces.
 using PauseHook = std::function<void()>;
-void setPauseHook(PauseHook hook);
+PauseHook setPauseHook(PauseHook hook);
 inline constexpr int kPauseHookIntervalMs = 16;
 
 // ---- environment ------------------------------------------------------------

@@ -39,6 +39,19 @@ public:
     SleeperScope& operator=(const SleeperScope&) = delete;
 };
 
+// A pause hook in place of the one installed (the GUI layer's, once the
+// application exists); that one again at the end.
+class PauseHookScope {
+public:
+    explicit PauseHookScope(rt::PauseHook hook) : previous_(rt::setPauseHook(std::move(hook))) {}
+    ~PauseHookScope() { rt::setPauseHook(std::move(previous_)); }
+    PauseHookScope(const PauseHookScope&) = delete;
+    PauseHookScope& operator=(const PauseHookScope&) = delete;
+
+private:
+    rt::PauseHook previous_;
+};
+
 // A clock (seconds since midnight) in place of the real one.
 class ClockScope {
 public:

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" VAULT_LSAN_SUPPRESSIONS ":print_suppressions=0";
@@ -17,6 +18,20 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
+
+namespace {
+
+// Names the seed of a shuffled run, so that a failure that depends on the
+// order can be run again in the same order (--gtest_random_seed=N).
+class ShuffleSeed : public ::testing::EmptyTestEventListener {
+    void OnTestIterationStart(const ::testing::UnitTest& unit, int) override {
+        if (GTEST_FLAG_GET(shuffle))
+            std::cout << "Shuffled: --gtest_shuffle --gtest_random_seed=" << unit.random_seed()
+                      << std::endl;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VAULT_OFFSCREEN_CONFIG, 0);
@@ -26,6 +41,7 @@ int main(int argc, char** argv) {
     setenv("LSAN_OPTIONS", "suppressions=" VAULT_LSAN_SUPPRESSIONS ":print_suppressions=0", 0);
     setenv("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ShuffleSeed);
     ::testing::UnitTest::GetInstance()->listeners().Append(testutil::makeOpenFileCheck().release());
     return RUN_ALL_TESTS();
 }

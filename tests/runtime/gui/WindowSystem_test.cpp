@@ -67,9 +67,10 @@ TEST_F(Pauses, PendingPaintsHappenBeforeThePause) {
 // The real pause keeps handling them while it lasts.
 TEST(PauseHook, RunsBeforeAndDuringARealPause) {
     int calls = 0;
-    rt::setPauseHook([&] { ++calls; });
-    rt::Sleep(3); // 30 ms: the hook before, then about every 16 ms
-    rt::setPauseHook({});
+    {
+        testutil::PauseHookScope hook([&] { ++calls; });
+        rt::Sleep(3); // 30 ms: the hook before, then about every 16 ms
+    }
     EXPECT_GE(calls, 2);
 }
 
