@@ -1,6 +1,7 @@
 #include "services/DiagnosticLog.h"
 
 #include "runtime/core/Settings.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/files/Files.h"
 
 void WRITECHANALLOG(const std::string& text) {
@@ -8,5 +9,5 @@ void WRITECHANALLOG(const std::string& text) {
     if (!handle.isNumber()) {
         return;
     }
-    rt::FWrite(static_cast<int>(handle.number()), text + "\r\n");
+    rt::FWrite(rt::toInt(handle.number()), text + "\r\n");
 }

@@ -1,5 +1,6 @@
 #include "controls/base/MyDialog.h"
 
+#include "runtime/core/ToInt.h"
 #include "services/EventQueueHelpers.h"
 #include "services/NumberHelpers.h"
 
@@ -163,7 +164,7 @@ void MyDialog::reDrawObj(const std::optional<rt::Rect>& aRect) {
         for (const ObjDraw& entry : arObjDraw) {
             const rt::Value& segment = entry.visible ? entry.segVisible : entry.segHidden;
             if (segment.isNumber())
-                rt::GraSegDraw(presSpaceDraw, static_cast<int>(segment.number()));
+                rt::GraSegDraw(presSpaceDraw, rt::toInt(segment.number()));
         }
     }
     // Called by program code, the drawing area's paint does its default

@@ -1,5 +1,7 @@
 #include "controls/browse/ArrayNavigation.h"
 
+#include "runtime/core/ToInt.h"
+
 namespace {
 
 constexpr std::size_t kRowsAt = 0;
@@ -13,7 +15,7 @@ long long rowCountOf(const rt::Value& p) {
     return wellFormed(p) ? static_cast<long long>(p.array()[kRowsAt].array().size()) : 0;
 }
 long long rowOf(const rt::Value& p) {
-    return wellFormed(p) ? static_cast<long long>(p.array()[kRowAt].number()) : 0;
+    return wellFormed(p) ? rt::toInt<long long>(p.array()[kRowAt].number()) : 0;
 }
 void setRow(rt::Value& p, long long row) {
     if (wellFormed(p))

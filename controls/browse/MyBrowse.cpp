@@ -5,6 +5,7 @@
 #include "controls/browse/CellHint.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PresSpace.h"
@@ -398,9 +399,8 @@ MyBrowse& MyBrowse::refreshing(Value* cell, bool all) {
     const bool given = cell && cell->isArray() && cell->array().size() >= 2;
     if (given) {
         Array& a = cell->array();
-        const RefreshCell c =
-            clampRefreshCell(static_cast<int>(a[0].number()), static_cast<int>(a[1].number()),
-                             rowCount(), colCount());
+        const RefreshCell c = clampRefreshCell(rt::toInt(a[0].number()), rt::toInt(a[1].number()),
+                                               rowCount(), colCount());
         a[0] = Value(c.row);
         a[1] = Value(c.col);
         if (c.rowValid)

@@ -1,5 +1,7 @@
 #include "controls/browse/ReadyMadeBrowse.h"
 
+#include "runtime/core/ToInt.h"
+
 using namespace rt;
 
 namespace {
@@ -41,7 +43,7 @@ void readyMadeCreateDefaults(std::optional<PresParams>& pp, std::optional<bool>&
 
 void installNavigationBlocks(XbpBrowse& b, const BrowseSource& s) {
     b.skipBlock = blockOf([s](const std::vector<Value>& a) {
-        return Value(static_cast<double>(s.doSkip(static_cast<long long>(a[0].number()))));
+        return Value(static_cast<double>(s.doSkip(rt::toInt<long long>(a[0].number()))));
     });
     b.goTopBlock = blockOf([s](const std::vector<Value>&) {
         s.doGoTop();

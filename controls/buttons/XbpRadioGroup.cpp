@@ -1,6 +1,7 @@
 #include "controls/buttons/XbpRadioGroup.h"
 
 #include "controls/buttons/ChoiceGroupNavigation.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/Focus.h"
 #include "services/EventQueueHelpers.h"
 
@@ -87,7 +88,7 @@ void XbpRadioGroup::refreshFromChild(const rt::PartRef& oItem) {
 rt::Value XbpRadioGroup::setData(std::optional<rt::Value> nData) {
     rt::Value v = nData && !nData->isNil() ? *nData : DataRef::setData();
     if (v.isNumber())
-        current_ = static_cast<int>(DataRef::setData(v).number());
+        current_ = rt::toInt(DataRef::setData(v).number());
     for (const auto& it : items_)
         it->setData(false);
     if (auto it = item(current_))

@@ -1,5 +1,6 @@
 #include "controls/entry/EditPopupMenu.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EventQueue.h"
 
 namespace entry {
@@ -45,7 +46,7 @@ void popUpEditMenu(rt::XbpMenu& menu, rt::EditPart& part, const rt::Point& pos, 
     enableEditMenuItems(menu, part.changed(), enabled);
     menu.itemSelectedSlot = rt::Value(rt::Block([onItem](const std::vector<rt::Value>& args) {
         if (!args.empty())
-            onItem(static_cast<int>(args[0].number()));
+            onItem(rt::toInt(args[0].number()));
         return rt::Value();
     }));
     menu.popUp(part.self(), pos);

@@ -4,6 +4,7 @@
 #include "controls/entry/EntryHook.h"
 #include "controls/entry/MyComboBoxRules.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PresSpace.h"
@@ -99,7 +100,7 @@ rt::Value MyComboBox::valueListItem(std::optional<int> row) const {
         return comboRowAt(arListItem, *row);
     const rt::Value sel = editBuffer();
     if (sel.isArray() && !sel.array().empty() && sel.array().front().isNumber())
-        return comboRowAt(arListItem, static_cast<int>(sel.array().front().number()));
+        return comboRowAt(arListItem, rt::toInt(sel.array().front().number()));
     return comboRowAt(rt::Value(), 0);
 }
 

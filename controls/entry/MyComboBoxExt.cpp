@@ -3,6 +3,7 @@
 #include "controls/base/PresParamSets.h"
 #include "controls/entry/MyComboBoxExtPlacement.h"
 #include "runtime/core/Process.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/ChildDialogFrame.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
@@ -85,7 +86,7 @@ void MyComboBoxExt::listBoxCreate() {
     listBoxChild->setSlot(rt::Cb::Keyboard, rt::Block([weak](const std::vector<rt::Value>& args) {
                               auto combo = weak.lock();
                               if (combo && !args.empty() && args[0].isNumber())
-                                  combo->keyboard(static_cast<int>(args[0].number()));
+                                  combo->keyboard(rt::toInt(args[0].number()));
                               return rt::Value();
                           }));
     listBoxChild->setPresParam(presParamFocus());

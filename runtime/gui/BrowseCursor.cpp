@@ -1,5 +1,6 @@
 #include "runtime/gui/BrowseCursor.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EventCodes.h"
 
 #include <algorithm>
@@ -289,7 +290,7 @@ bool BrowseCursor::navigate(int code, const Value& data) {
     case NAV_BOTTOM:
         return goBottom();
     case NAV_HOME:
-        return firstColumn(data.isNumber() ? static_cast<int>(data.number()) : 1);
+        return firstColumn(data.isNumber() ? toInt(data.number()) : 1);
     case NAV_END:
         return lastColumn();
     case NAV_LEFT:
@@ -300,8 +301,7 @@ bool BrowseCursor::navigate(int code, const Value& data) {
         return data.isNumber() && goPosition(data.number());
     case NAV_CELL:
         if (data.isArray() && data.array().size() >= 2)
-            return gotoCell(static_cast<int>(data.array()[0].number()),
-                            static_cast<int>(data.array()[1].number()));
+            return gotoCell(toInt(data.array()[0].number()), toInt(data.array()[1].number()));
         return false;
     default:
         return false;

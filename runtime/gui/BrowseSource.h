@@ -4,6 +4,7 @@
 // reads a row's cells with its column blocks while the source stands on it.
 // A block left empty acts as on an empty source (skip moves 0, positions 0).
 
+#include "runtime/core/ToInt.h"
 #include "runtime/core/Value.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ struct BrowseSource {
             return;
         }
         doGoTop();
-        doSkip(static_cast<long long>(std::llround(p - doFirstPos())));
+        doSkip(toInt<long long>(std::round(p - doFirstPos())));
     }
     // No rows: the scale is empty, or the current position lies below it.
     bool empty() const {

@@ -1,5 +1,6 @@
 #include "runtime/gui/Callbacks.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EventCodes.h"
 #include "runtime/gui/XbpIWindow.h"
 
@@ -16,7 +17,7 @@ Point pointArg(const Value& v) {
 // One row per callback, in the order of Cb.
 constexpr std::array<CallbackEntry, kCallbackCount> kTable = {{
     {Cb::Keyboard, EVENT_KEYBOARD, "keyboard",
-     [](XbpIWindow& p, const Value& a, const Value&) { p.keyboard(static_cast<int>(a.number())); }},
+     [](XbpIWindow& p, const Value& a, const Value&) { p.keyboard(toInt(a.number())); }},
     {Cb::LbDown, EVENT_LBDOWN, "lbDown",
      [](XbpIWindow& p, const Value& a, const Value&) { p.lbDown(pointArg(a)); }},
     {Cb::LbUp, EVENT_LBUP, "lbUp",
@@ -58,9 +59,7 @@ constexpr std::array<CallbackEntry, kCallbackCount> kTable = {{
     {Cb::VScroll, EVENT_VSCROLL, "vScroll",
      [](XbpIWindow& p, const Value& a, const Value&) { p.vScroll(a); }},
     {Cb::Navigate, EVENT_NAVIGATE, "navigate",
-     [](XbpIWindow& p, const Value& a, const Value& b) {
-         p.navigate(static_cast<int>(a.number()), b);
-     }},
+     [](XbpIWindow& p, const Value& a, const Value& b) { p.navigate(toInt(a.number()), b); }},
     {Cb::ReSize, EVENT_RESIZE, "reSize",
      [](XbpIWindow& p, const Value& a,
         const Value& b) { p.reSize(sizeFrom(a).value_or(Size{}), sizeFrom(b).value_or(Size{})); }},

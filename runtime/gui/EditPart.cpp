@@ -1,5 +1,6 @@
 #include "runtime/gui/EditPart.h"
 
+#include "runtime/gui/BrowseCellText.h"
 #include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EditDisplay.h"
@@ -25,12 +26,8 @@ std::string textOf(const Value& v) {
     switch (v.type()) {
     case 'C':
         return v.text();
-    case 'N': {
-        const double n = v.number();
-        if (n == static_cast<double>(static_cast<long long>(n)))
-            return std::to_string(static_cast<long long>(n));
-        return std::to_string(n);
-    }
+    case 'N':
+        return defaultNumberText(v.number());
     case 'L':
         return v.logical() ? "T" : "F";
     default:

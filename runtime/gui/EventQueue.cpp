@@ -1,19 +1,21 @@
 #include "runtime/gui/EventQueue.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/DeferredPaint.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/NativeInput.h"
 #include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/XbpDesktop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <QThread>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -164,18 +166,21 @@ int AppEvent(Value& mp1, Value& mp2, PartRef& target, int nTimeout) {
         target = nullptr;
         return 0;
     }
-    QElapsedTimer clock;
-    clock.start();
+    // The time-out counts on the runtime's monotonic clock (injectable); the
+    // timer only wakes the wait when the time left has passed.
+    const double deadline = monotonicSeconds() + nTimeout / 100.0;
     QTimer wake;
     wake.setSingleShot(true);
-    if (nTimeout > 0)
-        wake.start(nTimeout * 10);
     for (;;) {
+        if (nTimeout > 0) {
+            const double left = deadline - monotonicSeconds();
+            if (!(left > 0))
+                break;
+            wake.start(toInt(std::ceil(left * 1000)));
+        }
         letQtRun(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (int n = take())
             return n;
-        if (nTimeout > 0 && clock.elapsed() >= nTimeout * 10)
-            break;
     }
     mp1 = {};
     mp2 = {};
@@ -192,7 +197,7 @@ void dispatchAppEvent(int nEvent, const Value& mp1, const Value& mp2, const Part
     }
     if (nEvent != EVENT_KEYBOARD)
         return;
-    const int key = static_cast<int>(mp1.number());
+    const int key = toInt(mp1.number());
     if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
         moveFocusTab(key == KEY_SHIFT_TAB);
         return;

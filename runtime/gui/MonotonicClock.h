@@ -1,5 +1,6 @@
 #pragma once
-// The runtime's monotonic clock, for intervals (double clicks, latches):
+// The runtime's monotonic clock, for intervals (double clicks, latches, the
+// screen update's pace, AppEvent's time-out):
 // seconds from an arbitrary start, never going back and never wrapping at
 // midnight. Tests inject their own.
 

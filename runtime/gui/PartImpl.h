@@ -1,6 +1,7 @@
 #pragma once
 // State of a part that only the layer's own files touch (layer-internal).
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/PresSpace.h"
 #include "runtime/gui/Surface.h"
 #include "runtime/gui/XbpIWindow.h"
@@ -27,7 +28,7 @@ struct XbpIWindow::Impl {
 
 // A length in window units as whole pixels (rounded half up).
 inline int px(double v) {
-    return static_cast<int>(std::floor(v + 0.5));
+    return toInt(std::floor(v + 0.5));
 }
 // The last pair with the id (the one rendered); nullptr when none.
 const PresParamPair* lastPair(const PresParams& pp, int id);

@@ -1,5 +1,7 @@
 #include "runtime/gui/PresParam.h"
 
+#include "runtime/core/ToInt.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -23,7 +25,7 @@ PresParams presParamsFrom(const Value& v) {
     for (const Value& e : v.array()) {
         if (!e.isArray() || e.array().size() < 2 || !e.array()[0].isNumber())
             continue;
-        out.push_back({static_cast<int>(e.array()[0].number()), e.array()[1]});
+        out.push_back({toInt(e.array()[0].number()), e.array()[1]});
     }
     return out;
 }
@@ -39,8 +41,7 @@ double GraMakeRGBColor(const Value& rgb) {
     if (!rgb.isArray() || rgb.array().size() < 3)
         return COLOR_DEFAULT;
     const Array& a = rgb.array();
-    return GraMakeRGBColor(static_cast<int>(a[0].number()), static_cast<int>(a[1].number()),
-                           static_cast<int>(a[2].number()));
+    return GraMakeRGBColor(toInt(a[0].number()), toInt(a[1].number()), toInt(a[2].number()));
 }
 
 bool colorToRGB(double color, int& r, int& g, int& b) {

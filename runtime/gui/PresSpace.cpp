@@ -1,6 +1,7 @@
 #include "runtime/gui/PresSpace.h"
 
 #include "runtime/core/Text.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
 #include "runtime/gui/TextMetrics.h"
@@ -64,8 +65,8 @@ namespace {
 // Nearest pixel, halves rounding up (floor(v + 0.5) without a library call).
 int pix(double v) {
     const double f = v + 0.5;
-    const int i = static_cast<int>(f);
-    return f < i ? i - 1 : i;
+    const int i = toInt(f);
+    return f < i ? toInt(f - 1) : i;
 }
 
 Surface::PixRect pixRect(const Point& a, const Point& b) {

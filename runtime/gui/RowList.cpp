@@ -1,5 +1,7 @@
 #include "runtime/gui/RowList.h"
 
+#include "runtime/core/ToInt.h"
+
 #include <QEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -20,7 +22,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         if (height_ > 0)
-            s.setHeight(static_cast<int>(std::lround(height_)));
+            s.setHeight(toInt(std::round(height_)));
         return s;
     }
 
@@ -116,9 +118,9 @@ Value rowSelection(int row) {
 
 int rowOfSelection(const Value& v) {
     if (v.isArray() && !v.array().empty() && v.array().front().isNumber())
-        return static_cast<int>(v.array().front().number());
+        return toInt(v.array().front().number());
     if (v.isNumber())
-        return static_cast<int>(v.number());
+        return toInt(v.number());
     return 0;
 }
 

@@ -1,11 +1,14 @@
 #include "runtime/gui/Surface.h"
 
+#include "runtime/core/ToInt.h"
+#include "runtime/gui/MonotonicClock.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
+#include <cmath>
 
 namespace rt {
 
@@ -14,12 +17,10 @@ constexpr std::size_t kTrimWindow = 4;
 constexpr std::size_t kMaxOps = 4096;
 constexpr long long kPresentIntervalMs = 16;
 
-// A coarse monotonic clock in milliseconds: cheap enough to read on every
-// unlockPS, fine enough for a 60-per-second limit.
+// The runtime's monotonic clock (injectable) in milliseconds, read on every
+// unlockPS.
 long long nowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return toInt<long long>(std::floor(monotonicSeconds() * 1000));
 }
 
 Surface::PixRect intersect(const Surface::PixRect& a, const Surface::PixRect& b) {

@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpBrowse.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
@@ -45,7 +46,7 @@ BrowseSource XbpBrowse::blockSource() {
     BrowseSource s;
     s.skip = [this](long long n) {
         const Value count(static_cast<double>(n));
-        return static_cast<long long>(callBlock(skipBlock, &count).number());
+        return toInt<long long>(callBlock(skipBlock, &count).number());
     };
     s.goTop = [this] { callBlock(goTopBlock); };
     s.goBottom = [this] { callBlock(goBottomBlock); };
@@ -222,10 +223,9 @@ void XbpBrowse::syncScrollBars() {
         vBar_->setData(0);
         return;
     }
-    vBar_->setRange(static_cast<int>(std::lround(s.doFirstPos())),
-                    static_cast<int>(std::lround(s.doLastPos())));
+    vBar_->setRange(toInt(std::round(s.doFirstPos())), toInt(std::round(s.doLastPos())));
     vBar_->setScrollBoxSize(std::max(1, rowCount()));
-    vBar_->setData(static_cast<int>(std::lround(s.doPos())));
+    vBar_->setData(toInt(std::round(s.doPos())));
 }
 
 void XbpBrowse::vScrolled(int position, int command) {

@@ -200,7 +200,7 @@ void XbpDialog::fitClientToFrame() {
     if (!w || !w->isWindow() || getFrameState() != FRAMESTATE_NORMAL)
         return;
     const Size client = clientSizeFor(currentSize(), frameMarginsOf(*w));
-    const QSize want(static_cast<int>(client.w + 0.5), static_cast<int>(client.h + 0.5));
+    const QSize want(px(client.w), px(client.h));
     if (w->size() == want)
         return;
     w->resize(want);

@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpMenu.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/QtBridge.h"
 
 #include <QAction>
@@ -25,9 +26,9 @@ int XbpMenu::addItem(const Value& item) {
         if (a.size() > kBlock)
             it.block = a[kBlock];
         if (a.size() > kStyle && a[kStyle].isNumber())
-            it.style = static_cast<int>(a[kStyle].number());
+            it.style = toInt(a[kStyle].number());
         if (a.size() > kAttribute && a[kAttribute].isNumber())
-            it.attribute = static_cast<int>(a[kAttribute].number());
+            it.attribute = toInt(a[kAttribute].number());
     } else {
         it.caption = item;
     }
@@ -80,9 +81,9 @@ int XbpMenu::popUp(const PartRef& owner, const Point& pos) {
         a->setData(n);
         a->setEnabled(it.enabled);
     }
-    QPoint at(static_cast<int>(pos.x), 0);
+    QPoint at(toInt(pos.x), 0);
     if (ow) {
-        at.setY(ow->height() - static_cast<int>(pos.y));
+        at.setY(ow->height() - toInt(pos.y));
         at = ow->mapToGlobal(at);
     }
     auto keep = self();

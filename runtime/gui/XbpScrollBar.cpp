@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpScrollBar.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EventQueue.h"
 
 #include <QScrollBar>
@@ -138,7 +139,7 @@ void XbpScrollBar::deliverScroll(const Value& scroll) {
     if (!scrolled || !scroll.isArray() || scroll.array().size() < 2)
         return;
     const Array& a = scroll.array();
-    scrolled(static_cast<int>(a[0].number()), static_cast<int>(a[1].number()));
+    scrolled(toInt(a[0].number()), toInt(a[1].number()));
 }
 
 void XbpScrollBar::hScroll(const Value& scroll) {

@@ -1,6 +1,7 @@
 #include "runtime/gui/XbpSpinButton.h"
 
 #include "runtime/core/Numbers.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
@@ -122,7 +123,7 @@ bool XbpSpinButton::setNumLimits(long long minimum, long long maximum) {
 long long XbpSpinButton::getData() {
     if (auto* e = edit()) {
         const double typed = Val(e->text().toStdString());
-        value_ = std::clamp(static_cast<long long>(std::llround(typed)), min_, max_);
+        value_ = std::clamp(toInt<long long>(std::round(typed)), min_, max_);
         if (e->text() != QString::number(value_))
             showValue();
     }

@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpStatic.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/QtBridge.h"
@@ -102,8 +103,8 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
     }
     case STATIC_ICON:
     case STATIC_BITMAP:
-        if (caption.isNumber() && hasResource(static_cast<int>(caption.number()))) {
-            QPixmap pm(QString::fromLatin1(resourcePath(static_cast<int>(caption.number()))));
+        if (caption.isNumber() && hasResource(toInt(caption.number()))) {
+            QPixmap pm(QString::fromLatin1(resourcePath(toInt(caption.number()))));
             if (type == STATIC_ICON)
                 pm = pm.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawPixmap((w - pm.width()) / 2, (h - pm.height()) / 2, pm);

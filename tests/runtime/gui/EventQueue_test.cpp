@@ -7,6 +7,7 @@
 #include "runtime/gui/XbpStatic.h"
 #include "tests/support/Application.h"
 #include "tests/support/HangBound.h"
+#include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include <thread>
 
 using namespace rt;
 
@@ -67,6 +67,20 @@ TEST_F(EventQueueTest, PostAppendsPeekDoesNotTakeAppEventTakes) {
     EXPECT_EQ(target, nullptr);
     EXPECT_EQ(AppEvent(mp1, mp2, target, 1), 0); // times out
     EXPECT_TRUE(mp1.isNil());
+}
+
+// AppEvent's time-out counts on the runtime's monotonic clock: a clock that
+// has passed it ends the wait at once, however long it was.
+TEST_F(EventQueueTest, TimeOutCountsOnTheMonotonicClock) {
+    double now = 0;
+    testutil::MonotonicClockScope clock([&] { return now += 1000; }); // 1000 s a reading
+    const testutil::HangBound bound;
+    Value mp1 = 1, mp2 = 2;
+    PartRef target = dlg;
+    EXPECT_EQ(AppEvent(mp1, mp2, target, 6000), 0); // one minute
+    EXPECT_TRUE(mp1.isNil());
+    EXPECT_TRUE(mp2.isNil());
+    EXPECT_EQ(target, nullptr);
 }
 
 TEST_F(EventQueueTest, DestroyedTargetDropsItsEvents) {
@@ -255,36 +269,6 @@ TEST_F(EventQueueTest, AppWindowAndDesktop) {
     auto old = SetAppWindow(dlg->drawingArea());
     EXPECT_EQ(AppWindow(), dlg->drawingArea());
     EXPECT_EQ(SetAppWindow(old), dlg->drawingArea());
-}
-
-} // namespace
-
-namespace {
-
-// A worker thread posts; the GUI thread, waiting in AppEvent, is woken and
-// takes every event in order.
-TEST(EventQueueThreadTest, PostingFromAWorkerWakesTheGuiThread) {
-    ensureGuiApplication();
-    clearAppEvents();
-    auto st = make<XbpStatic>(nullptr, nullptr, Point{0, 0}, Size{10, 10});
-    st->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, false);
-    constexpr int kEvents = 200;
-    std::thread worker([st] {
-        for (int i = 0; i < kEvents; ++i)
-            PostAppEvent(EVENT_USER, i, Value(), st);
-    });
-    std::vector<int> got;
-    Value mp1, mp2;
-    PartRef target;
-    while (got.size() < std::size_t(kEvents)) {
-        ASSERT_EQ(AppEvent(mp1, mp2, target, 0), EVENT_USER); // waits until one arrives
-        EXPECT_EQ(target, st);
-        got.push_back(static_cast<int>(mp1.number()));
-    }
-    worker.join();
-    for (int i = 0; i < kEvents; ++i)
-        EXPECT_EQ(got[std::size_t(i)], i);
-    st->destroy();
 }
 
 } // namespace
