@@ -39,7 +39,8 @@ void AnimationPlayer::run() {
         return;
     thread_.cargo = true;
     thread_.setPriority(0);
-    thread_.start([this] { cycles(); }, [this] { return keepGoing(); });
+    // At the program's end the worker stops at once, as at destroy().
+    thread_.start([this] { cycles(); }, [this] { return keepGoing(); }, [this] { endWorker(); });
 }
 
 void AnimationPlayer::stop() {
@@ -51,9 +52,13 @@ void AnimationPlayer::stop() {
 
 void AnimationPlayer::destroy() {
     stop();
+    endWorker();
+    thread_.join();
+}
+
+void AnimationPlayer::endWorker() {
     destroying_ = true;
     pause_->wake();
-    thread_.join();
 }
 
 void AnimationPlayer::showFirstFile() {

@@ -52,7 +52,8 @@ public:
     const rt::Thread& thread() const { return thread_; }
 
 private:
-    void cycles(); // the worker's job
+    void cycles();    // the worker's job
+    void endWorker(); // interrupts the pause; the worker returns without another frame
     bool keepGoing() const { return thread_.cargo.load() && !destroying_.load(); }
 
     FrameSink sink_;
