@@ -78,17 +78,19 @@ TEST_F(ChunkCopierTest, PiecesGoInThousandByteChunksWhateverTheBlock) {
 
 TEST_F(ChunkCopierTest, ASourceThatEndsEarlyOrATargetThatFillsUpIsReported) {
     volume_files::writeFile(root / "SRC", volume_files::pattern(2500, 3));
-    ChunkCopier copier(1000);
-    {
+    // The chunks that came whole were reported, the short one is not: whether
+    // the source ends in a later block or inside the one block read.
+    for (const std::size_t block : {1000u, 3000u}) {
+        ChunkCopier copier(block);
         FileHandle in = FileHandle::open("C:\\SRC", rt::FO_READ);
         FileHandle out = FileHandle::create("C:\\DST");
         std::vector<std::size_t> chunks;
         EXPECT_EQ(
             copier.copy(in.get(), out.get(), 3000, [&](std::size_t n) { chunks.push_back(n); }),
             ChunkCopier::Status::ReadFailed);
-        // The chunks that came whole were reported; the short one is not.
-        EXPECT_EQ(chunks, (std::vector<std::size_t>{1000, 1000}));
+        EXPECT_EQ(chunks, (std::vector<std::size_t>{1000, 1000})) << "blocks of " << block;
     }
+    ChunkCopier copier(1000);
     {
         // 8192 bytes of volume: the control of 16 clusters leaves no room for 9000 bytes.
         volume_files::writeFile(root / "SRC", volume_files::pattern(9000, 3));

@@ -164,26 +164,34 @@ TEST(DriveMapParse, ReadsEntriesWithVolumeOptions) {
 }
 
 TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
-    const char* bad[] = {
-        "A",
-        "AB=/x",
-        "1=/x",
-        "A=relative",
-        "A=",
-        "A=/x,capacity=abc",
-        "A=/x,size=5",
-        "A=/x,capacity=0",
-        "A=/x,cluster=-1",
-        "=/x",
-        "A=/x,capacity=99999999999999999999999",
+    struct Case {
+        const char* entry;
+        const char* reason;
     };
-    for (const char* entry : bad) {
-        SCOPED_TRACE(entry);
+    const Case bad[] = {
+        {"A", "expected LETTER=/folder"},
+        {"AB=/x", "the drive must be one letter A-Z"},
+        {"1=/x", "the drive must be one letter A-Z"},
+        {"A=relative", "the folder must be an absolute path"},
+        {"A=", "the folder must be an absolute path"},
+        {"A=/x,capacity=abc",
+         "unknown option or bad number \"capacity=abc\" (capacity=N, cluster=N)"},
+        {"A=/x,size=5", "unknown option or bad number \"size=5\" (capacity=N, cluster=N)"},
+        {"A=/x,capacity=0", "unknown option or bad number \"capacity=0\" (capacity=N, cluster=N)"},
+        {"A=/x,cluster=-1", "unknown option or bad number \"cluster=-1\" (capacity=N, cluster=N)"},
+        {"=/x", "the drive must be one letter A-Z"},
+        {"A=/x,capacity=99999999999999999999999",
+         "unknown option or bad number \"capacity=99999999999999999999999\" (capacity=N, "
+         "cluster=N)"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.entry);
         DriveMap map;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(map.load(std::string(entry) + ";C=/"));
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find(entry), std::string::npos) << err;
+        EXPECT_FALSE(map.load(std::string(c.entry) + ";C=/"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "VAULT_DRIVES: entry \"" +
+                                                              std::string(c.entry) +
+                                                              "\" ignored: " + c.reason + "\n");
         EXPECT_FALSE(map.drive('A'));
         EXPECT_TRUE(map.drive('C')); // the good entry still counts
     }
