@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer, LeakSanitizer and UBSan, warnings
 # as errors, and runs every test, each executable's cases in a shuffled order
-# whose seed it prints (GTEST_RANDOM_SEED=N repeats an order).
-# VAULT_BUILD_DIR names the build folder (default build-test).
+# whose seed it prints (GTEST_RANDOM_SEED=N repeats an order). Then builds the
+# tests that start threads with ThreadSanitizer, in a folder of their own, and
+# runs them. VAULT_BUILD_DIR names the build folder (default build-test; the
+# ThreadSanitizer one is its name followed by -tsan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -11,3 +13,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAULT_SANITIZE=ON -DV
   >/dev/null
 cmake --build "$build" -j "$(nproc)"
 GTEST_SHUFFLE=1 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+tsan="$build-tsan"
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAULT_SANITIZE_THREAD=ON \
+  -DVAULT_WERROR=ON >/dev/null
+cmake --build "$tsan" -j "$(nproc)" --target thread_tests
+GTEST_SHUFFLE=1 ctest --test-dir "$tsan" --output-on-failure

@@ -9,6 +9,7 @@
 #include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/XbpDesktop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -78,12 +79,14 @@ void letQtRun(QEventLoop::ProcessEventsFlags flags) {
     runPendingPaints();
 }
 
-// A worker's event: wake the GUI thread waiting in AppEvent.
+// A worker's event: wake the GUI thread waiting in AppEvent. The event
+// dispatcher's wake-up is safe from any thread and hands nothing over.
 void wakeGuiThread() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread())
-        QMetaObject::invokeMethod(
-            app, [] {}, Qt::QueuedConnection);
+    if (!app || QThread::currentThread() == app->thread())
+        return;
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread()))
+        d->wakeUp();
 }
 
 } // namespace
