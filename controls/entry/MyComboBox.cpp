@@ -206,8 +206,8 @@ void MyComboBox::killInputFocus() {
             valid = false;
         if (!valid) {
             // A focus going to another combo box is let go; a focus that went
-            // to no part of this program counts as another window.
-            // A box its validate destroyed lets the focus go.
+            // to no part of this program counts as another window. A box its
+            // validate destroyed lets the focus go.
             const rt::PartRef to = rt::SetAppFocus();
             if (isCreated() && !(to && to.get() != this && to->isDerivedFrom("MyComboBox"))) {
                 DEL_EVENT_QUEUE(true);
