@@ -53,7 +53,8 @@ void APPSYS(const std::string& title) {
                     }));
     window->setSlot(rt::Cb::SetDisplayFocus,
                     rt::Block([l_SaveFocus](const std::vector<rt::Value>&) {
-                        if (const rt::PartRef saved = l_SaveFocus->lock())
+                        const rt::PartRef saved = l_SaveFocus->lock();
+                        if (saved && saved->isCreated()) // not destroyed meanwhile
                             rt::SetAppFocus(saved);
                         return rt::Value();
                     }));

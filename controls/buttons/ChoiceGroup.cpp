@@ -243,6 +243,8 @@ template <class Item> void ChoiceGroup<Item>::keyboard(int nKey) {
 }
 
 template <class Item> void ChoiceGroup<Item>::focusNext() {
+    if (!nextXbp()) // none, or the one found has been destroyed since: look again
+        searchNeighbours(false, true);
     if (rt::PartRef next = nextXbp())
         rt::SetAppFocus(next);
     else
@@ -250,6 +252,8 @@ template <class Item> void ChoiceGroup<Item>::focusNext() {
 }
 
 template <class Item> void ChoiceGroup<Item>::focusPrevious() {
+    if (!prevXbp())
+        searchNeighbours(true, false);
     if (rt::PartRef prev = prevXbp())
         rt::SetAppFocus(prev);
 }

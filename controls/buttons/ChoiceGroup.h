@@ -88,8 +88,10 @@ public:
     rt::Value send(const std::string& method, const std::vector<rt::Value>& args) override;
 
     const std::vector<std::shared_ptr<Item>>& items() const { return items_; }
-    rt::PartRef prevXbp() const { return prevXbp_.lock(); }
-    rt::PartRef nextXbp() const { return nextXbp_.lock(); }
+    // A neighbour that has been destroyed (the application may still hold
+    // it) is none.
+    rt::PartRef prevXbp() const { return liveNeighbour(prevXbp_); }
+    rt::PartRef nextXbp() const { return liveNeighbour(nextXbp_); }
     double fontHeight() const { return fontHeight_; }
 
 protected:
@@ -122,6 +124,10 @@ protected:
     bool qualifiesAsNeighbour(const rt::PartRef& child) const;
     // findPrevNextXbp for the previous control, the next one or both.
     void searchNeighbours(bool prev, bool next);
+    static rt::PartRef liveNeighbour(const rt::PartWeak& neighbour) {
+        rt::PartRef p = neighbour.lock();
+        return p && p->isCreated() ? p : nullptr;
+    }
 
     // ---- what each group adds ----------------------------------------------
     virtual double widthMargin() const = 0; // added to the measured width

@@ -88,7 +88,10 @@ public:
 
     // The label shows the text (sized to it); the box keeps no text of its own.
     bool setCaption(const rt::Value& cCaption) {
-        const bool done = stCaption->setCaption(cCaption);
+        staticSetting* captionLabel = labelFor("setCaption");
+        if (!captionLabel)
+            return false;
+        const bool done = captionLabel->setCaption(cCaption);
         if (done)
             this->caption = cCaption;
         return done;
@@ -111,29 +114,34 @@ public:
     // re-measured in its new look from the box's own caption.
     double setColorFG(std::optional<double> color = std::nullopt) override {
         return oldValueSetter(
-            color, [this](auto v) { return NativeBase::setColorFG(v); },
+            "setColorFG", color, [this](auto v) { return NativeBase::setColorFG(v); },
             &rt::XbpIWindow::setColorFG);
     }
     double setColorBG(std::optional<double> color = std::nullopt) override {
         return oldValueSetter(
-            color, [this](auto v) { return NativeBase::setColorBG(v); },
+            "setColorBG", color, [this](auto v) { return NativeBase::setColorBG(v); },
             &rt::XbpIWindow::setColorBG);
     }
     rt::Font setFont(std::optional<rt::Font> font = std::nullopt) override {
         return oldValueSetter(
-            font, [this](auto v) { return NativeBase::setFont(v); }, &rt::XbpIWindow::setFont);
+            "setFont", font, [this](auto v) { return NativeBase::setFont(v); },
+            &rt::XbpIWindow::setFont);
     }
     std::string setFontCompoundName(std::optional<std::string> name = std::nullopt) override {
         return oldValueSetter(
-            name, [this](auto v) { return NativeBase::setFontCompoundName(v); },
+            "setFontCompoundName", name,
+            [this](auto v) { return NativeBase::setFontCompoundName(v); },
             &rt::XbpIWindow::setFontCompoundName);
     }
 
     // Moves the box; the label follows to the box's bottom right corner.
     bool setPos(const rt::Point& pos, bool repaint = true) override {
+        staticSetting* captionLabel = labelFor("setPos");
+        if (!captionLabel)
+            return false;
         const bool done = NativeBase::setPos(pos, repaint);
         if (done)
-            stCaption->setPos(labelPosition(), repaint);
+            captionLabel->setPos(labelPosition(), repaint);
         return done;
     }
     // The box keeps the size its native part gives itself, the label the size
@@ -146,8 +154,11 @@ public:
     // Box and label take the list; the label is not re-measured. Answers the
     // box's list before the call.
     rt::PresParams setPresParam(const rt::PresParams& pp) override {
+        staticSetting* captionLabel = labelFor("setPresParam");
+        if (!captionLabel)
+            return {};
         rt::PresParams old = NativeBase::setPresParam(pp);
-        stCaption->setPresParam(pp);
+        captionLabel->setPresParam(pp);
         return old;
     }
 
@@ -179,25 +190,29 @@ public:
     }
 
     void setInputFocus() override {
-        if (!groupFocusGained())
+        staticSetting* captionLabel = labelFor("setInputFocus");
+        if (!captionLabel || !groupFocusGained())
             return;
         const bool enabled = this->isEnabled();
         const rt::PresParams set = enabled ? presParamFocus() : presParamVideo();
         if (this->caption.empty())
             setPresParam(set);
         else
-            stCaption->setPresParam(set);
+            captionLabel->setPresParam(set);
         NativeBase::setInputFocus();
         if (enabled && postSetFocus.isBlock())
             postSetFocus.eval({rt::Value(this->self())});
     }
 
     void killInputFocus() override {
+        staticSetting* captionLabel = labelFor("killInputFocus");
+        if (!captionLabel)
+            return;
         const bool enabled = this->isEnabled();
         const rt::PresParams set =
             enabled && arPresParamNoFocus ? *arPresParamNoFocus : presParamVideo();
         setPresParam(set);
-        stCaption->setPresParam(set);
+        captionLabel->setPresParam(set);
         NativeBase::killInputFocus();
         if (enabled && postKillFocus.isBlock())
             postKillFocus.eval({rt::Value(this->self())});
@@ -238,6 +253,15 @@ protected:
     }
 
 private:
+    // The label, for an operation of the box that needs it. Without one (the
+    // box was destroyed, or never made) the operation is refused by the
+    // runtime; nullptr when an error block lets the program go on.
+    staticSetting* labelFor(const char* operation) const {
+        if (!stCaption)
+            this->refuseNotCreated(operation);
+        return stCaption.get();
+    }
+
     // The label's bottom left corner: the bottom right corner of the box alone.
     rt::Point labelPosition() const {
         const rt::Point p = this->currentPos();
@@ -251,12 +275,15 @@ private:
     }
 
     template <class T, class BaseOp, class R>
-    R oldValueSetter(const std::optional<T>& value, BaseOp baseOp,
+    R oldValueSetter(const char* operation, const std::optional<T>& value, BaseOp baseOp,
                      R (rt::XbpIWindow::*labelOp)(std::optional<T>)) {
+        staticSetting* captionLabel = labelFor(operation);
+        if (!captionLabel)
+            return R();
         R old = baseOp(std::optional<T>());
         if (value) {
             baseOp(value);
-            ((*stCaption).*labelOp)(value);
+            (captionLabel->*labelOp)(value);
             // Re-measure from the caption as the application gave it: the
             // label's own caption already has every "&" doubled.
             setCaption(this->caption);

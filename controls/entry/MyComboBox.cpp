@@ -207,9 +207,10 @@ void MyComboBox::killInputFocus() {
             valid = false;
         if (!valid) {
             // A focus going to another combo box is let go; a focus that went
-            // to no part of this program counts as another window.
+            // to no part of this program counts as another window. A box its
+            // validate destroyed lets the focus go.
             const rt::PartRef to = rt::SetAppFocus();
-            if (!(to && to.get() != this && to->isDerivedFrom("MyComboBox"))) {
+            if (isCreated() && !(to && to.get() != this && to->isDerivedFrom("MyComboBox"))) {
                 DEL_EVENT_QUEUE(true);
                 rt::SetAppFocus(self());
             }

@@ -96,7 +96,8 @@ void MySpinButton::setInputFocus() {
 void MySpinButton::killInputFocus() {
     stopCount();
     if (validate.isBlock()) {
-        if (validate.eval({self()}).isFalse()) {
+        // A button its validate destroyed lets the focus go.
+        if (validate.eval({self()}).isFalse() && isCreated()) {
             DEL_EVENT_QUEUE(true);
             rt::SetAppFocus(self());
         }

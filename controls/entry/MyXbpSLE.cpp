@@ -186,7 +186,7 @@ void MyXbpSLE::killInputFocus() {
     rt::XbpSLE::killInputFocus();
     if (isEnabled() && postKillFocus.isBlock())
         postKillFocus.eval({me});
-    if (refused) {
+    if (refused && isCreated()) { // a field its validate destroyed lets the focus go
         DEL_EVENT_QUEUE(false);
         rt::SetAppFocus(keep);
     }
@@ -242,7 +242,8 @@ void MyXbpSLE::runFunctionKey(int key) {
     auto keep = self();
     validate = rt::Value();
     block.eval({rt::Value(), rt::Value(), rt::Value(keep)});
-    rt::SetAppFocus(keep);
+    if (isCreated()) // a block that destroyed the field let the focus go on
+        rt::SetAppFocus(keep);
 }
 
 void MyXbpSLE::changeTest() {

@@ -88,8 +88,12 @@ ObjectRef Value::object() const {
 }
 
 Value Value::eval(const std::vector<Value>& args) const {
-    const Block* b = block();
-    return b ? (*b)(args) : Value{};
+    if (!block())
+        return Value{};
+    // The block is held for as long as it runs: it may clear the member or
+    // slot that holds it (a hook that destroys its own part does).
+    const auto running = std::get<std::shared_ptr<Block>>(v_);
+    return (*running)(args);
 }
 
 bool Value::empty() const {

@@ -92,6 +92,7 @@ public:
     }
 
     // Evaluates a block with the arguments; NIL for anything that is not a block.
+    // The block lives until it returns, even when it clears the value holding it.
     Value eval(const std::vector<Value>& args = {}) const;
 
     // The runtime's emptiness: NIL, "", blanks only, 0, false, an empty array

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,10 @@ struct XbpIWindow::Impl {
     bool invalidatedInPaint = false;  // invalidateRect during the paint callback
     int lockDepth = 0; // lockPS without unlockPS yet: the screen update waits for unlockPS
 };
+
+// The number of runtime dispatches of callbacks begun so far (any part, any
+// callback): tells whether anything was dispatched between two moments.
+std::uint64_t dispatchesBegun();
 
 // A length in window units as whole pixels (rounded half up).
 inline int px(double v) {

@@ -1,5 +1,6 @@
 #include "runtime/gui/XbpIWindow.h"
 
+#include "runtime/core/Errors.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
@@ -125,6 +126,9 @@ void XbpIWindow::destroy() {
     if (!created_ || destroying_)
         return;
     auto keep = std::dynamic_pointer_cast<XbpIWindow>(weak_from_this().lock());
+    // Only the part the program destroys hands the focus on: inside a
+    // parent's destroy the parent does.
+    const PartRef heir = keep && !ancestorDestroying() ? focusHeir(keep) : nullptr;
     destroying_ = true;
     auto kids = children_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
@@ -148,6 +152,20 @@ void XbpIWindow::destroy() {
     leaveParentList();
     children_.clear();
     destroying_ = false;
+    if (heir)
+        passFocusTo(heir);
+}
+
+bool XbpIWindow::ancestorDestroying() const {
+    for (auto p = parent_.lock(); p; p = p->parent_.lock())
+        if (p->destroying_)
+            return true;
+    return false;
+}
+
+void XbpIWindow::refuseNotCreated(const std::string& operation) const {
+    raiseError(
+        RuntimeError(EG_ARG, className() + " not created, or destroyed", 0, Upper(operation)));
 }
 
 void XbpIWindow::leaveParentList() {

@@ -73,10 +73,16 @@ public:
                         std::optional<bool> visible = std::nullopt);
     // Destroys the children first (last created first), drops the focus
     // silently when it lies in this part, leaves the parent, status 0.
-    // A second call does nothing.
+    // A second call does nothing. When the focus lay in this part, it moves
+    // on once the part is gone (focusHeir(), Focus.h).
     virtual void destroy();
     int status() const { return created_ ? 1 : 0; } // 0 not created, 1 created
     bool isCreated() const { return created_; }
+    // Refuses an operation that needs the part created (never created, or
+    // destroyed): a runtime error for the current error block. Returns only
+    // when an error block lets the program go on; the operation then does
+    // nothing.
+    void refuseNotCreated(const std::string& operation) const;
 
     // ---- family -------------------------------------------------------------
     PartRef parent() const; // the runtime's setParent() query
@@ -257,6 +263,7 @@ public:
 
 private:
     bool setEnabledState(bool enabled); // enable() and disable()
+    bool ancestorDestroying() const;    // a parent's destroy is destroying this part
     void leaveParentList();             // drops this part from its parent's childList()
     void evalSlot(Cb cb, const Value& mp1, const Value& mp2); // the slot's block, if any
     void resizeSurface();  // the retained surface to the current size

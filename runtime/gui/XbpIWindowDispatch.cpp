@@ -3,6 +3,7 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/PartImpl.h"
 
+#include <cstdint>
 #include <vector>
 
 // Slots, the runtime's dispatch of callbacks and the base callbacks.
@@ -18,11 +19,13 @@ struct DispatchRecord {
     bool slotDone;
 };
 thread_local std::vector<DispatchRecord*> dispatchStack;
+thread_local std::uint64_t dispatchCount = 0;
 
 struct DispatchGuard {
     DispatchRecord rec;
     explicit DispatchGuard(const XbpIWindow* p, Cb cb) : rec{p, cb, false} {
         dispatchStack.push_back(&rec);
+        ++dispatchCount;
     }
     ~DispatchGuard() { dispatchStack.pop_back(); }
     DispatchGuard(const DispatchGuard&) = delete;
@@ -30,6 +33,10 @@ struct DispatchGuard {
 };
 
 } // namespace
+
+std::uint64_t dispatchesBegun() {
+    return dispatchCount;
+}
 
 void XbpIWindow::setSlot(Cb cb, Value block) {
     slots_[static_cast<size_t>(cb)] = std::move(block);
@@ -89,12 +96,8 @@ void XbpIWindow::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
 // ---- callbacks: default processing, then the slot ------------------------------
 
 void XbpIWindow::keyboard(int nKey) {
-    if (nKey == KEY_TAB || nKey == KEY_SHIFT_TAB) {
-        if (created_) {
-            if (auto to = nextTabStop(self(), nKey == KEY_SHIFT_TAB))
-                SetAppFocus(to);
-        }
-    }
+    if ((nKey == KEY_TAB || nKey == KEY_SHIFT_TAB) && created_)
+        moveFocusTabFrom(self(), nKey == KEY_SHIFT_TAB);
     runSlot(Cb::Keyboard, nKey);
 }
 

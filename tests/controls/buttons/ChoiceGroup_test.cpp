@@ -5,6 +5,7 @@
 
 #include "controls/buttons/XbpCheckGroup.h"
 #include "controls/buttons/XbpRadioGroup.h"
+#include "runtime/gui/XbpSLE.h"
 #include "tests/controls/buttons/ChoiceGroupForm.h"
 
 namespace {
@@ -37,6 +38,33 @@ TYPED_TEST(ChoiceGroupTest, NeighboursAreSearchedAgainAfterAChoice) {
         this->type(Qt::Key_Tab);
         EXPECT_EQ(rt::SetAppFocus(), d) << static_cast<int>(way);
         d->destroy();
+        this->destroyForm();
+    }
+}
+
+TYPED_TEST(ChoiceGroupTest, TabPassesOverANeighbourDestroyedButStillHeld) {
+    // C was the next control when the focus came into the group; the
+    // application destroys it and keeps it. Tab leaves the group for the
+    // next control still there (round to A), whatever kind C was.
+    enum class Kind { Box, Field };
+    for (Kind kind : {Kind::Box, Kind::Field}) {
+        this->makeForm();
+        rt::PartRef next = this->c;
+        if (kind == Kind::Field) {
+            this->c->destroy();
+            auto field =
+                rt::make<rt::XbpSLE>(this->area, nullptr, rt::Point{10, 10}, rt::Size{80, 20});
+            field->tabStop = true;
+            field->create();
+            next = field;
+        }
+        this->click(this->item(2));
+        ASSERT_EQ(this->group->nextXbp(), next) << static_cast<int>(kind);
+        next->destroy();
+        this->type(Qt::Key_Tab);
+        EXPECT_EQ(rt::SetAppFocus(), this->a) << static_cast<int>(kind);
+        this->type(Qt::Key_Space);
+        EXPECT_EQ(this->a->editBuffer(), rt::Value(true)) << static_cast<int>(kind);
         this->destroyForm();
     }
 }

@@ -318,10 +318,11 @@ TEST_F(XbpCheckGroupTest, DestroyWithTheFocusOnAnItem) {
     makeForm();
     rt::SetAppFocus(item(2));
     group->destroy();
-    EXPECT_EQ(rt::SetAppFocus(), nullptr);
+    EXPECT_EQ(rt::SetAppFocus(), c); // the next tab stop of the form
     EXPECT_TRUE(group->checkBoxs().empty());
     type(Qt::Key_Space);
-    EXPECT_EQ(rt::SetAppFocus(), nullptr);
+    EXPECT_EQ(rt::SetAppFocus(), c);
+    EXPECT_EQ(c->editBuffer(), rt::Value(true));
 }
 
 } // namespace

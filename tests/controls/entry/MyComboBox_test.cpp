@@ -311,6 +311,24 @@ TEST_F(MyComboBoxTest, ARefusedExitDropsThePendingEvents) {
     SetAppEvent(KEY_F2, Value());
 }
 
+TEST_F(MyComboBoxTest, ABoxItsOwnRefusingValidateDestroysLetsTheFocusGo) {
+    auto a = combo(3, 10, false);
+    a->validate = Value(Block([weak = std::weak_ptr<MyComboBox>(a)](const std::vector<Value>&) {
+        weak.lock()->destroy();
+        return Value(false);
+    }));
+    a->create();
+    auto b = plainNeighbour(10);
+    b->addItem("Uno");
+    b->addItem("Due");
+    start(a);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(a->status(), 0);
+    EXPECT_EQ(SetAppFocus(), b);
+    key(Qt::Key_Down); // the list that has the focus now takes the key
+    EXPECT_FALSE(b->editBuffer().array().empty());
+}
+
 TEST_F(MyComboBoxTest, DisabledComboLetsTabThroughAndIgnoresTheRest) {
     auto a = combo(3, 10);
     auto b = combo(3, 120);

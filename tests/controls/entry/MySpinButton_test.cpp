@@ -162,6 +162,18 @@ TEST_F(MySpinButtonTest, RefusedExitKeepsTheFocusAndRunsTheExitHooksEachTime) {
     EXPECT_EQ(kills, 3);
 }
 
+TEST_F(MySpinButtonTest, AButtonItsOwnRefusingValidateDestroysLetsTheFocusGo) {
+    spins[0]->validate = Value(Block([this](const std::vector<Value>&) {
+        spins[0]->destroy();
+        return Value(false);
+    }));
+    key(Qt::Key_Return);
+    EXPECT_EQ(spins[0]->status(), 0);
+    EXPECT_EQ(SetAppFocus(), spins[1]);
+    key(Qt::Key_Left); // counts up the button that has the focus now
+    EXPECT_EQ(spins[1]->getData(), 6);
+}
+
 TEST_F(MySpinButtonTest, ColoursFollowTheFocusAndTheEnabledState) {
     const PresParams own = spins[1]->presParam();
     EXPECT_EQ(spins[0]->presParam(), presParamFocus());

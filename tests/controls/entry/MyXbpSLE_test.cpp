@@ -1,4 +1,5 @@
 #include "controls/entry/MyXbpSLE.h"
+#include "controls/entry/TimeSLE.h"
 
 #include "controls/base/PresParamSets.h"
 
@@ -523,6 +524,144 @@ TEST_F(SleTest, ControlLettersThatShareCodesWithEditingKeys) {
     EXPECT_TRUE(b->swReturnKB());
     key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(rt::SetAppFocus(), a);
+}
+
+// Typed on the form: the runtime hands the keys to whichever part has the
+// focus when they are dispatched.
+void typeOnForm(rt::XbpDialog& form, const QString& text) {
+    for (QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, form.widget(), Qt::Key_unknown, QString(ch),
+                            Qt::NoModifier);
+        rt::processAppEvents();
+    }
+}
+
+TEST_F(SleTest, HooksThatDestroyTheirOwnFieldRunToTheirEnd) {
+    // Each hook of b destroys b, then goes on with what it captured (the
+    // destroy clears the member holding the running hook). The focus goes on
+    // to c, where the next keys land.
+    struct Case {
+        const char* name;
+        rt::Value MyXbpSLE::*hook; // nullptr: an F5 block
+        bool focusOnB;             // else the focus starts on a
+        std::function<void()> input;
+    };
+    const auto tab = [] { key(Qt::Key_Tab); };
+    const Case cases[] = {
+        {"preBlock", &MyXbpSLE::preBlock, false, tab},
+        {"postSetFocus", &MyXbpSLE::postSetFocus, false, tab},
+        {"killBlock", &MyXbpSLE::killBlock, true, tab},
+        {"postKillFocus", &MyXbpSLE::postKillFocus, true, tab},
+        {"onChangeBlock", &MyXbpSLE::onChangeBlock, true, [] { type("x"); }},
+        {"F5 block", nullptr, true, [] { key(Qt::Key_F5); }},
+    };
+    for (const Case& k : cases) {
+        auto victim = field(170);
+        auto next = field(160);
+        a->tabStop = b->tabStop = c->tabStop = false;
+        Log ran;
+        // Made afresh for the field alone: nothing else holds the block.
+        const auto hook = [&victim, &ran, &k] {
+            return rt::Value(
+                rt::Block([&victim, &ran, name = std::string(k.name) + " ran to its end"](
+                              const std::vector<rt::Value>&) {
+                    victim->destroy();
+                    ran.push_back(name);
+                    return rt::Value(true);
+                }));
+        };
+        if (k.hook)
+            (*victim).*k.hook = hook();
+        else
+            rt::SetAppEvent(rt::KEY_F5, hook());
+        rt::SetAppFocus(k.focusOnB ? victim : a);
+        k.input();
+        EXPECT_EQ(ran, (Log{std::string(k.name) + " ran to its end"}));
+        EXPECT_EQ(victim->status(), 0) << k.name;
+        EXPECT_EQ(rt::SetAppFocus(), next) << k.name;
+        typeOnForm(*dialog, "zz");
+        EXPECT_EQ(next->editBuffer().text(), "zz") << k.name;
+        rt::SetAppEvent(rt::KEY_F5, rt::Value());
+        next->destroy();
+    }
+}
+
+TEST_F(SleTest, DestroyingTheFocusedFieldPassesTheFocusOn) {
+    rt::SetAppFocus(b);
+    b->destroy();
+    EXPECT_EQ(rt::SetAppFocus(), c);
+    typeOnForm(*dialog, "ok");
+    EXPECT_EQ(c->editBuffer().text(), "ok");
+}
+
+TEST_F(SleTest, AFieldItsOwnRefusingValidateDestroysLetsTheFocusGo) {
+    b->validate = rt::Block([this](const std::vector<rt::Value>&) {
+        b->destroy();
+        return rt::Value(false);
+    });
+    b->refresh_SaveValidate();
+    rt::SetAppFocus(b);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(b->status(), 0);
+    EXPECT_EQ(rt::SetAppFocus(), c);
+    typeOnForm(*dialog, "ok");
+    EXPECT_EQ(c->editBuffer().text(), "ok");
+}
+
+TEST_F(SleTest, ATabRoundThatEveryFieldRefusesEndsWhereItBegan) {
+    // Two fields whose pre-block says no, as plain fields (marking the text
+    // at entry or not) and as time fields; a, b and c have no tab stop.
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<MyXbpSLE>(double)> make;
+        bool tabTypedInC; // else the program gives the first field the focus
+    };
+    const auto plain = [this](bool selectBuffer) {
+        return [this, selectBuffer](double y) {
+            auto f = field(y);
+            f->selectBuffer = selectBuffer;
+            return f;
+        };
+    };
+    const auto time = [this](double y) {
+        auto f = rt::make<TimeSLE>(area(), nullptr, rt::Point{100, y}, rt::Size{80, 22});
+        f->tabStop = true;
+        f->create();
+        return std::shared_ptr<MyXbpSLE>(f);
+    };
+    std::vector<Case> cases;
+    for (bool typed : {false, true}) {
+        cases.push_back({"plain", plain(false), typed});
+        cases.push_back({"plain, selectBuffer", plain(true), typed});
+        cases.push_back({"time field", time, typed});
+    }
+    for (const Case& k : cases) {
+        const std::string name = std::string(k.name) + (k.tabTypedInC ? ", Tab in c" : "");
+        a->tabStop = b->tabStop = c->tabStop = false;
+        auto first = k.make(60);
+        auto second = k.make(30);
+        int entries = 0;
+        const rt::Value no = rt::Block([&entries](const std::vector<rt::Value>&) {
+            ++entries;
+            return rt::Value(false);
+        });
+        first->preBlock = second->preBlock = no;
+        rt::PartRef expected = first;
+        if (k.tabTypedInC) {
+            rt::SetAppFocus(c);
+            key(Qt::Key_Tab);
+            expected = c;
+        } else {
+            rt::SetAppFocus(first);
+            rt::processAppEvents();
+        }
+        EXPECT_EQ(rt::SetAppFocus(), expected) << name;
+        EXPECT_LE(entries, 4) << name;
+        EXPECT_EQ(rt::pendingAppEvents(), 0u) << name;
+        rt::SetAppFocus(nullptr); // else the next field would get it, and refuse it
+        first->destroy();
+        second->destroy();
+    }
 }
 
 } // namespace

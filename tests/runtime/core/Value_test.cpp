@@ -110,6 +110,18 @@ TEST(Value, ArraysAreSharedAndBlocksEvaluate) {
     EXPECT_EQ(add.eval({Value(2), Value(3)}), Value(5));
 }
 
+TEST(Value, ABlockThatClearsItsHolderRunsToItsEnd) {
+    // A hook that destroys its own part clears the member holding the hook
+    // while the hook runs; what the block captured must outlive the call.
+    Value hook;
+    hook = rt::Block([&hook, tag = std::string(40, 'k')](const std::vector<Value>&) {
+        hook = Value();
+        return Value(tag);
+    });
+    EXPECT_EQ(hook.eval(), Value(std::string(40, 'k')));
+    EXPECT_TRUE(hook.isNil());
+}
+
 TEST(Value, EmptyOfType) {
     EXPECT_EQ(rt::emptyOfType(Value("abc")), Value(""));
     EXPECT_EQ(rt::emptyOfType(Value(7)), Value(0));

@@ -1,11 +1,14 @@
 // The focus protocol and Tab traversal.
 
+#include "runtime/core/Errors.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
 #include "tests/support/Application.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,10 +23,29 @@ public:
     Log* log = nullptr;
     std::string tag;
     bool refuse = false; // takes the focus back when losing it
+    // Sends Tab on when it gets the focus, as a field whose pre-block says
+    // no; with drainOnEntry it runs the waiting events before returning.
+    bool refuseEntry = false;
+    bool drainOnEntry = false;
+    int entries = 0;
     std::function<void()> onKill;
     void setInputFocus() override {
         log->push_back("set " + tag + " owner=" + ownerTag());
+        ++entries;
+        if (refuseEntry)
+            PostAppEvent(EVENT_KEYBOARD, KEY_TAB);
         XbpStatic::setInputFocus();
+        if (drainOnEntry)
+            drainQueue();
+    }
+    // Runs the waiting events as an entry hook does: no Qt input meanwhile.
+    static void drainQueue() {
+        Value mp1, mp2;
+        PartRef target;
+        while (NextAppEvent() != 0) {
+            const int n = AppEvent(mp1, mp2, target, -1);
+            dispatchAppEvent(n, mp1, mp2, target, target != nullptr);
+        }
     }
     void killInputFocus() override {
         log->push_back("kill " + tag + " owner=" + ownerTag());
@@ -63,6 +85,13 @@ protected:
         dlg->destroy();
         clearAppEvents();
         SetAppEvent(KEY_F1, Value());
+    }
+    // A new form for the next case of a table.
+    void freshForm() {
+        TearDown();
+        fields.clear();
+        log.clear();
+        SetUp();
     }
     std::shared_ptr<XbpDialog> dlg;
     std::vector<std::shared_ptr<Field>> fields;
@@ -155,6 +184,138 @@ TEST_F(FocusTest, UntargetedKeyRunsItsAppEventBlock) {
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(SetAppEvent(KEY_F1, Value()).isBlock()); // answers the old block
     EXPECT_TRUE(SetAppEvent(KEY_F1).isNil());
+}
+
+TEST_F(FocusTest, APartNotCreatedIsRefusedAndTheFocusStays) {
+    auto destroyed = fields[2];
+    destroyed->destroy();
+    auto neverCreated = make<Field>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{10, 10});
+    neverCreated->log = &log;
+    for (const auto& part : {destroyed, neverCreated}) {
+        SetAppFocus(fields[0]);
+        log.clear();
+        std::vector<RuntimeError> errors;
+        ErrorBlockGuard handler([&errors](const RuntimeError& e) {
+            errors.push_back(e);
+            return Value();
+        });
+        EXPECT_EQ(SetAppFocus(part), fields[0]);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].operation, "SETAPPFOCUS");
+        EXPECT_EQ(SetAppFocus(), fields[0]);
+        EXPECT_TRUE(log.empty()) << log.front(); // nobody was told anything
+    }
+    // Without an error block the error leaves the call.
+    EXPECT_THROW(SetAppFocus(destroyed), RuntimeError);
+    EXPECT_EQ(SetAppFocus(), fields[0]);
+}
+
+// Typed on the dialog: the focus owner gets it.
+void typeX(XbpDialog& dlg) {
+    QTest::keyClick(dlg.widget(), Qt::Key_X);
+    processAppEvents();
+}
+
+TEST_F(FocusTest, WhenTheFocusOwnerIsDestroyedTheNextTabStopOfItsFormTakesIt) {
+    struct Case {
+        const char* name;
+        std::size_t focused;
+        std::vector<std::size_t> noTabStop;
+        std::string heir; // "form": the drawing area
+    } cases[] = {
+        {"the next one", 1, {}, "c"},
+        {"the last one: round to the first", 3, {}, "a"},
+        {"passing over parts without a tab stop", 1, {2}, "d"},
+        {"no tab stop left: the form", 1, {0, 2, 3}, "form"},
+    };
+    for (const Case& c : cases) {
+        freshForm();
+        for (std::size_t i : c.noTabStop)
+            fields[i]->tabStop = false;
+        SetAppFocus(fields[c.focused]);
+        log.clear();
+        fields[c.focused]->destroy();
+        const PartRef owner = SetAppFocus();
+        if (c.heir == "form") {
+            EXPECT_EQ(owner, dlg->drawingArea()) << c.name;
+        } else {
+            auto f = std::dynamic_pointer_cast<Field>(owner);
+            ASSERT_TRUE(f) << c.name;
+            EXPECT_EQ(f->tag, c.heir) << c.name;
+            EXPECT_EQ(log, (Log{"set " + c.heir + " owner=" + c.heir})) << c.name;
+            typeX(*dlg);
+            EXPECT_EQ(log.back(), "key " + c.heir + " " + std::to_string('x')) << c.name;
+        }
+    }
+}
+
+TEST_F(FocusTest, APartHoldingTheFocusDestroyedPassesItToItsOwnNextTabStop) {
+    auto box = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{50, 50});
+    box->tabStop = true;
+    box->create();
+    auto inner = make<Field>(box, nullptr, Point{0, 0}, Size{10, 10});
+    inner->log = &log;
+    inner->tag = "inner";
+    inner->tabStop = true;
+    inner->create();
+    fields[1]->tabStop = false;
+    SetAppFocus(inner);
+    // Being destroyed with its box, the inner part hands nothing on.
+    box->destroy();
+    EXPECT_EQ(SetAppFocus(), fields[0]); // after the box: round to the first
+}
+
+TEST_F(FocusTest, ATabRoundThatNobodyTakesEndsWhereItBegan) {
+    // a and b send Tab on at every entry; c has no tab stop (d none either).
+    struct Case {
+        const char* name;
+        bool drainOnEntry; // the refusal runs the queue at once (nested)
+        bool typedInC;     // the round starts with a Tab typed in c
+        const char* endsAt;
+    } cases[] = {
+        {"queued, started by the program", false, false, "a"},
+        {"nested, started by the program", true, false, "a"},
+        {"queued, Tab typed in c", false, true, "c"},
+        {"nested, Tab typed in c", true, true, "c"},
+    };
+    for (const Case& c : cases) {
+        freshForm();
+        for (std::size_t i : {0, 1}) {
+            fields[i]->refuseEntry = true;
+            fields[i]->drainOnEntry = c.drainOnEntry;
+        }
+        fields[2]->tabStop = false;
+        fields[3]->tabStop = false;
+        if (c.typedInC) {
+            SetAppFocus(fields[2]);
+            QTest::keyClick(dlg->widget(), Qt::Key_Tab);
+        } else {
+            SetAppFocus(fields[0]);
+        }
+        processAppEvents();
+        auto owner = std::dynamic_pointer_cast<Field>(SetAppFocus());
+        ASSERT_TRUE(owner) << c.name;
+        EXPECT_EQ(owner->tag, c.endsAt) << c.name;
+        EXPECT_EQ(pendingAppEvents(), 0u) << c.name;
+        EXPECT_LE(fields[0]->entries, 2) << c.name;
+        EXPECT_LE(fields[1]->entries, 2) << c.name;
+    }
+}
+
+TEST_F(FocusTest, ATabRoundStopsAtThePartThatKeepsTheFocus) {
+    fields[0]->refuseEntry = true;
+    fields[1]->refuseEntry = true;
+    fields[3]->tabStop = false;
+    SetAppFocus(fields[0]);
+    processAppEvents();
+    EXPECT_EQ(SetAppFocus(), fields[2]); // a -> b -> c, which keeps it
+    // A later Tab from c starts afresh: a and b pass it on to c again.
+    log.clear();
+    QTest::keyClick(dlg->widget(), Qt::Key_Tab);
+    processAppEvents();
+    EXPECT_EQ(SetAppFocus(), fields[2]);
+    EXPECT_EQ(fields[0]->entries, 2);
+    EXPECT_EQ(fields[1]->entries, 2);
 }
 
 TEST_F(FocusTest, ClearingTheFocusKillsTheOwner) {

@@ -101,7 +101,7 @@ TEST_F(PartTest, ChildListNamesAndDestroyOrder) {
     EXPECT_EQ((std::vector<std::string>{"b1", "b"}), log);
     EXPECT_EQ(b->status(), 0);
     EXPECT_EQ(b1->status(), 0);
-    EXPECT_EQ(SetAppFocus(), nullptr); // focus dropped with the destroyed part
+    EXPECT_EQ(SetAppFocus(), area); // no tab stop left: the focus goes to the form
     EXPECT_EQ(area->childList().size(), 2u);
     b->destroy(); // idempotent
     EXPECT_EQ(log.size(), 2u);
