@@ -74,9 +74,9 @@ int InputFilter::keyCode(int k, int mods, const QString& text) {
     if (alt && k >= Qt::Key_A && k <= Qt::Key_Z)
         return KEY_ALT + k;
     if (!text.isEmpty()) {
-        const uint cp = text.toUcs4().value(0);
-        if (cp >= 32 && cp != 127)
-            return static_cast<int>(cp);
+        const int code = charKey(text.toUcs4().value(0));
+        if (keyChar(code))
+            return code;
     }
     return 0;
 }

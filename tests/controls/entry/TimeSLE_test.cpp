@@ -115,6 +115,16 @@ TEST_F(TimeSleTest, KeysTypedBehindTabGoToTheNextField) {
     EXPECT_EQ(next->editBuffer().text(), "9");
 }
 
+// A character above U+FFFF is dropped like any other that is no digit.
+TEST_F(TimeSleTest, CharactersAboveUFFFFAreDropped) {
+    time->setData(rt::Value("12:34"));
+    rt::SetAppFocus(time);
+    time->setMarked({1, 1});
+    type(QString::fromUcs4(U"\U0001F600\U00020009", 2));
+    EXPECT_EQ(time->editBuffer().text(), "12:34");
+    EXPECT_EQ(rt::SetAppFocus(), time);
+}
+
 TEST_F(TimeSleTest, DisabledFieldKeepsItsText) {
     time->setData(rt::Value("12:34"));
     time->disable();
