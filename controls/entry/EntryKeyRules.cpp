@@ -87,7 +87,7 @@ int numberFilter(int key, std::string_view buffer, int markStart) {
     }
     if (key >= FIRST_PRINTABLE && key <= LAST_LATIN1 && !(key >= FIRST_DIGIT && key <= LAST_DIGIT))
         return 0;
-    if (key >= FIRST_CHAR_ABOVE_LATIN1 && key < KEY_VIRTUAL)
+    if (keyChar(key) >= FIRST_CHAR_ABOVE_LATIN1)
         return 0;
     return key;
 }

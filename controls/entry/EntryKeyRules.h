@@ -6,8 +6,9 @@
 // Key codes are the runtime's: a character is its code point (32..255 are the
 // Latin-1 characters the filters were written for); special keys are
 // KEY_VIRTUAL plus the virtual-key code, with the modifier offsets added.
-// Characters above 255 (256..65535) are characters too: the number filter
-// drops them, the upper-casing leaves them as they are.
+// Characters above 255 (256..65535, and those above U+FFFF, whose codes are
+// KEY_TEXT plus the code point) are characters too: the number filter drops
+// them, the upper-casing leaves them as they are.
 
 #include <string_view>
 

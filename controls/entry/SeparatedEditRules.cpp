@@ -84,7 +84,7 @@ int handle(TypedFieldTarget& field, int key, const SeparatedLayout& layout) {
         return key;
     }
     if ((key >= rt::KEY_SPACE && key < firstDigitKey) ||
-        (key > lastDigitKey && key < firstDroppedCode))
+        (key > lastDigitKey && key < firstDroppedCode) || key >= rt::KEY_TEXT)
         return 0;
     return key;
 }

@@ -15,9 +15,6 @@ constexpr int KEY_CTRL_V = 22;
 constexpr int KEY_CTRL_X = 24;
 constexpr int KEY_CTRL_Z = 26;
 constexpr int KEY_DELETE_CHAR = 127;
-constexpr int FIRST_PRINTABLE = 32;
-constexpr char32_t SURROGATE_FIRST = 0xD800;
-constexpr char32_t SURROGATE_LAST = 0xDFFF;
 
 // Positions below are 1-based; ch(t, p) is the character at p (right of a
 // caret at p).
@@ -193,12 +190,12 @@ EditKeyResult applyEditKey(EditModel& m, int key, const EditKeyOptions& o,
                            EditClipboard& clipboard) {
     if (key == 0)
         return EditKeyResult::Done;
-    if (key >= FIRST_PRINTABLE && key < KEY_VIRTUAL && key != KEY_DELETE_CHAR) {
-        const auto c = static_cast<char32_t>(key);
-        if (c < SURROGATE_FIRST || c > SURROGATE_LAST)
-            m.type(std::u32string(1, c));
+    if (const char32_t c = keyChar(key)) {
+        m.type(std::u32string(1, c));
         return EditKeyResult::Done;
     }
+    if (key >= KEY_SPACE && key < KEY_VIRTUAL && key != KEY_DELETE_CHAR)
+        return EditKeyResult::Done; // a lone surrogate half types nothing
     switch (key) {
     case KEY_BACKSPACE:
         m.deleteBack(m.mark().empty()

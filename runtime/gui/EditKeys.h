@@ -2,7 +2,8 @@
 // The native key handling of the edit parts, applied to an EditModel, and the
 // clipboard commands. Key codes are the runtime's (EventCodes.h).
 //
-// Characters (codes 32..65535 but 127) are typed at the caret, replacing the
+// Characters (codes 32..65535 but 127, and the codes of characters above
+// U+FFFF, see keyChar in EventCodes.h) are typed at the caret, replacing the
 // mark. Ctrl+letter arrives as the codes 1..26: Ctrl+H (8), Ctrl+I (9) and
 // Ctrl+M (13) are therefore Backspace, Tab and Enter. Keys handled:
 //   Left/Right (Ctrl: by word), Home/End (line; Ctrl: text), with Shift they

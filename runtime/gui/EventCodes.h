@@ -42,11 +42,15 @@ inline constexpr int EVENT_NATIVEINPUT = EVENT_BASE + 4000;
 inline constexpr int EVENT_USER = EVENT_BASE + 4096; // first free code for applications
 
 // Keys: a character by its code point; special keys KEY_VIRTUAL plus the
-// Windows virtual-key code; modifiers add their offsets.
+// Windows virtual-key code; modifiers add their offsets. Every special key
+// code lies below KEY_TEXT, so a character above U+FFFF, whose code point
+// would fall among them, is KEY_TEXT plus its code point: typed text never
+// reads as a special key.
 inline constexpr int KEY_VIRTUAL = 65536;
 inline constexpr int KEY_SHIFT = 131072;
 inline constexpr int KEY_ALT = 262144;
 inline constexpr int KEY_CTRL = 524288;
+inline constexpr int KEY_TEXT = 2097152;
 
 inline constexpr int KEY_BACKSPACE = 8;
 inline constexpr int KEY_TAB = 9;
@@ -77,6 +81,28 @@ inline constexpr int KEY_F9 = KEY_F1 + 8;
 inline constexpr int KEY_F10 = KEY_F1 + 9;
 inline constexpr int KEY_F11 = KEY_F1 + 10;
 inline constexpr int KEY_F12 = KEY_F1 + 11; // 65659
+
+// The key code of a typed character.
+constexpr int charKey(char32_t cp) {
+    return cp < static_cast<char32_t>(KEY_VIRTUAL) ? static_cast<int>(cp)
+                                                   : KEY_TEXT + static_cast<int>(cp);
+}
+
+// The character a key code types: 0 for special keys, control codes, 127 and
+// the UTF-16 surrogates, which are no characters.
+constexpr char32_t keyChar(int key) {
+    constexpr int kFirstPrintable = 32;
+    constexpr int kDeleteChar = 127;
+    constexpr int kSurrogateFirst = 0xD800;
+    constexpr int kSurrogateLast = 0xDFFF;
+    constexpr int kLastCodePoint = 0x10FFFF;
+    if (key >= KEY_TEXT + KEY_VIRTUAL && key <= KEY_TEXT + kLastCodePoint)
+        return static_cast<char32_t>(key - KEY_TEXT);
+    if (key < kFirstPrintable || key >= KEY_VIRTUAL || key == kDeleteChar ||
+        (key >= kSurrogateFirst && key <= kSurrogateLast))
+        return 0;
+    return static_cast<char32_t>(key);
+}
 
 // Frame states of a dialog.
 inline constexpr int FRAMESTATE_MINIMIZED = 1;

@@ -74,9 +74,9 @@ int InputFilter::keyCode(int k, int mods, const QString& text) {
     if (alt && k >= Qt::Key_A && k <= Qt::Key_Z)
         return KEY_ALT + k;
     if (!text.isEmpty()) {
-        const uint cp = text.toUcs4().value(0);
-        if (cp >= 32 && cp != 127)
-            return static_cast<int>(cp);
+        const int code = charKey(text.toUcs4().value(0));
+        if (keyChar(code))
+            return code;
     }
     return 0;
 }
@@ -110,15 +110,16 @@ NativeInputRef keep(const QEvent* e, QWidget* receiver, int nEvent, int keyCode 
     return in;
 }
 
-// A key: EVENT_KEYBOARD for the focus owner at typing time; a key without a
-// runtime code is native input for the focus owner's control.
+// A key: EVENT_KEYBOARD, or native input for the control when it has no
+// runtime code. Either goes to the part that has the focus when the runtime
+// dispatches it, so keys typed behind a Tab reach the next field.
 void queueKey(const QKeyEvent* ke, QWidget* receiver) {
     const int code = InputFilter::keyCode(ke->key(), static_cast<int>(ke->modifiers()), ke->text());
     if (code == 0) {
         postInput(EVENT_NATIVEINPUT, Value(), nullptr, true, keep(ke, receiver, EVENT_NATIVEINPUT));
         return;
     }
-    postInput(EVENT_KEYBOARD, code, SetAppFocus(), false, keep(ke, receiver, EVENT_KEYBOARD, code));
+    postInput(EVENT_KEYBOARD, code, nullptr, true, keep(ke, receiver, EVENT_KEYBOARD, code));
 }
 
 // Committed text becomes one key a code point; a pre-edit stays native input.

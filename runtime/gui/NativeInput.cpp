@@ -177,6 +177,10 @@ int qtKeyOfVirtual(int vk) {
 std::unique_ptr<QKeyEvent> keyEventFor(int code) {
     if (code <= 0)
         return nullptr;
+    if (const char32_t cp = keyChar(code); code >= KEY_TEXT && cp) {
+        const QString text = QString::fromUcs4(&cp, 1);
+        return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    }
     Qt::KeyboardModifiers mods;
     int c = code;
     if (c >= KEY_CTRL) {

@@ -2,6 +2,7 @@
 
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/LineEditMark.h"
 #include "runtime/gui/TextMetrics.h"
 
 #include <QLineEdit>
@@ -154,27 +155,11 @@ bool XbpComboBox::setSleText(const std::string& text) {
 }
 
 bool XbpComboBox::setSleMarked(const std::vector<int>& mark) {
-    if (!entry_ || mark.size() < 2)
-        return false;
-    const int top = static_cast<int>(entry_->text().size()) + 1;
-    const int anchor = std::clamp(mark[0], 1, top) - 1;
-    const int caret = std::clamp(mark[1], 1, top) - 1;
-    if (anchor == caret)
-        entry_->setCursorPosition(caret);
-    else
-        entry_->setSelection(anchor, caret - anchor);
-    return true;
+    return entry_ && setLineEditMark(*entry_, mark);
 }
 
 std::vector<int> XbpComboBox::querySleMarked() const {
-    if (!entry_)
-        return {0, 0};
-    const int caret = entry_->cursorPosition() + 1;
-    if (!entry_->hasSelectedText())
-        return {caret, caret};
-    const int start = entry_->selectionStart() + 1;
-    const int end = start + static_cast<int>(entry_->selectedText().size());
-    return caret == start ? std::vector<int>{end, start} : std::vector<int>{start, end};
+    return entry_ ? lineEditMark(*entry_) : std::vector<int>{0, 0};
 }
 
 void XbpComboBox::selectRow(int row, bool showInEntry) {

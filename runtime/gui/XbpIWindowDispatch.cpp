@@ -86,10 +86,12 @@ void XbpIWindow::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     }
     // A press gives a part that takes the focus on a click the focus once
     // lbDown (override, base and slot) has run, when the base was reached.
+    // The part's own enabled state decides, not an override's: a library
+    // field disabled by a flag of its own still takes the focus.
     auto keep = weak_from_this().lock();
     impl_->lbDownReached = false;
     dispatch(Cb::LbDown, mp1);
-    if (focusOnClick() && impl_->lbDownReached && created_ && isEnabled())
+    if (focusOnClick() && impl_->lbDownReached && created_ && XbpIWindow::isEnabled())
         SetAppFocus(self());
 }
 

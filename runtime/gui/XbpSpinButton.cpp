@@ -5,6 +5,7 @@
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
+#include "runtime/gui/LineEditMark.h"
 #include "runtime/gui/MonotonicClock.h"
 
 #include <QLineEdit>
@@ -150,28 +151,12 @@ std::string XbpSpinButton::editBuffer() const {
 
 bool XbpSpinButton::setMarked(const std::vector<int>& mark) {
     auto* e = edit();
-    if (!e || mark.size() < 2)
-        return false;
-    const int top = static_cast<int>(e->text().size()) + 1;
-    const int anchor = std::clamp(mark[0], 1, top) - 1;
-    const int caret = std::clamp(mark[1], 1, top) - 1;
-    if (anchor == caret)
-        e->setCursorPosition(caret);
-    else
-        e->setSelection(anchor, caret - anchor);
-    return true;
+    return e && setLineEditMark(*e, mark);
 }
 
 std::vector<int> XbpSpinButton::queryMarked() const {
     auto* e = edit();
-    if (!e)
-        return {0, 0};
-    const int caret = e->cursorPosition() + 1;
-    if (!e->hasSelectedText())
-        return {caret, caret};
-    const int start = e->selectionStart() + 1;
-    const int end = start + static_cast<int>(e->selectedText().size());
-    return caret == start ? std::vector<int>{end, start} : std::vector<int>{start, end};
+    return e ? lineEditMark(*e) : std::vector<int>{0, 0};
 }
 
 void XbpSpinButton::keyboard(int nKey) {

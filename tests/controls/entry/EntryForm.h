@@ -51,10 +51,12 @@ inline void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(keyTarget(), k, mods);
     rt::processAppEvents();
 }
-// Characters typed one by one (each a key press carrying its text).
+// Characters typed one by one (each a key press carrying its text, one code
+// point, as the keyboard gives a character above U+FFFF).
 inline void type(const QString& text) {
-    for (QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (const char32_t c : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
         rt::processAppEvents();
     }
 }

@@ -142,3 +142,41 @@ TEST_F(MleTest, OwnMenuSeparateFromTheEntryFields) {
 }
 
 } // namespace
+
+namespace {
+
+// A field or edit disabled by the library's own flag still takes the focus
+// on a click, in the disabled colours, so that its text can be marked and
+// copied; it stays unchanged, no hook runs, and Tab passes it by.
+TEST_F(MleTest, AClickGivesADisabledFieldTheFocusToMarkAndCopy) {
+    const std::vector<std::shared_ptr<rt::EditPart>> disabled = {before, mle};
+    for (const auto& f : disabled) {
+        SCOPED_TRACE(f->className());
+        f->setData(rt::Value("hello"));
+        f->disable();
+        rt::SetAppFocus(after);
+        before->postSetFocus = logBlock("before postSet");
+        mle->postSetFocus = logBlock("mle postSet");
+        QTest::mouseClick(f->control(), Qt::LeftButton, {}, QPoint(5, 5));
+        rt::processAppEvents();
+        EXPECT_EQ(rt::SetAppFocus(), f);
+        EXPECT_EQ(f->presParam(), presParamDisabled());
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        key(Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "hello");
+        type("x");
+        key(Qt::Key_Delete);
+        EXPECT_EQ(f->editBuffer().text(), "hello");
+        EXPECT_TRUE(log.empty());
+        rt::SetAppFocus(after);
+        key(Qt::Key_Tab);
+        EXPECT_NE(rt::SetAppFocus(), f);
+        f->enable();
+        before->postSetFocus = rt::Value();
+        mle->postSetFocus = rt::Value();
+        log.clear();
+    }
+}
+
+} // namespace

@@ -665,3 +665,42 @@ TEST_F(SleTest, ATabRoundThatEveryFieldRefusesEndsWhereItBegan) {
 }
 
 } // namespace
+
+namespace {
+
+// Characters above U+FFFF are text to the entry field too: the plain and the
+// upper-casing field take them, the number filter drops them like any other
+// character, and none acts as the key its code point equals (U+20009 is
+// Shift+Tab's, U+10028 Down's, U+10070 F1's).
+TEST_F(SleTest, CharactersAboveUFFFFAreTextToTheFilters) {
+    struct Case {
+        char32_t cp;
+        bool onlyNumber;
+        bool allUpperCase;
+        bool kept;
+    };
+    const Case cases[] = {
+        {0x1F600, false, false, true}, {0x20009, false, false, true}, {0x10028, false, false, true},
+        {0x10070, false, false, true}, {0x1F600, false, true, true},  {0x1F600, true, false, false},
+        {0x20009, true, false, false},
+    };
+    rt::SetAppEvent(rt::KEY_F1, logBlock(log, "F1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<int>(c.cp) << " number "
+                                        << c.onlyNumber << " upper " << c.allUpperCase);
+        b->onlyNumber = c.onlyNumber;
+        b->allUpperCase = c.allUpperCase;
+        b->setData(rt::Value("12"));
+        rt::SetAppFocus(b);
+        b->setMarked({3, 3});
+        const QString typed = QString::fromUcs4(&c.cp, 1);
+        type(typed);
+        EXPECT_EQ(b->editBuffer().text(), "12" + (c.kept ? typed.toStdString() : ""));
+        EXPECT_EQ(rt::SetAppFocus(), b);
+        EXPECT_FALSE(b->swReturnKB());
+    }
+    rt::SetAppEvent(rt::KEY_F1, rt::Value());
+    EXPECT_TRUE(log.empty());
+}
+
+} // namespace

@@ -82,9 +82,10 @@ TEST_F(NumberSleTest, ScaledValues) {
     EXPECT_DOUBLE_EQ(percent->getData().number(), 0.5);
 }
 
-// Keys typed ahead and dispatched after the focus moved on delete nothing:
-// neither Del nor a digit replacing the selection.
-TEST_F(NumberSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
+// Keys typed ahead behind a Tab go to the next field: in the one they were
+// typed into they delete nothing, neither Del nor a digit replacing the
+// selection.
+TEST_F(NumberSleTest, KeysTypedBehindTabGoToTheNextField) {
     amount->setData(rt::Value(12.5));
     rt::SetAppFocus(amount); // the input form, wholly marked
     QWidget* w = keyTarget();
@@ -97,6 +98,7 @@ TEST_F(NumberSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
     EXPECT_EQ(rt::SetAppFocus(), next);
     EXPECT_EQ(amount->editBuffer().text(), "       12,50");
     EXPECT_DOUBLE_EQ(amount->getData().number(), 12.5);
+    EXPECT_EQ(next->editBuffer().text(), "7,");
 }
 
 TEST_F(NumberSleTest, DisabledFieldKeepsItsText) {

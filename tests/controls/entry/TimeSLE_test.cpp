@@ -98,9 +98,9 @@ TEST_F(TimeSleTest, DisabledFieldIsNotCheckedAtFocusLoss) {
     EXPECT_EQ(time->editBuffer().text(), "7:5  ");
 }
 
-// Keys typed ahead and dispatched after the focus has moved on change
-// nothing in the field they were typed into.
-TEST_F(TimeSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
+// Keys typed ahead behind a Tab go to the next field and change nothing in
+// the field they were typed into.
+TEST_F(TimeSleTest, KeysTypedBehindTabGoToTheNextField) {
     time->setData(rt::Value("12:34"));
     rt::SetAppFocus(time);
     time->setMarked({1, 1});
@@ -112,7 +112,17 @@ TEST_F(TimeSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
     rt::processAppEvents();
     EXPECT_EQ(rt::SetAppFocus(), next);
     EXPECT_EQ(time->editBuffer().text(), "12:34");
-    EXPECT_EQ(next->editBuffer().text(), "");
+    EXPECT_EQ(next->editBuffer().text(), "9");
+}
+
+// A character above U+FFFF is dropped like any other that is no digit.
+TEST_F(TimeSleTest, CharactersAboveUFFFFAreDropped) {
+    time->setData(rt::Value("12:34"));
+    rt::SetAppFocus(time);
+    time->setMarked({1, 1});
+    type(QString::fromUcs4(U"\U0001F600\U00020009", 2));
+    EXPECT_EQ(time->editBuffer().text(), "12:34");
+    EXPECT_EQ(rt::SetAppFocus(), time);
 }
 
 TEST_F(TimeSleTest, DisabledFieldKeepsItsText) {

@@ -172,7 +172,7 @@ TEST_F(EventQueueTest, KeyCodesOfQtKeys) {
     }
 }
 
-TEST_F(EventQueueTest, TypedKeyGoesToTheFocusOwnerAtTypingTime) {
+TEST_F(EventQueueTest, TypedKeyGoesToTheFocusOwnerAtDispatchTime) {
     auto a = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{10, 10});
     auto b = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{20, 0}, Size{10, 10});
     a->create();
@@ -184,7 +184,7 @@ TEST_F(EventQueueTest, TypedKeyGoesToTheFocusOwnerAtTypingTime) {
     PartRef target;
     Value mp1, mp2;
     ASSERT_EQ(AppEvent(mp1, mp2, target, -1), EVENT_KEYBOARD);
-    EXPECT_EQ(target, a);
+    EXPECT_EQ(target, b);
 }
 
 TEST_F(EventQueueTest, MouseInputIsQueuedInBottomLeftCoordinates) {

@@ -156,14 +156,14 @@ TEST_F(NativePartTest, KeyTheControlIgnoresReachesTheDefaultHandlingOnce) {
 TEST_F(NativePartTest, TabIsTheRuntimesTraversal) {
     typeInto(a(), "x");
     QTest::keyClick(a()->edit(), Qt::Key_Tab);
-    typeInto(a(), "y"); // typed while a still had the focus: a's key
+    typeInto(a(), "y"); // typed behind the Tab, before Qt's focus moved on
     processAppEvents();
     EXPECT_EQ(SetAppFocus(), fields[1]);
     EXPECT_EQ(QApplication::focusWidget(), b()->edit());
-    EXPECT_EQ(a()->text(), "xy");
+    EXPECT_EQ(a()->text(), "x");
     typeInto(b(), "z");
     processAppEvents();
-    EXPECT_EQ(b()->text(), "z");
+    EXPECT_EQ(b()->text(), "yz");
 }
 
 TEST_F(NativePartTest, ClickOnAnUnfocusedControlRunsTheFocusProtocolFirst) {
