@@ -414,6 +414,11 @@ void SetFError(int code) {
     setError(code);
 }
 
+int FAdopt(int fd, const DriveSpec& drive) {
+    setError(0);
+    return FileTable::instance().open.add({fd, drive});
+}
+
 void FCloseAll() {
     for (int h : FileTable::instance().open.handles()) {
         if (auto f = FileTable::instance().open.take(h))

@@ -91,6 +91,12 @@ void SetFError(int code);
 // Closes every open handle (tests; the end of a job that was abandoned).
 void FCloseAll();
 
+struct DriveSpec;
+// Makes a runtime handle of `fd`, an ordinary file opened by the file layer
+// itself (FolderHandle) on `drive`, whose capacity its writes then count
+// against. The handle owns the descriptor.
+int FAdopt(int fd, const DriveSpec& drive);
+
 } // namespace rt
 
 #include "runtime/files/Directory.h"
