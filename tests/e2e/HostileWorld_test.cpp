@@ -8,7 +8,10 @@
 
 #include <map>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +64,15 @@ protected:
         for (const auto& e : fs::directory_iterator(folder))
             files[e.path().filename().string()] = e2e::readFile(e.path());
         EXPECT_EQ(files, sources);
+    }
+    // Backs the sources up onto vol1 and puts an earlier copy of each into
+    // c/OUT, the folder to restore into; answers that folder.
+    fs::path backupBesideEarlierCopies() {
+        EXPECT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+        const fs::path out = box.dir("c/OUT");
+        for (const auto& [name, bytes] : sources)
+            e2e::writeFile(out / name, "earlier " + name);
+        return out;
     }
     static std::string lastText(const Outcome& run) {
         return run.boxes.empty() ? "" : run.boxes.back().text;
@@ -193,6 +205,109 @@ TEST_F(HostileWorld, ATrailingBlankInTheBackupFolderNamesTheSameFolder) {
     const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
     EXPECT_EQ(run.exitCode, 0) << lastText(run);
     expectRestored(out);
+}
+
+TEST_F(HostileWorld, TheTargetFolderOfThatExactNameWinsOverItsCaseTwin) {
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    struct Case {
+        const char* argument;
+        const char* folder;
+        const char* twin;
+    };
+    for (const Case& k :
+         {Case{"C:\\h\\Out", "h/Out", "h/out"}, Case{"C:\\h\\Out2.", "h/Out2", "h/out2"}}) {
+        SCOPED_TRACE(k.argument);
+        const fs::path folder = box.dir("c/" + std::string(k.folder));
+        const fs::path twin = box.dir("c/" + std::string(k.twin));
+        const Outcome run = restore({"A:\\COPIE", k.argument}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 0) << lastText(run);
+        expectRestored(folder);
+        EXPECT_TRUE(fs::is_empty(twin)) << "restored into the case twin";
+    }
+}
+
+TEST_F(HostileWorld, AShortDataFileLeavesTheEarlierCopiesAsTheyWere) {
+    source("A.DBF", 1500);
+    source("B.DBF", 2500);
+    const fs::path out = backupBesideEarlierCopies();
+    const fs::path data = box.root() / "vol1/COPIE/FBACK001.REC";
+    fs::resize_file(data, fs::file_size(data) - 1);
+    const auto before = tree(out);
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_EQ(lastText(run),
+              "ATTENZIONE!\nErrore durante la lettura del file di dati A:\\COPIE\\FBACK001.REC.");
+    EXPECT_EQ(tree(out), before);
+}
+
+TEST_F(HostileWorld, ATargetFolderAnotherRunHoldsIsRefusedAtOnce) {
+    source("A.DBF", 1500);
+    const fs::path out = backupBesideEarlierCopies();
+    // The other run: the lock every run of the programs takes on its folder.
+    const int held = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto before = tree(out);
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    ASSERT_EQ(run.boxes.size(), 1u) << "asked for a volume all the same";
+    EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella c:\\out\\ è già in uso da un'altra copia o "
+                             "da un altro ripristino degli archivi.");
+    EXPECT_EQ(tree(out), before);
+}
+
+// The operator's files must be ordinary files: anything else ends the
+// program at once, before any file is touched, with the reason on standard
+// error.
+TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
+    source("A.DBF", 1500);
+    const fs::path out = backupBesideEarlierCopies();
+    const fs::path answers = box.root() / "ok.txt";
+    e2e::writeFile(answers, "ok\n");
+    const fs::path fifo = box.root() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = box.root() / "huge.txt";
+    e2e::writeFile(huge, std::string((1 << 20) + 1, '#'));
+    const fs::path transcript = box.root() / "boxes.jsonl";
+    struct Case {
+        fs::path script;
+        fs::path boxes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {fifo, transcript, "is not an ordinary file"},
+        {"/dev/zero", transcript, "is not an ordinary file"},
+        {box.root(), transcript, "is not an ordinary file"},
+        {huge, transcript, "is larger than 1048576 bytes"},
+        {answers, fifo, "VAULT_TRANSCRIPT=" + fifo.string() + " is not an ordinary file"},
+        {answers, "/dev/zero", "is not an ordinary file"},
+    };
+    const auto media = tree(box.root() / "vol1");
+    const auto before = tree(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.string() + " / " + c.boxes.string());
+        for (const char* program : {VAULTLOAD_BIN, VAULTSAVE_BIN}) {
+            testutil::ChildProcess child;
+            child.argv = {program, "A:\\COPIE", "C:\\OUT"};
+            if (std::string(program) == VAULTSAVE_BIN)
+                child.argv = {program, "C:\\DATI\\*.*", "A:\\COPIE"};
+            child.env = {{"VAULT_DRIVES", drives(volume("vol1"))},
+                         {"VAULT_OPERATOR", c.script.string()},
+                         {"VAULT_TRANSCRIPT", c.boxes.string()},
+                         {"VAULT_PAUSE_SCALE", "0"}};
+            child.workDir = box.root();
+            child.err = box.root() / "stderr.txt";
+            child.limit = e2e::kRunLimit;
+            EXPECT_EQ(child.run(), 2) << program;
+            EXPECT_NE(e2e::readFile(child.err).find(c.reason), std::string::npos)
+                << e2e::readFile(child.err);
+        }
+        EXPECT_FALSE(fs::exists(transcript));
+        EXPECT_EQ(tree(out), before);
+        EXPECT_EQ(tree(box.root() / "vol1"), media);
+    }
 }
 
 } // namespace
