@@ -71,12 +71,13 @@ TEST_F(HostileWorld, AFifoSwappedInForASourceFileIsAReadFailure) {
     source("A.DBF", 3000);
     source("B.DBF", 3000);
     // The same folder on another medium, B.DBF a FIFO there: swapped in while
-    // volume 2 is asked for, after B's first piece went onto volume 1.
+    // volume 2 is asked for (and inserted), after B's first piece went onto
+    // volume 1.
     const fs::path c2 = box.dir("c2");
     e2e::writeFile(c2 / "DATI/A.DBF", sources["A.DBF"]);
     ASSERT_EQ(::mkfifo((c2 / "DATI/B.DBF").c_str(), 0600), 0);
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 4096),
-                               {"yes", "yes then C=" + c2.string()});
+                               {"yes", "yes then C=" + c2.string() + ";" + volume("vol2", 4096)});
     EXPECT_EQ(run.exitCode, 2) << run.errors;
     EXPECT_EQ(lastText(run),
               "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\B.DBF.");
