@@ -58,6 +58,8 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
         ui.fatal(dataWriteError);
 
     auto totalRead = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByteRead").number());
+    // The data file's bytes whose writing to the device has not been started.
+    std::int64_t written = 0;
     std::int64_t unflushed = 0;
     copie::ChunkCopier copier(kCopyBlock);
     for (std::int64_t k = 0; k < count; ++k) {
@@ -90,7 +92,8 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
                 ui.displayProgress(static_cast<double>(totalRead));
                 unflushed += static_cast<std::int64_t>(chunk);
                 if (unflushed >= kWriteBackStep) {
-                    rt::FStartWriteBack(data.get());
+                    rt::FStartWriteBack(data.get(), written, unflushed);
+                    written += unflushed;
                     unflushed = 0;
                 }
             })) {

@@ -134,10 +134,10 @@ int openFlags(int mode) {
     }
 }
 
-// True when `name` is one component that an open folder may hold; false
+// True when `name` is one component (no "\\" or "/") that an open folder may hold; false
 // (with FError()) otherwise, or when the folder is not open.
 bool usableIn(const OpenFolder& folder, const std::string& name) {
-    if (folder && !name.empty() && name.find('/') == std::string::npos && name != "." &&
+    if (folder && !name.empty() && name.find_first_of("\\/") == std::string::npos && name != "." &&
         name != "..")
         return true;
     setError(folder ? winerr::InvalidName : winerr::InvalidHandle);
@@ -412,14 +412,15 @@ bool FCommit(int handle) {
     return true;
 }
 
-bool FStartWriteBack(int handle) {
+bool FStartWriteBack(int handle, std::int64_t offset, std::int64_t length) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
         setError(winerr::InvalidHandle);
         return false;
     }
     // Advice only: a file system that cannot start early writes at FCommit.
-    ::sync_file_range(f->fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(f->fd, static_cast<off64_t>(offset), static_cast<off64_t>(length),
+                      SYNC_FILE_RANGE_WRITE);
     setError(0);
     return true;
 }

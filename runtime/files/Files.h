@@ -86,9 +86,10 @@ bool FClose(int handle);
 // Flushes a handle's data to the device (fsync); false on failure.
 bool FCommit(int handle);
 
-// Starts writing a handle's data to the device without waiting for it, so
-// that a later FCommit finds less to do; false when the handle is not open.
-bool FStartWriteBack(int handle);
+// Starts writing `length` bytes of a handle's file from `offset` to the
+// device without waiting for them, so that a later FCommit finds less to do;
+// false when the handle is not open.
+bool FStartWriteBack(int handle, std::int64_t offset, std::int64_t length);
 
 // Flushes a folder's entries (a created or erased file) to the device; false
 // on failure.
