@@ -134,8 +134,8 @@ int openFlags(int mode) {
     }
 }
 
-// True when `name` is one component (no "\\" or "/") that an open folder may hold; false
-// (with FError()) otherwise, or when the folder is not open.
+// True when `name` is one component (no "\" or "/") that an open folder may
+// hold; false (with FError()) otherwise, or when the folder is not open.
 bool usableIn(const OpenFolder& folder, const std::string& name) {
     if (folder && !name.empty() && name.find_first_of("\\/") == std::string::npos && name != "." &&
         name != "..")
