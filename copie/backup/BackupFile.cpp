@@ -54,7 +54,7 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
     run.sourceFolder = sourceFolder;
     std::int64_t total = 0;
     for (const auto& file : listing) {
-        run.entries.push_back({file.name, file.size, file.size, 0, file.identity});
+        run.entries.push_back({file.name, file.size, file.size, 0, file.state});
         total += file.size;
     }
 

@@ -28,7 +28,7 @@ struct BackupEntry {
     std::int64_t size = 0;      // size when listed
     std::int64_t remaining = 0; // bytes not yet placed on a volume
     std::int64_t offset = 0;    // bytes already placed: where the next piece begins
-    rt::FileIdentity listed;    // the file as the listing saw it
+    rt::FileState listed;       // the file as the listing saw it
 };
 
 /// One piece planned for a volume.

@@ -27,7 +27,7 @@ constexpr std::int64_t kWriteBackStep = 8 << 20;
 // (device and inode), not modified since, not shorter. A file that only grew
 // keeps its listed length.
 bool unchangedSinceListed(int source, const BackupEntry& entry) {
-    const auto now = rt::FIdentity(source);
+    const auto now = rt::FState(source);
     return now && now->device == entry.listed.device && now->inode == entry.listed.inode &&
            now->modified == entry.listed.modified && now->size >= entry.listed.size;
 }

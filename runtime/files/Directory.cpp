@@ -133,7 +133,7 @@ FolderAndMask SplitFolderAndMask(std::string_view folderAndMask) {
     return {{}, folderAndMask};
 }
 
-FileIdentity identityOf(const struct stat& st) {
+FileState stateOf(const struct stat& st) {
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
             static_cast<std::int64_t>(st.st_size),
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
@@ -165,8 +165,7 @@ std::vector<DirEntry> listFolder(int fd, std::string_view mask) {
         if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
             continue;
         if (MatchesMask(name, mask))
-            out.push_back(
-                {std::string(name), static_cast<std::int64_t>(st.st_size), identityOf(st)});
+            out.push_back({std::string(name), static_cast<std::int64_t>(st.st_size), stateOf(st)});
         errno = 0;
     }
     err = errno;

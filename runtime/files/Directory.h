@@ -11,18 +11,18 @@ namespace rt {
 
 // What tells one state of a file from another: the file itself (device and
 // inode), its size and its modification time.
-struct FileIdentity {
+struct FileState {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modified = 0; // nanoseconds since the epoch
-    bool operator==(const FileIdentity&) const = default;
+    bool operator==(const FileState&) const = default;
 };
 
 struct DirEntry {
     std::string name; // the file's name as stored, without its folder
     std::int64_t size = 0;
-    FileIdentity identity; // of the file a link leads to, for a link
+    FileState state; // of the file a link leads to, for a link
 };
 
 // The folder part and the mask of a folder-and-mask text, split at the last

@@ -171,7 +171,7 @@ int FOpenIn(const OpenFolder& folder, std::string_view name, int mode) {
     return openIn(folder, name, openFlags(mode), false);
 }
 
-std::optional<FileIdentity> FIdentity(int handle) {
+std::optional<FileState> FState(int handle) {
     auto f = FileTable::instance().open.get(handle);
     struct stat st;
     if (!f || ::fstat(f->fd, &st) != 0) {
@@ -179,7 +179,7 @@ std::optional<FileIdentity> FIdentity(int handle) {
         return std::nullopt;
     }
     setError(0);
-    return identityOf(st);
+    return stateOf(st);
 }
 
 long FRead(int handle, void* buffer, std::size_t count) {

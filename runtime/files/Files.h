@@ -41,16 +41,16 @@ int FCreate(std::string_view winPath);
 int FOpen(std::string_view winPath, int mode = FO_READ);
 
 class OpenFolder;
-struct FileIdentity;
+struct FileState;
 
 // FCreate and FOpen of the file `name` (one component, no separator) in an
 // open folder, whatever its path names meanwhile.
 int FCreateIn(const OpenFolder& folder, std::string_view name);
 int FOpenIn(const OpenFolder& folder, std::string_view name, int mode = FO_READ);
 
-// The identity of the file open as `handle` now; nullopt (with FError()) on
+// The state of the file open as `handle` now; nullopt (with FError()) on
 // failure.
-std::optional<FileIdentity> FIdentity(int handle);
+std::optional<FileState> FState(int handle);
 
 // Reads up to `count` bytes; answers the number read (short at the end of the
 // file with FError() 0; a short count with FError() != 0 is a read failure).

@@ -70,7 +70,7 @@ private:
     std::string winPath_;
 };
 
-// The identity of a file from its status.
-FileIdentity identityOf(const struct stat& st);
+// The state of a file from its status.
+FileState stateOf(const struct stat& st);
 
 } // namespace rt

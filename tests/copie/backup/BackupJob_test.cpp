@@ -116,7 +116,7 @@ protected:
         run.destination = "A:\\COPIE\\";
         run.sourceFolder = "C:\\DATI\\";
         for (const auto& f : rt::Directory("C:\\DATI\\*.*"))
-            run.entries.push_back({f.name, f.size, f.size, 0, f.identity});
+            run.entries.push_back({f.name, f.size, f.size, 0, f.state});
         EXPECT_EQ(rt::OpenFolder::open("A:\\COPIE", run.folder), 0);
         return run;
     }
