@@ -320,4 +320,29 @@ TEST_F(HostileMedium, ASourceChangedWhileItIsBackedUpStopsTheJob) {
     }
 }
 
+// Source and volumes on one drive: the source folder of the medium inserted
+// for volume 2 holds the file as its application saved it meanwhile. Its
+// tail is not taken from there behind the head from volume 1.
+TEST_F(HostileMedium, ASourceOnTheSwappedMediumIsAnotherFile) {
+    // The sources take 8192 bytes of each medium; 4096 are left for the backup.
+    fresh(12288);
+    for (const char* vol : {"vol1", "vol2"})
+        for (const auto& [name, bytes] : sources)
+            writeFile(root / vol / "DATI" / name, bytes);
+    writeFile(root / "vol2/DATI/B.DBF", pattern(5000, 9));
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] { rt::DriveMap::instance().remap(medium("vol2", 12288)); })};
+    int code = 0;
+    {
+        testutil::SleeperScope sleeper([](double) {});
+        try {
+            BACKUP_FILE(ui, "A:\\COPIE\\", "A:\\DATI\\", "A:\\DATI\\*.*");
+        } catch (const rt::ProgramExit& e) {
+            code = e.code;
+        }
+    }
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(ui.lastBox(), attention(changedSourceMessage("A:\\DATI\\B.DBF"))) << ui.transcript();
+}
+
 } // namespace
