@@ -187,6 +187,14 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
                 good = false;
             }
         }
+        if (good &&
+            (driveInfo.capacity > kLargestCapacity || driveInfo.cluster > kLargestCluster)) {
+            reportEntry(entry,
+                        "capacity or cluster beyond what a medium can be (capacity at most " +
+                            std::to_string(kLargestCapacity) + ", cluster at most " +
+                            std::to_string(kLargestCluster) + ")");
+            good = false;
+        }
         if (!good) {
             ok = false;
             continue;

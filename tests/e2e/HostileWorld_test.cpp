@@ -83,12 +83,13 @@ TEST_F(HostileWorld, AFifoSwappedInForASourceFileIsAReadFailure) {
     source("A.DBF", 3000);
     source("B.DBF", 3000);
     // The same folder on another medium, B.DBF a FIFO there: swapped in while
-    // volume 2 is asked for, after B's first piece went onto volume 1.
+    // volume 2 is asked for (and inserted), after B's first piece went onto
+    // volume 1.
     const fs::path c2 = box.dir("c2");
     e2e::writeFile(c2 / "DATI/A.DBF", sources["A.DBF"]);
     ASSERT_EQ(::mkfifo((c2 / "DATI/B.DBF").c_str(), 0600), 0);
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 4096),
-                               {"yes", "yes then C=" + c2.string()});
+                               {"yes", "yes then C=" + c2.string() + ";" + volume("vol2", 4096)});
     EXPECT_EQ(run.exitCode, 2) << run.errors;
     EXPECT_EQ(lastText(run),
               "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\B.DBF.");
@@ -308,6 +309,92 @@ TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
         EXPECT_EQ(tree(out), before);
         EXPECT_EQ(tree(box.root() / "vol1"), media);
     }
+}
+
+// The source folder however it is spelled: "/" before the mask, "." and
+// "..", relative to the drive's current folder. The backup lists, records
+// and copies one folder, and the restore without a target puts the files
+// back there; the folder beside it (whose file has the same name) is never
+// read or written.
+TEST_F(HostileWorld, ASourceFolderSpelledAnyWayIsRecordedAsTheOneListed) {
+    const fs::path src = box.dir("c/h/src");
+    const fs::path decoy = box.dir("c/h");
+    for (const char* spec : {"C:\\h\\src/*.*", "C:/h/src/*.*", "C:\\h\\src\\..\\src\\*.*",
+                             "C:\\h\\.\\src\\*.*", "C:h\\src\\*.*"}) {
+        SCOPED_TRACE(spec);
+        fs::remove_all(box.root() / "vol1");
+        sources = {{"A.DBF", volume_files::pattern(2500, 5)}};
+        e2e::writeFile(src / "A.DBF", sources["A.DBF"]);
+        e2e::writeFile(decoy / "A.DBF", "the other folder's file");
+        const auto before = tree(c);
+        const Outcome saved = backup({spec, "A:\\COPIE"}, volume("vol1"));
+        ASSERT_EQ(saved.exitCode, 0) << lastText(saved);
+        EXPECT_EQ(tree(c), before);
+        EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"]);
+        EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FCTRL001.REC").substr(0, 9),
+                  "C:\\h\\src\\");
+
+        fs::remove(src / "A.DBF");
+        const Outcome restored = restore({"A:\\COPIE"}, volume("vol1"));
+        EXPECT_EQ(restored.exitCode, 0) << lastText(restored);
+        expectRestored(src);
+        EXPECT_EQ(e2e::readFile(decoy / "A.DBF"), "the other folder's file");
+    }
+}
+
+// The destination is the source folder however either is spelled: refused
+// before anything is erased.
+TEST_F(HostileWorld, ADestinationThatIsTheSourceFolderIsRefused) {
+    const fs::path src = box.dir("c/h/src");
+    e2e::writeFile(src / "A.DBF", "source");
+    e2e::writeFile(box.dir("c/h") / "B.DBF", "beside");
+    for (const auto& [spec, destination] :
+         std::vector<std::pair<std::string, std::string>>{{"C:\\h\\src/*.*", "C:\\h\\src"},
+                                                          {"C:\\h\\src\\..\\src\\*.*", "C:/h/src/"},
+                                                          {"C:h/src/*.*", "C:\\h\\.\\src"}}) {
+        SCOPED_TRACE(spec + " -> " + destination);
+        const auto before = tree(c);
+        const Outcome run = backup({spec, destination}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella di destinazione coincide con la "
+                                 "cartella degli archivi originali.");
+        EXPECT_EQ(tree(c), before);
+    }
+}
+
+// A destination reached through a link on the medium, or a folder another
+// run holds: refused with its message, and nothing is erased anywhere.
+TEST_F(HostileWorld, ALinkedOrBusyDestinationIsRefusedAndNothingErased) {
+    source("A.DBF", 1500);
+    const fs::path vol = box.dir("vol1");
+    e2e::writeFile(outside / "KEEP.DBF", "keep");
+    fs::create_directory_symlink(outside, vol / "COPIE");
+    fs::create_directories(vol / "BUSY");
+    e2e::writeFile(vol / "BUSY/FCTRL001.REC", "yesterday");
+    const int held = ::open((vol / "BUSY").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const struct {
+        const char* destination;
+        const char* message;
+    } cases[] = {
+        {"A:\\COPIE", "Errore nella creazione della cartella di destinazione."},
+        {"A:\\COPIE\\SUB", "Errore nella creazione della cartella di destinazione."},
+        {"A:\\BUSY", "La cartella di destinazione è in uso da parte di un'altra copia o di un "
+                     "ripristino degli archivi."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.destination);
+        const auto before = tree(box.root() / "vol1");
+        const auto sourcesBefore = tree(c);
+        const auto outsideBefore = tree(outside);
+        const Outcome run = backup({"C:\\DATI\\*.*", k.destination}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_EQ(lastText(run), std::string("ATTENZIONE!\n") + k.message);
+        EXPECT_EQ(tree(box.root() / "vol1"), before);
+        EXPECT_EQ(tree(outside), outsideBefore);
+        EXPECT_EQ(tree(c), sourcesBefore);
+    }
+    ::close(held);
 }
 
 } // namespace

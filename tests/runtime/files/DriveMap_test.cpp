@@ -176,6 +176,10 @@ TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
         "A=/x,cluster=-1",
         "=/x",
         "A=/x,capacity=99999999999999999999999",
+        // Beyond what a medium can be: sums of its byte counts would overflow.
+        "A=/x,capacity=9223372036854775807,cluster=4611686018427387904",
+        "A=/x,capacity=1125899906842625",
+        "A=/x,capacity=1457664,cluster=67108865",
     };
     for (const char* entry : bad) {
         SCOPED_TRACE(entry);
