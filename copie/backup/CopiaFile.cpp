@@ -28,8 +28,8 @@ constexpr std::int64_t kWriteBackStep = 8 << 20;
 // keeps its listed length.
 bool unchangedSinceListed(int source, const BackupEntry& entry) {
     const auto now = rt::FState(source);
-    return now && now->device == entry.listed.device && now->inode == entry.listed.inode &&
-           now->modified == entry.listed.modified && now->size >= entry.listed.size;
+    return now && now->sameFile(entry.listed) && now->modified == entry.listed.modified &&
+           now->size >= entry.listed.size;
 }
 
 } // namespace

@@ -25,10 +25,9 @@ RestoreCommandLine restoreCommandLine(copie::JobUi& ui) {
             ui.fatal(kTargetFolderMissing);
         line.targetFolder = target + "\\";
         line.copy2Source = false;
-        line.target = rt::FolderHandle::open(given + "\\");
-        if (!line.target)
+        if (rt::OpenFolder::open(given + "\\", line.target) != 0)
             ui.fatal(kTargetFolderMissing);
-        if (!line.target.lockExclusive())
+        if (!line.target.lock())
             ui.fatal(targetFolderBusy(line.targetFolder));
     }
     line.sourceFolder = rt::RTrim(rt::PValue(1));

@@ -2,7 +2,7 @@
 // The restore program's command line.
 
 #include "copie/JobUi.h"
-#include "runtime/files/FolderHandle.h"
+#include "runtime/files/OpenFolder.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ struct RestoreCommandLine {
     std::string sourceFolder; // the backup folder on the volumes, ending with "\"
     std::string targetFolder; // parameter 2 lower-cased, ending with "\"; "" without it
     bool copy2Source = true;  // true: into the folders recorded on the volumes
-    rt::FolderHandle target;  // the folder of parameter 2, opened and locked
+    rt::OpenFolder target;    // the folder of parameter 2, opened and locked
 };
 
 // Checks the command-line parameters (rt::PCount / rt::PValue): one or two;

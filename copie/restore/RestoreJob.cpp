@@ -39,7 +39,7 @@ double privateNumber(const char* name) {
 
 void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                   const std::string& l_TargetFolder, bool l_swCopy2Source,
-                  rt::FolderHandle l_Target) {
+                  rt::OpenFolder l_Target) {
     rt::JobContext privates;
     privates.declare("pr_TotalByte");
     privates.declare("pr_TotalByteRead", 0);

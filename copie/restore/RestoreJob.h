@@ -12,7 +12,7 @@
 #include "copie/format/ControlRecord.h"
 #include "copie/restore/RestoreLedger.h"
 #include "copie/restore/RestoreTarget.h"
-#include "runtime/files/FolderHandle.h"
+#include "runtime/files/OpenFolder.h"
 
 #include <optional>
 #include <string>
@@ -33,7 +33,7 @@ namespace vaultload {
 /// SIGTERM, SIGINT and SIGHUP end it with exit code 2 (InterruptCleanup).
 void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                   const std::string& l_TargetFolder, bool l_swCopy2Source,
-                  rt::FolderHandle l_Target = {});
+                  rt::OpenFolder l_Target = {});
 
 /// Asks for volume `l_NumberDisk` and waits until it is in place: the folder
 /// `l_Path` exists (not tested for a drive root) and `l_ControlFileName` exists

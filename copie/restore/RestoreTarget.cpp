@@ -9,7 +9,7 @@
 
 namespace vaultload {
 
-using rt::FolderHandle;
+using rt::OpenFolder;
 
 namespace {
 
@@ -20,9 +20,14 @@ std::string temporaryName(const std::string& name, int attempt) {
     return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
 }
 
-bool replaceable(FolderHandle::Entry entry) {
-    return entry == FolderHandle::Entry::None || entry == FolderHandle::Entry::File ||
-           entry == FolderHandle::Entry::Link;
+// True when `now` (the state of a name now) is the file `file`.
+bool isFile(const std::optional<rt::FileState>& now, const rt::FileState& file) {
+    return now && now->sameFile(file);
+}
+
+bool replaceable(OpenFolder::Entry entry) {
+    return entry == OpenFolder::Entry::None || entry == OpenFolder::Entry::File ||
+           entry == OpenFolder::Entry::Link;
 }
 
 } // namespace
@@ -39,16 +44,16 @@ RestoreTarget::~RestoreTarget() {
 RestoreTarget::Result RestoreTarget::openFolder(const std::string& winFolder) {
     if (folders_.count(winFolder))
         return Result::Ok;
-    FolderHandle opened = FolderHandle::open(winFolder);
-    if (!opened)
+    OpenFolder opened;
+    if (OpenFolder::open(winFolder, opened) != 0)
         return Result::FolderMissing;
-    const std::optional<rt::FileIdentity> identity = opened.identity(".");
+    const std::optional<rt::FileState> identity = opened.state(".");
     if (!identity)
         return Result::FolderMissing;
     // The same folder under another name holds this run's lock already.
-    if (std::find(lockedFolders_.begin(), lockedFolders_.end(), *identity) ==
-        lockedFolders_.end()) {
-        if (!opened.lockExclusive())
+    if (std::none_of(lockedFolders_.begin(), lockedFolders_.end(),
+                     [&](const rt::FileState& locked) { return locked.sameFile(*identity); })) {
+        if (!opened.lock())
             return Result::FolderBusy;
         lockedFolders_.push_back(*identity);
     }
@@ -56,13 +61,13 @@ RestoreTarget::Result RestoreTarget::openFolder(const std::string& winFolder) {
     return Result::Ok;
 }
 
-void RestoreTarget::adoptFolder(const std::string& winFolder, FolderHandle folder) {
-    if (const auto identity = folder.identity("."))
+void RestoreTarget::adoptFolder(const std::string& winFolder, OpenFolder folder) {
+    if (const auto identity = folder.state("."))
         lockedFolders_.push_back(*identity);
     folders_.insert_or_assign(winFolder, std::move(folder));
 }
 
-FolderHandle* RestoreTarget::folder(const std::string& winFolder) {
+OpenFolder* RestoreTarget::folder(const std::string& winFolder) {
     const auto it = folders_.find(winFolder);
     return it == folders_.end() ? nullptr : &it->second;
 }
@@ -72,7 +77,7 @@ RestoreTarget::Result RestoreTarget::start(const std::string& winFolder, const s
     abandon();
     if (const Result opened = openFolder(winFolder); opened != Result::Ok)
         return opened == Result::FolderMissing ? Result::WriteFailed : opened;
-    FolderHandle* target = folder(winFolder);
+    OpenFolder* target = folder(winFolder);
     if (const auto old = target->findEntry(name); old && !replaceable(target->entry(*old)))
         return Result::NotErased;
 
@@ -83,9 +88,13 @@ RestoreTarget::Result RestoreTarget::start(const std::string& winFolder, const s
     for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
         pending.temporary = temporaryName(name, attempt);
         // Tracked before it exists, so that no signal leaves it behind.
-        InterruptCleanup::track(target->descriptor(), pending.temporary);
-        const int handle = target->createNew(pending.temporary, &pending.identity);
-        if (handle >= 0) {
+        InterruptCleanup::track(target->fd(), pending.temporary);
+        const int handle = rt::FCreateNewIn(*target, pending.temporary);
+        const auto created = handle >= 0 ? rt::FState(handle) : std::nullopt;
+        if (handle >= 0 && !created)
+            rt::FClose(handle);
+        if (created) {
+            pending.identity = *created;
             pending.file = copie::FileHandle(handle);
             pending_ = std::move(pending);
             return Result::Ok;
@@ -106,7 +115,7 @@ RestoreTarget::Result RestoreTarget::finish() {
         return Result::WriteFailed;
     Pending& p = *pending_;
     const bool whole = rt::FSeek(p.file.get(), 0, rt::FS_END) == p.size;
-    if (!p.file.close() || !whole || p.folder->identity(p.temporary) != p.identity) {
+    if (!p.file.close() || !whole || !isFile(p.folder->state(p.temporary), p.identity)) {
         abandon();
         return Result::WriteFailed;
     }
@@ -123,8 +132,8 @@ RestoreTarget::Result RestoreTarget::finish() {
     InterruptCleanup::untrack();
     // An earlier copy under another letter case goes once the file is in
     // place (unless the folder's file system took it as the same name).
-    const bool twin = old && *old != p.name && p.folder->identity(*old) != p.identity;
-    FolderHandle* target = p.folder;
+    const bool twin = old && *old != p.name && !isFile(p.folder->state(*old), p.identity);
+    OpenFolder* target = p.folder;
     pending_.reset();
     if (twin && !target->erase(*old))
         return Result::NotErased;
@@ -137,7 +146,7 @@ void RestoreTarget::abandon() {
     Pending& p = *pending_;
     p.file.close();
     // Erased only while the name is still this run's file.
-    if (p.folder->identity(p.temporary) == p.identity)
+    if (isFile(p.folder->state(p.temporary), p.identity))
         p.folder->erase(p.temporary);
     InterruptCleanup::untrack();
     pending_.reset();

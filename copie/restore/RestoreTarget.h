@@ -12,7 +12,7 @@
 
 #include "copie/format/FileHandle.h"
 #include "copie/restore/InterruptCleanup.h"
-#include "runtime/files/FolderHandle.h"
+#include "runtime/files/OpenFolder.h"
 
 #include <cstdint>
 #include <map>
@@ -49,7 +49,7 @@ public:
     /// Opens `winFolder` and takes its lock, unless it is open already.
     Result openFolder(const std::string& winFolder);
     /// Uses `folder`, opened and locked by the caller, as `winFolder`.
-    void adoptFolder(const std::string& winFolder, rt::FolderHandle folder);
+    void adoptFolder(const std::string& winFolder, rt::OpenFolder folder);
 
     /// Starts rebuilding `name` (`size` bytes) in `winFolder`: what stands
     /// under the name must be an ordinary file that may be erased, a link or
@@ -67,18 +67,18 @@ public:
 
 private:
     struct Pending {
-        rt::FolderHandle* folder = nullptr;
+        rt::OpenFolder* folder = nullptr;
         std::string name; // the target's name
         std::string temporary;
         copie::FileHandle file;
-        rt::FileIdentity identity;
+        rt::FileState identity;
         std::int64_t size = 0;
     };
 
-    rt::FolderHandle* folder(const std::string& winFolder);
+    rt::OpenFolder* folder(const std::string& winFolder);
 
-    std::map<std::string, rt::FolderHandle> folders_; // by the folder as named
-    std::vector<rt::FileIdentity> lockedFolders_;
+    std::map<std::string, rt::OpenFolder> folders_; // by the folder as named
+    std::vector<rt::FileState> lockedFolders_;
     std::optional<Pending> pending_;
     InterruptCleanup interrupts_;
 };

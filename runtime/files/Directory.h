@@ -17,6 +17,10 @@ struct FileState {
     std::int64_t size = 0;
     std::int64_t modified = 0; // nanoseconds since the epoch
     bool operator==(const FileState&) const = default;
+    // The same file, whatever its size and time now.
+    bool sameFile(const FileState& other) const {
+        return device == other.device && inode == other.inode;
+    }
 };
 
 struct DirEntry {

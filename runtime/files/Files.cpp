@@ -77,13 +77,18 @@ int refuse(int fd) {
 // Writing never follows a symbolic link in the last component: a link there
 // is refused, so that no file outside the drive's folder is created or
 // overwritten through one. `truncate` empties the file only once it is known
-// to be an ordinary file that may be written. `missing` gives the error of a
-// name that is not there.
+// to be an ordinary file that may be written. With O_EXCL anything standing
+// under the name (a link too) is refused with 80. `missing` gives the error of
+// a name that is not there.
 int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpec& drive,
            const std::function<int()>& missing) {
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     struct stat st;
     const bool existed = ::fstatat(dirFd, path, &st, writing ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+    if (existed && (flags & O_EXCL)) {
+        setError(winerr::FileExists);
+        return -1;
+    }
     if (existed && !S_ISREG(st.st_mode))
         return refuse(-1);
     int fd = ::openat(dirFd, path,
@@ -93,7 +98,10 @@ int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpe
         // a reader, a socket or a device swapped in.
         if (errno == ELOOP || errno == ENXIO || errno == ENODEV)
             return refuse(-1);
-        setError(errno == ENOENT ? missing() : winErrorFromErrno(errno));
+        // EEXIST: a name taken since it was looked at (O_EXCL).
+        setError(errno == ENOENT   ? missing()
+                 : errno == EEXIST ? winerr::FileExists
+                                   : winErrorFromErrno(errno));
         return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (existed && writing && isReadOnlyFile(st)))
@@ -169,6 +177,10 @@ int FCreateIn(const OpenFolder& folder, std::string_view name) {
 
 int FOpenIn(const OpenFolder& folder, std::string_view name, int mode) {
     return openIn(folder, name, openFlags(mode), false);
+}
+
+int FCreateNewIn(const OpenFolder& folder, std::string_view name) {
+    return openIn(folder, name, O_RDWR | O_CREAT | O_EXCL, false);
 }
 
 std::optional<FileState> FState(int handle) {
@@ -492,11 +504,6 @@ int FError() {
 
 void SetFError(int code) {
     setError(code);
-}
-
-int FAdopt(int fd, const DriveSpec& drive) {
-    setError(0);
-    return FileTable::instance().open.add({fd, drive});
 }
 
 void FCloseAll() {

@@ -47,6 +47,10 @@ struct FileState;
 // open folder, whatever its path names meanwhile.
 int FCreateIn(const OpenFolder& folder, std::string_view name);
 int FOpenIn(const OpenFolder& folder, std::string_view name, int mode = FO_READ);
+// Creates the ordinary file `name` in an open folder, which must not hold
+// that name yet (a link there counts, and is not followed), and opens it for
+// reading and writing; -1 with FError() 80 when the name is taken.
+int FCreateNewIn(const OpenFolder& folder, std::string_view name);
 
 // The state of the file open as `handle` now; nullopt (with FError()) on
 // failure.
@@ -110,12 +114,6 @@ void SetFError(int code);
 
 // Closes every open handle (tests; the end of a job that was abandoned).
 void FCloseAll();
-
-struct DriveSpec;
-// Makes a runtime handle of `fd`, an ordinary file opened by the file layer
-// itself (FolderHandle) on `drive`, whose capacity its writes then count
-// against. The handle owns the descriptor.
-int FAdopt(int fd, const DriveSpec& drive);
 
 } // namespace rt
 

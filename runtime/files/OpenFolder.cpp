@@ -1,5 +1,6 @@
 #include "runtime/files/OpenFolder.h"
 
+#include "runtime/files/CaseFold.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
 
@@ -28,6 +29,11 @@ int componentError(int err, bool last) {
     default:
         return winErrorFromErrno(err);
     }
+}
+
+bool failed(int err) {
+    SetFError(winErrorFromErrno(err));
+    return false;
 }
 
 } // namespace
@@ -127,14 +133,59 @@ int OpenFolder::makeChild(const std::string& child, OpenFolder& out) const {
 }
 
 bool OpenFolder::lock() {
-    return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    if (fd_ < 0) {
+        SetFError(winerr::InvalidHandle);
+        return false;
+    }
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return failed(errno);
+    }
+    SetFError(0);
+    return true;
 }
 
 bool OpenFolder::isFolder(std::string_view winPath) const {
     const ResolvedPath r = DriveMap::instance().resolve(winPath);
-    struct stat mine, other;
-    return fd_ >= 0 && r && ::fstat(fd_, &mine) == 0 && ::stat(r.host.c_str(), &other) == 0 &&
-           mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+    const auto mine = state(".");
+    struct stat other;
+    return mine && r && ::stat(r.host.c_str(), &other) == 0 && mine->sameFile(stateOf(other));
+}
+
+std::optional<std::string> OpenFolder::findEntry(std::string_view name) const {
+    return entryFor(fd_, name);
+}
+
+OpenFolder::Entry OpenFolder::entry(std::string_view name) const {
+    struct stat st;
+    if (::fstatat(fd_, std::string(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return Entry::None;
+    if (S_ISLNK(st.st_mode))
+        return Entry::Link;
+    if (!S_ISREG(st.st_mode))
+        return Entry::Other;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? Entry::ReadOnlyFile : Entry::File;
+}
+
+std::optional<FileState> OpenFolder::state(std::string_view name) const {
+    struct stat st;
+    if (::fstatat(fd_, std::string(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return stateOf(st);
+}
+
+bool OpenFolder::rename(std::string_view from, std::string_view to) const {
+    if (::renameat(fd_, std::string(from).c_str(), fd_, std::string(to).c_str()) != 0)
+        return failed(errno);
+    SetFError(0);
+    return true;
+}
+
+bool OpenFolder::erase(std::string_view name) const {
+    if (::unlinkat(fd_, std::string(name).c_str(), 0) != 0)
+        return failed(errno);
+    SetFError(0);
+    return true;
 }
 
 bool OpenFolder::readSmallFile(std::string_view name, std::size_t limit, std::string& bytes) const {

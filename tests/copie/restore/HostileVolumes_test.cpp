@@ -3,7 +3,7 @@
 // stops with its message; it never writes outside the target folder and never
 // waits for ever.
 #include "copie/restore/RestoreJob.h"
-#include "runtime/files/FolderHandle.h"
+#include "runtime/files/OpenFolder.h"
 #include "tests/copie/CraftedBackup.h"
 #include "tests/copie/restore/RestoreFixture.h"
 
@@ -426,8 +426,9 @@ TEST_F(TargetKept, AFolderAnotherRunHoldsIsRefusedAtOnce) {
         const fs::path folder = recorded ? dati() : out();
         prepare(folder);
         insert(1);
-        rt::FolderHandle otherRun = rt::FolderHandle::open(recorded ? "C:\\DATI" : "C:\\out");
-        ASSERT_TRUE(otherRun.lockExclusive());
+        rt::OpenFolder otherRun;
+        ASSERT_EQ(rt::OpenFolder::open(recorded ? "C:\\DATI" : "C:\\out", otherRun), 0);
+        ASSERT_TRUE(otherRun.lock());
         RecordingUi ui;
         ui.answers = {{rt::IDOK, {}}, {rt::IDOK, inserting(2)}};
         EXPECT_THROW(Restore_File(ui, "A:\\COPIE\\", recorded ? "" : "c:\\out\\", recorded),

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -28,9 +26,18 @@ protected:
         tree.file("elsewhere/COPIE/KEEP", "keep");
         fs::create_directory_symlink(tree / "elsewhere", tree / "a/VIA");
         fs::create_directory_symlink(tree / "elsewhere/COPIE", tree / "a/LINKED");
+        tree.dir("a/h");
         ASSERT_TRUE(DriveMap::instance().load("A=" + (tree / "a").string()));
     }
-    void TearDown() override { FCloseAll(); }
+    void TearDown() override {
+        FCloseAll();
+        DriveMap::instance().loadFromEnvironment();
+    }
+    // True when `state` is that of the file `p` itself.
+    static bool isFile(const std::optional<FileState>& state, const fs::path& p) {
+        struct stat st {};
+        return state && ::lstat(p.c_str(), &st) == 0 && state->sameFile(stateOf(st));
+    }
     TempTree tree;
 };
 
@@ -55,6 +62,7 @@ TEST_F(OpenFolderTest, OpensOnlyFoldersReachedWithoutALink) {
         SCOPED_TRACE(c.folder);
         OpenFolder folder;
         EXPECT_EQ(OpenFolder::open(c.folder, folder), c.error);
+        EXPECT_EQ(FError(), c.error);
         EXPECT_EQ(static_cast<bool>(folder), c.error == 0);
     }
     OpenFolder created;
@@ -94,15 +102,78 @@ TEST_F(OpenFolderTest, WorksInTheFolderOpenedWhateverItsNameLeadsToLater) {
     EXPECT_EQ(FCreateIn(folder, "../x"), -1);
 }
 
-// One holder at a time; the lock goes with the handle.
+// One holder at a time, whatever name each opened the folder under; the lock
+// goes with the handle (closed, or replaced by another).
 TEST_F(OpenFolderTest, TheLockIsExclusiveAndGoesWithTheHandle) {
-    OpenFolder first, second;
+    OpenFolder first, second, third;
+    EXPECT_FALSE(first.lock()); // nothing open
     ASSERT_EQ(OpenFolder::open("A:\\COPIE", first), 0);
-    ASSERT_EQ(OpenFolder::open("A:\\copie", second), 0);
+    ASSERT_EQ(OpenFolder::open("a:\\copie\\", second), 0);
+    ASSERT_EQ(OpenFolder::open("A:\\COPIE", third), 0);
     EXPECT_TRUE(first.lock());
     EXPECT_FALSE(second.lock());
-    first.close();
+    first = OpenFolder();
     EXPECT_TRUE(second.lock());
+    EXPECT_FALSE(third.lock());
+    second.close();
+    EXPECT_TRUE(third.lock());
+}
+
+TEST_F(OpenFolderTest, TheExactNameWinsOverOneThatDiffersInCase) {
+    for (const char* name : {"Out", "out", "Out2", "out2"})
+        tree.dir(std::string("a/h/") + name);
+    struct Case {
+        const char* path;
+        const char* folder;
+    };
+    for (const Case& c :
+         {Case{"A:\\h\\Out", "Out"}, Case{"A:\\h\\out\\", "out"}, Case{"A:\\H\\OUT", "Out"},
+          Case{"A:\\h\\Out2.", "Out2"}, Case{"a:\\h\\out2 ", "out2"}}) {
+        OpenFolder folder;
+        ASSERT_EQ(OpenFolder::open(c.path, folder), 0) << c.path;
+        EXPECT_TRUE(isFile(folder.state("."), tree / "a/h" / c.folder)) << c.path;
+    }
+}
+
+TEST_F(OpenFolderTest, FilesGoWhereTheFolderWasOpenedWhateverHappensToItsPath) {
+    tree.dir("a/h/out");
+    tree.dir("other");
+    OpenFolder folder;
+    ASSERT_EQ(OpenFolder::open("A:\\h\\out", folder), 0);
+    fs::rename(tree / "a/h/out", tree / "a/h/moved");
+    fs::create_directory_symlink(tree / "other", tree / "a/h/out");
+
+    const int h = FCreateNewIn(folder, "A.TMP");
+    ASSERT_GT(h, 0);
+    const std::optional<FileState> created = FState(h);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(FWrite(h, "abc"), 3);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_TRUE(folder.rename("A.TMP", "A.DBF"));
+    const std::optional<FileState> renamed = folder.state("A.DBF");
+    ASSERT_TRUE(renamed);
+    EXPECT_TRUE(renamed->sameFile(*created));
+    EXPECT_EQ(TempTree::read(tree / "a/h/moved/A.DBF"), "abc");
+    EXPECT_TRUE(fs::is_empty(tree / "other"));
+}
+
+TEST_F(OpenFolderTest, ANewFileNeverReplacesAnEntryOrGoesThroughALink) {
+    tree.dir("a/h/out");
+    tree.file("a/h/out/TAKEN", "kept");
+    fs::create_symlink(tree / "ghost", tree / "a/h/out/LINK");
+    OpenFolder folder;
+    ASSERT_EQ(OpenFolder::open("A:\\h\\out", folder), 0);
+    for (const char* name : {"TAKEN", "LINK"}) {
+        EXPECT_EQ(FCreateNewIn(folder, name), -1) << name;
+        EXPECT_EQ(FError(), winerr::FileExists) << name;
+    }
+    EXPECT_EQ(TempTree::read(tree / "a/h/out/TAKEN"), "kept");
+    EXPECT_FALSE(fs::exists(tree / "ghost"));
+    EXPECT_EQ(folder.entry("LINK"), OpenFolder::Entry::Link);
+    EXPECT_EQ(folder.entry("TAKEN"), OpenFolder::Entry::File);
+    EXPECT_EQ(folder.entry("NONE"), OpenFolder::Entry::None);
+    EXPECT_EQ(folder.findEntry("taken"), "TAKEN");
+    EXPECT_EQ(folder.findEntry("none"), std::nullopt);
 }
 
 } // namespace
