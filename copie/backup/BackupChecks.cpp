@@ -13,6 +13,9 @@ namespace vaultsave {
 
 std::optional<std::string> sourceProblem(const std::vector<rt::DirEntry>& listing,
                                          const std::string& sourceFolder) {
+    if (!copie::recordedFolderIsValid(sourceFolder))
+        return "La cartella degli archivi originali " + sourceFolder +
+               " non può essere registrata nelle copie archivi.";
     if (sourceFolder.size() > static_cast<std::size_t>(copie::kNameFieldLength))
         return "Il nome della cartella degli archivi originali è troppo lungo per le copie "
                "archivi.";
@@ -42,6 +45,13 @@ std::string folderKey(std::string path) {
 }
 
 } // namespace
+
+std::string recordedSourceFolder(const std::string& folder) {
+    const auto resolved = rt::DriveMap::instance().resolve(folder);
+    if (!resolved)
+        return folder + "\\";
+    return resolved.isRoot ? resolved.winPath : resolved.winPath + "\\";
+}
 
 bool sameFolder(const std::string& destination, const std::string& sourceFolder) {
     if (folderKey(destination) == folderKey(sourceFolder))

@@ -13,11 +13,17 @@ namespace vaultsave {
 
 /// The first reason why the files of `listing` (from `sourceFolder`, ending
 /// with "\") cannot be backed up, as the error message says it; nullopt when
-/// they can. In order: the folder name too long for a record; a file over the
+/// they can. In order: a folder the restore would refuse to write into; the
+/// folder name too long for a record; a file over the
 /// largest storable size; a name that fails the volume name rule; two names
 /// equal without regard to letter case (both named).
 std::optional<std::string> sourceProblem(const std::vector<rt::DirEntry>& listing,
                                          const std::string& sourceFolder);
+
+/// The source folder as the backup records it: `folder` (an existing folder,
+/// without its trailing separator) made absolute against its drive's current
+/// folder, "." and ".." resolved, "/" written as "\", ending with "\".
+std::string recordedSourceFolder(const std::string& folder);
 
 /// True when the destination folder and the source folder (Windows paths)
 /// name the same folder: the same text in any letter case, or two paths that

@@ -19,22 +19,17 @@ constexpr const char* kVolumeFull =
 // space, the written control and data files, the question for the next one.
 class MediumSteps : public VolumeSteps {
 public:
-    MediumSteps(copie::JobUi& ui, const std::vector<BackupEntry>& entries,
-                const std::string& destination, const std::string& sourceFolder)
-        : ui_(ui), entries_(entries), destination_(destination), sourceFolder_(sourceFolder) {}
+    MediumSteps(copie::JobUi& ui, BackupRun& run) : ui_(ui), run_(run) {}
 
-    std::int64_t freeSpace(int) override { return rt::DiskFree(destination_.substr(0, 2)); }
+    std::int64_t freeSpace(int) override { return rt::DiskFree(run_.destination.substr(0, 2)); }
     void writeVolume(int volume, const VolumePlan& plan) override {
-        WRITE_CONTROLFILE(ui_, entries_, sourceFolder_,
-                          copie::CONTROLFILENAME(destination_, volume), plan, entries_.size());
+        WRITE_CONTROLFILE(ui_, run_, volume, plan);
     }
-    void nextVolume(int volume) override { VIS_AVVISO(ui_, volume, destination_, sourceFolder_); }
+    void nextVolume(int volume) override { VIS_AVVISO(ui_, volume, run_); }
 
 private:
     copie::JobUi& ui_;
-    const std::vector<BackupEntry>& entries_;
-    const std::string& destination_;
-    const std::string& sourceFolder_;
+    BackupRun& run_;
 };
 
 } // namespace
@@ -54,10 +49,12 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
         ui.fatal(*problem);
     if (sameFolder(destination, sourceFolder))
         ui.fatal("La cartella di destinazione coincide con la cartella degli archivi originali.");
-    std::vector<BackupEntry> entries;
+    BackupRun run;
+    run.destination = destination;
+    run.sourceFolder = sourceFolder;
     std::int64_t total = 0;
     for (const auto& file : listing) {
-        entries.push_back({file.name, file.size, file.size, 0});
+        run.entries.push_back({file.name, file.size, file.size, 0, file.state});
         total += file.size;
     }
 
@@ -65,11 +62,11 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
     rt::JobContext::set("pr_TotalByte", static_cast<double>(total));
     rt::JobContext::set("pr_TotalByteRead", 0);
 
-    VIS_AVVISO(ui, 1, destination, sourceFolder);
+    VIS_AVVISO(ui, 1, run);
     const std::int64_t unit = FIND_NUMBERBYTECLUSTER(ui, destination.substr(0, 2));
 
-    MediumSteps steps(ui, entries, destination, sourceFolder);
-    switch (spanBackup(entries, unit, steps)) {
+    MediumSteps steps(ui, run);
+    switch (spanBackup(run.entries, unit, steps)) {
     case SpanEnd::Done:
         return;
     case SpanEnd::VolumeTooSmall:
@@ -80,22 +77,24 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
     }
 }
 
-std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, const std::vector<BackupEntry>& entries,
-                               const std::string& sourceFolder, const std::string& controlPath,
-                               const VolumePlan& plan, std::size_t numberOfFiles) {
+std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
+                               const VolumePlan& plan) {
     const auto total = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByte").number());
-    const ControlRecord header{sourceFolder, 0, clampToField(total),
-                               clampToField(static_cast<std::int64_t>(numberOfFiles) - 1),
+    const ControlRecord header{run.sourceFolder, 0, clampToField(total),
+                               clampToField(static_cast<std::int64_t>(run.entries.size()) - 1),
                                clampToField(static_cast<std::int64_t>(plan.pieces.size()) - 1)};
     std::vector<ControlRecord> records;
     for (const auto& piece : plan.pieces)
-        records.push_back({entries[piece.entry].name, clampToField(piece.position),
+        records.push_back({run.entries[piece.entry].name, clampToField(piece.position),
                            clampToField(piece.offset), clampToField(piece.length),
                            clampToField(piece.remaining)});
-    if (!copie::writeControlFile(controlPath, header, records))
+    std::string bytes = copie::controlFileBytes(header, records);
+    if (!copie::writeControlFile(run.folder, copie::CONTROLFILENAME("", volume), bytes))
         ui.fatal("Errore durante la scrittura del file di controllo sul supporto di destinazione.");
 
-    COPIA_FILE(ui, controlPath);
+    COPIA_FILE(ui, run, volume);
+    run.writtenVolume = volume;
+    run.writtenControl = std::move(bytes);
     return plan.pieces.empty() ? 0 : plan.pieces.back().length;
 }
 

@@ -13,6 +13,7 @@
 
 #include "copie/JobUi.h"
 #include "copie/backup/BackupPlan.h"
+#include "runtime/files/OpenFolder.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,16 @@
 #include <vector>
 
 namespace vaultsave {
+
+/// What one backup keeps from step to step.
+struct BackupRun {
+    std::string destination;          // the destination folder, ending with "\"
+    std::string sourceFolder;         // the source folder, ending with "\"
+    std::vector<BackupEntry> entries; // the listed files
+    rt::OpenFolder folder;            // the volume's destination folder, open and locked
+    int writtenVolume = 0;            // the last volume written, 0 before the first
+    std::string writtenControl;       // the bytes of its control file
+};
 
 /// The backup program's window title.
 inline constexpr const char* kBackupTitle = "Copie di sicurezza archivi";
@@ -35,12 +46,18 @@ void MAIN();
 void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::string& sourceFolder,
                  const std::string& filePattern);
 
+/// The text of the fatal error for a source file changed since it was listed.
+std::string changedSourceMessage(const std::string& sourcePath);
+
 /// Asks for volume `volume` (Yes/No overwrite warning) and empties or creates
-/// the destination folder. A "No" ends the program. With a `sourceFolder`, a
-/// destination that turns out to be that folder stops the backup before
-/// anything is erased.
-void VIS_AVVISO(copie::JobUi& ui, int volume, const std::string& destination,
-                const std::string& sourceFolder = {});
+/// the destination folder; a "No" ends the program. The folder is opened once
+/// without following a link below the drive's root, locked for the run and
+/// emptied through that handle, which `run.folder` then holds. Nothing is
+/// erased when the folder is the source folder, when another program holds
+/// it, when (volume 1) a listed file cannot be read or the source folder has
+/// gone, or when (volume 2 and above) the medium still holds the volume just
+/// written: then the operator is told and asked again for volume `volume`.
+void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run);
 
 /// Measures the allocation unit of `drive` ("A:") with a one-byte test file
 /// in its root: the free space lost by writing it, 1024 when none was lost.
@@ -54,18 +71,19 @@ std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive);
 std::string clusterTestFile(const std::string& drive,
                             const std::function<bool(const std::string&)>& exists);
 
-/// Writes the control file `controlPath` for the pieces of `plan` (entries
-/// indexes into `entries`), then fills the volume's data file (COPIA_FILE).
-/// Answers the length of the volume's last piece.
-std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, const std::vector<BackupEntry>& entries,
-                               const std::string& sourceFolder, const std::string& controlPath,
-                               const VolumePlan& plan, std::size_t numberOfFiles);
+/// Writes the control file of volume `volume` in `run.folder` for the pieces
+/// of `plan` (entries index `run.entries`), then fills the volume's data file
+/// (COPIA_FILE). Answers the length of the volume's last piece.
+std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
+                               const VolumePlan& plan);
 
-/// Reads the control file `controlPath` back and copies each piece from its
-/// source file into the volume's data file in 1000-byte chunks, showing the
-/// file in the caption line and the bytes done on the progress bar. The data
-/// file, the control file and the folder are flushed to the device before it
+/// Reads the control file of volume `volume` in `run.folder` back and copies
+/// each piece from its source file into the volume's data file, showing the
+/// file in the caption line and the bytes done, 1000 at a time, on the
+/// progress bar. A source file that is no longer the one listed (another file
+/// under its name, another modification time, shorter) stops the backup. The
+/// data file, the control file and the folder reach the device before it
 /// returns.
-void COPIA_FILE(copie::JobUi& ui, const std::string& controlPath);
+void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume);
 
 } // namespace vaultsave

@@ -1,5 +1,6 @@
 #include "copie/ProgressArea.h"
 #include "copie/WindowJobUi.h"
+#include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
 #include "copie/format/ControlRecord.h"
 #include "runtime/core/Process.h"
@@ -24,18 +25,25 @@ void MAIN() {
     if (!copie::CHECKING_PATHDELIM(destination))
         destination += "\\";
 
+    // "\" and "/" both separate, for the listing as for everything after it:
+    // the folder and the mask are split where the listing splits them.
     const std::string filePattern = rt::PValue(1);
-    const auto lastDelim = filePattern.rfind('\\');
-    if (filePattern.empty() || lastDelim == filePattern.size() - 1)
+    const auto [folderPart, mask] = rt::SplitFolderAndMask(filePattern);
+    const bool separated =
+        !folderPart.empty() && (folderPart.back() == '\\' || folderPart.back() == '/');
+    if (filePattern.empty() || (separated && mask.empty()))
         ui.fatal("Non sono stati indicati i file che devono essere copiati.");
 
-    std::string sourceFolder =
-        lastDelim == std::string::npos ? "" : filePattern.substr(0, lastDelim);
-    if (sourceFolder.empty() || !rt::File(sourceFolder, "=D*"))
+    // The text before the last separator; none when there is no separator.
+    const std::string folder =
+        separated ? std::string(folderPart.substr(0, folderPart.size() - 1)) : std::string();
+    if (folder.empty() || !rt::File(folder, "=D*"))
         ui.fatal("La cartella degli archivi originali non esiste.");
-    sourceFolder += "\\";
+    // The folder as it is recorded, listed and copied from: absolute, with
+    // "." and ".." resolved.
+    const std::string sourceFolder = recordedSourceFolder(folder);
 
-    BACKUP_FILE(ui, destination, sourceFolder, filePattern);
+    BACKUP_FILE(ui, destination, sourceFolder, sourceFolder + std::string(mask));
 }
 
 } // namespace vaultsave

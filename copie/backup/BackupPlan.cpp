@@ -2,6 +2,8 @@
 
 #include "copie/format/ControlRecord.h"
 
+#include <limits>
+
 namespace vaultsave {
 
 using copie::kRecordLength;
@@ -13,10 +15,26 @@ std::int64_t VolumePlan::dataBytes() const {
     return sum;
 }
 
-std::int64_t BYTECLUSTER(std::int64_t bytes, std::int64_t unit) {
+namespace {
+
+// Sums of byte counts in a range no count can leave: a volume's free space
+// and unit can be as large as a 64-bit count (a file system that says so).
+using Wide = __int128;
+
+constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max();
+
+// BYTECLUSTER without a bound.
+Wide clusters(Wide bytes, std::int64_t unit) {
     if (bytes < 0)
         return unit;
     return (bytes / unit + 1) * unit;
+}
+
+} // namespace
+
+std::int64_t BYTECLUSTER(std::int64_t bytes, std::int64_t unit) {
+    const Wide exact = clusters(bytes, unit);
+    return exact > kSaturated ? kSaturated : static_cast<std::int64_t>(exact);
 }
 
 std::int64_t wholeUnits(std::int64_t free, std::int64_t unit) {
@@ -26,27 +44,29 @@ std::int64_t wholeUnits(std::int64_t free, std::int64_t unit) {
 }
 
 bool volumeCanStart(std::int64_t free, std::int64_t unit) {
-    return wholeUnits(free, unit) >= BYTECLUSTER(2 * kRecordLength, unit) + BYTECLUSTER(1, unit);
+    return wholeUnits(free, unit) >= clusters(2 * kRecordLength, unit) + clusters(1, unit);
 }
 
 VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first, std::int64_t free,
                       std::int64_t unit) {
     free = wholeUnits(free, unit);
     VolumePlan plan;
-    std::int64_t running = 0;
+    Wide running = 0;
     for (std::size_t i = first; i < entries.size(); ++i) {
         running += entries[i].remaining;
         const std::int64_t records = static_cast<std::int64_t>(i - first) + 2;
-        const std::int64_t control = BYTECLUSTER(records * kRecordLength, unit);
-        const bool fits = BYTECLUSTER(running, unit) + control <= free;
+        const Wide control = clusters(records * kRecordLength, unit);
+        const bool fits = clusters(running, unit) + control <= free;
         const bool last = i + 1 == entries.size();
-        const std::int64_t position = running - entries[i].remaining;
+        // Every entry before this one fitted: its position lies within `free`.
+        const auto position = static_cast<std::int64_t>(running - entries[i].remaining);
         if (fits && !last) {
             plan.pieces.push_back(
                 {i, position, entries[i].offset, entries[i].remaining, entries[i].remaining});
             continue;
         }
-        const std::int64_t length = fits ? entries[i].remaining : (free - control) - position;
+        const auto length =
+            fits ? entries[i].remaining : static_cast<std::int64_t>((free - control) - position);
         // A negative piece: the entry's own record costs one more unit of control
         // file than the volume has left; the entry goes whole to the next volume.
         if (length >= 0)
@@ -106,7 +126,7 @@ std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::
                                    std::int64_t unit) {
     std::vector<BackupEntry> entries;
     for (std::size_t i = 0; i < sizes.size(); ++i)
-        entries.push_back({"F" + std::to_string(i + 1), sizes[i], sizes[i], 0});
+        entries.push_back({"F" + std::to_string(i + 1), sizes[i], sizes[i], 0, {}});
     ArithmeticSteps steps(free);
     spanBackup(entries, unit, steps);
     return steps.volumes;

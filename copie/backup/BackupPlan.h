@@ -10,6 +10,8 @@
 // record makes the control file one unit larger), the file goes whole to the
 // next volume instead.
 
+#include "runtime/files/Directory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +28,7 @@ struct BackupEntry {
     std::int64_t size = 0;      // size when listed
     std::int64_t remaining = 0; // bytes not yet placed on a volume
     std::int64_t offset = 0;    // bytes already placed: where the next piece begins
+    rt::FileState listed;       // the file as the listing saw it
 };
 
 /// One piece planned for a volume.

@@ -5,39 +5,75 @@
 #include "runtime/core/Settings.h"
 #include "runtime/files/Files.h"
 
+#include <algorithm>
+
 namespace vaultsave {
 
 using copie::ControlRecord;
 using copie::FileHandle;
 using copie::VolumeReader;
 
-void COPIA_FILE(copie::JobUi& ui, const std::string& controlPath) {
+namespace {
+
+// Bytes moved in one call of the copy: large calls keep the kernel copying,
+// the progress still advances chunk by chunk.
+constexpr std::size_t kCopyBlock = 16 * copie::ChunkCopier::kBlockLength;
+
+// Bytes written to the data file between two requests to start writing them
+// to the device, so that the final flush finds little left to do.
+constexpr std::int64_t kWriteBackStep = 8 << 20;
+
+// The file open as `source` is still the one the listing saw: the same file
+// (device and inode), not modified since, not shorter. A file that only grew
+// keeps its listed length.
+bool unchangedSinceListed(int source, const BackupEntry& entry) {
+    const auto now = rt::FState(source);
+    return now && now->sameFile(entry.listed) && now->modified == entry.listed.modified &&
+           now->size >= entry.listed.size;
+}
+
+} // namespace
+
+std::string changedSourceMessage(const std::string& sourcePath) {
+    return "Il file di origine " + sourcePath + " è stato modificato durante la copia.";
+}
+
+void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
     const std::string controlReadError =
         "Errore durante la lettura del file di controllo sul supporto di destinazione.";
     const std::string dataWriteError =
         "Errore durante la scrittura del file di dati sul supporto di destinazione.";
+    const std::string controlName = copie::CONTROLFILENAME("", volume);
 
     VolumeReader reader;
     ControlRecord header;
-    if (!reader.open(controlPath) || reader.next(header) != VolumeReader::Read::Record)
+    if (!reader.open(FileHandle(rt::FOpenIn(run.folder, controlName, rt::FO_READ))) ||
+        reader.next(header) != VolumeReader::Read::Record)
         ui.fatal(controlReadError);
     const std::string sourceFolder = header.NameArchivio;
     const std::int64_t count = static_cast<std::int64_t>(header.SizeArchivio) + 1;
 
-    FileHandle data = FileHandle::create(copie::DATAFILENAME(controlPath));
+    FileHandle data(rt::FCreateIn(run.folder, copie::DATAFILENAME(controlName)));
     if (!data)
         ui.fatal(dataWriteError);
 
     auto totalRead = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByteRead").number());
-    copie::ChunkCopier copier;
+    // The data file's bytes whose writing to the device has not been started.
+    std::int64_t written = 0;
+    std::int64_t unflushed = 0;
+    copie::ChunkCopier copier(kCopyBlock);
     for (std::int64_t k = 0; k < count; ++k) {
         ControlRecord piece;
         const VolumeReader::Read read = reader.next(piece);
         if (read == VolumeReader::Read::End)
             break;
-        // A damaged record: no piece has a negative offset or length.
+        // A damaged record: no piece has a negative offset or length, and
+        // every piece is of a listed file.
+        const auto entry =
+            std::find_if(run.entries.begin(), run.entries.end(),
+                         [&](const BackupEntry& e) { return e.name == piece.NameArchivio; });
         if (read == VolumeReader::Read::Damaged || piece.InitByteArchivio < 0 ||
-            piece.Byte2WriteArchivio < 0)
+            piece.Byte2WriteArchivio < 0 || entry == run.entries.end())
             ui.fatal(controlReadError);
         const std::string sourcePath = sourceFolder + piece.NameArchivio;
         const std::string sourceReadError =
@@ -54,14 +90,26 @@ void COPIA_FILE(copie::JobUi& ui, const std::string& controlPath) {
             copier.copy(source.get(), data.get(), piece.Byte2WriteArchivio, [&](std::size_t chunk) {
                 totalRead += static_cast<std::int64_t>(chunk);
                 ui.displayProgress(static_cast<double>(totalRead));
+                unflushed += static_cast<std::int64_t>(chunk);
+                if (unflushed >= kWriteBackStep) {
+                    rt::FStartWriteBack(data.get(), written, unflushed);
+                    written += unflushed;
+                    unflushed = 0;
+                }
             })) {
         case copie::ChunkCopier::Status::Ok:
             break;
         case copie::ChunkCopier::Status::ReadFailed:
-            ui.fatal(sourceReadError);
+            ui.fatal(unchangedSinceListed(source.get(), *entry) ? sourceReadError
+                                                                : changedSourceMessage(sourcePath));
         case copie::ChunkCopier::Status::WriteFailed:
             ui.fatal(dataWriteError);
         }
+        // A file rewritten, replaced or cut while it was copied, or since an
+        // earlier piece of it was: the pieces would restore a file that never
+        // was.
+        if (!unchangedSinceListed(source.get(), *entry))
+            ui.fatal(changedSourceMessage(sourcePath));
         // The job's count of bytes done; read by nobody while a piece is copied.
         rt::JobContext::set("pr_TotalByteRead", static_cast<double>(totalRead));
         if (!source.close())
@@ -70,9 +118,7 @@ void COPIA_FILE(copie::JobUi& ui, const std::string& controlPath) {
 
     // The operator may pull the medium as soon as the next question shows:
     // everything of this volume reaches the device first.
-    if (!rt::FCommit(data.get()) || !data.close())
-        ui.fatal(dataWriteError);
-    if (!rt::SyncFolder(controlPath.substr(0, controlPath.rfind('\\') + 1)))
+    if (!rt::FCommit(data.get()) || !data.close() || !run.folder.sync())
         ui.fatal(dataWriteError);
 }
 

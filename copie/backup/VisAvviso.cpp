@@ -1,47 +1,120 @@
 #include "copie/ProgressArea.h"
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
+#include "copie/format/ControlRecord.h"
+#include "copie/format/FileHandle.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/Files.h"
+#include "runtime/files/WinError.h"
 
 namespace vaultsave {
 
-void VIS_AVVISO(copie::JobUi& ui, int volume, const std::string& destination,
-                const std::string& sourceFolder) {
-    std::string folder = destination;
+namespace {
+
+constexpr const char* kSameFolder =
+    "La cartella di destinazione coincide con la cartella degli archivi originali.";
+constexpr const char* kCreateFailed = "Errore nella creazione della cartella di destinazione.";
+
+// Before the first volume is cleared: the source folder is still there and
+// every listed file can be read, so that a backup that cannot be made never
+// costs the one on the medium.
+void checkSources(copie::JobUi& ui, const BackupRun& run) {
+    std::string folder = run.sourceFolder;
+    if (copie::CHECKING_PATHDELIM(folder) && folder.size() > 3)
+        folder.pop_back();
+    if (!rt::File(folder, "=D*"))
+        ui.fatal("La cartella degli archivi originali non esiste.");
+    for (const auto& entry : run.entries) {
+        const std::string path = run.sourceFolder + entry.name;
+        if (!copie::FileHandle::open(path, rt::FO_READ))
+            ui.fatal("Errore durante la lettura del file di origine " + path + ".");
+    }
+}
+
+// True when the medium's folder holds the control file of the volume this run
+// wrote last, as it was written: the medium was not changed.
+bool holdsWrittenVolume(const BackupRun& run, const rt::OpenFolder& folder, int volume) {
+    if (volume < 2 || run.writtenVolume != volume - 1 || run.writtenControl.empty())
+        return false;
+    std::string bytes;
+    return folder.readSmallFile(copie::CONTROLFILENAME("", volume - 1), run.writtenControl.size(),
+                                bytes) &&
+           bytes == run.writtenControl;
+}
+
+} // namespace
+
+void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
+    run.folder.close();
+    std::string folder = run.destination;
     if (copie::CHECKING_PATHDELIM(folder))
         folder.pop_back();
+    // The drive's root: no separator after the drive.
+    const bool root = folder.find_first_of("\\/") == std::string::npos;
 
     const std::string question =
         "Inserire il supporto destinazione n. " + std::to_string(volume) + "||" + "ATTENZIONE!|" +
         "I dati dell'azienda contenuti nella cartella di destinazione del supporto saranno "
         "sovrascritti!||" +
         "Continuare?";
-    if (ui.messageBox(question, rt::MB_YESNO, rt::MB_ICONINFORMATION, rt::MB_DEFBUTTON1) ==
-        rt::IDNO)
-        ui.exitProgram();
+    for (;;) {
+        if (ui.messageBox(question, rt::MB_YESNO, rt::MB_ICONINFORMATION, rt::MB_DEFBUTTON1) ==
+            rt::IDNO)
+            ui.exitProgram();
 
-    // The medium may have been swapped while the question was open: compare
-    // the folders again as they resolve now.
-    if (!sourceFolder.empty() && sameFolder(destination, sourceFolder))
-        ui.fatal("La cartella di destinazione coincide con la cartella degli archivi originali.");
+        // The medium may have been swapped while the question was open: compare
+        // the folders again as they resolve now.
+        if (sameFolder(run.destination, run.sourceFolder))
+            ui.fatal(kSameFolder);
 
-    if (rt::File(folder, "=D*") || folder.find('\\') == std::string::npos) {
-        ui.setCaption("Fase cancellazione cartella destinazione");
-        rt::Sleep(copie::kPhasePause);
-        // Only what the listing shows is erased (ordinary files; a link to one
-        // goes as the link itself): sub-folders stay.
-        for (const auto& file : rt::Directory(destination + "*.*"))
-            if (rt::FErase(destination + file.name) != 0)
-                ui.fatal("Non è possibile cancellare la cartella di destinazione.");
-    } else {
-        ui.setCaption("Fase creazione cartella destinazione");
-        rt::Sleep(copie::kPhasePause);
-        if (rt::MakeDir(folder) != 0)
-            ui.fatal("Errore nella creazione della cartella di destinazione.");
-        // The new folder's entry reaches the device with the volume.
-        const auto parentEnd = folder.rfind('\\');
-        rt::SyncFolder(folder.substr(0, parentEnd + 1));
+        // The folder is opened once, without following a link on the medium,
+        // and everything of this volume goes through that handle.
+        rt::OpenFolder opened;
+        const int missing = rt::OpenFolder::open(folder, opened);
+        if (missing != 0 && (root || missing != rt::winerr::FileNotFound)) {
+            // A drive that is not there: nothing to clear; the unit's test
+            // file reports it.
+            if (root)
+                return;
+            ui.fatal(kCreateFailed);
+        }
+        if (opened && opened.isFolder(run.sourceFolder))
+            ui.fatal(kSameFolder);
+        if (opened && !opened.lock())
+            ui.fatal("La cartella di destinazione è in uso da parte di un'altra copia o di un "
+                     "ripristino degli archivi.");
+        if (opened && holdsWrittenVolume(run, opened, volume)) {
+            // The medium was not changed: clearing it would lose the volume
+            // just written. Nothing is erased; the volume is asked for again.
+            ui.messageBox("ATTENZIONE!|Questo supporto contiene già il supporto destinazione n. " +
+                              std::to_string(volume - 1) + " di queste copie archivi.",
+                          rt::MB_OK, rt::MB_ICONERROR, rt::MB_DEFBUTTON1);
+            continue;
+        }
+
+        if (opened) {
+            ui.setCaption("Fase cancellazione cartella destinazione");
+            rt::Sleep(copie::kPhasePause);
+            if (volume == 1)
+                checkSources(ui, run);
+            // Only what the listing shows is erased (ordinary files; a link to
+            // one goes as the link itself): sub-folders stay.
+            for (const auto& file : rt::Directory(opened))
+                if (rt::FEraseIn(opened, file.name) != 0)
+                    ui.fatal("Non è possibile cancellare la cartella di destinazione.");
+        } else {
+            ui.setCaption("Fase creazione cartella destinazione");
+            rt::Sleep(copie::kPhasePause);
+            if (volume == 1)
+                checkSources(ui, run);
+            // A single level: the parent must exist, and no link on the way
+            // to it is followed either. The new folder's entry reaches the
+            // device with the volume.
+            if (rt::OpenFolder::create(folder, opened) != 0 || !opened.lock())
+                ui.fatal(kCreateFailed);
+        }
+        run.folder = std::move(opened);
+        return;
     }
 }
 

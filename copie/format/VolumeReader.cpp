@@ -9,6 +9,11 @@ bool VolumeReader::open(const std::string& controlPath) {
     return static_cast<bool>(control_);
 }
 
+bool VolumeReader::open(FileHandle control) {
+    control_ = std::move(control);
+    return static_cast<bool>(control_);
+}
+
 VolumeReader::Read VolumeReader::next(ControlRecord& record) {
     ControlRecord::Bytes bytes{};
     const long got = rt::FRead(control_.get(), bytes.data(), bytes.size());

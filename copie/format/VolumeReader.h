@@ -23,6 +23,8 @@ public:
 
     /// Opens the control file; false when it cannot be opened.
     bool open(const std::string& controlPath);
+    /// Reads from the control file already open as `control`.
+    bool open(FileHandle control);
 
     /// Reads the next record (the header first).
     Read next(ControlRecord& record);

@@ -6,11 +6,8 @@
 
 namespace copie {
 
-bool writeControlFile(const std::string& controlPath, const ControlRecord& header,
-                      const std::vector<ControlRecord>& pieces) {
-    FileHandle control = FileHandle::create(controlPath);
-    if (!control)
-        return false;
+std::string controlFileBytes(const ControlRecord& header,
+                             const std::vector<ControlRecord>& pieces) {
     std::string bytes;
     bytes.reserve((pieces.size() + 1) * kRecordLength);
     const auto add = [&bytes](const ControlRecord& record) {
@@ -20,6 +17,13 @@ bool writeControlFile(const std::string& controlPath, const ControlRecord& heade
     add(header);
     for (const auto& piece : pieces)
         add(piece);
+    return bytes;
+}
+
+bool writeControlFile(const rt::OpenFolder& folder, std::string_view name, std::string_view bytes) {
+    FileHandle control(rt::FCreateIn(folder, name));
+    if (!control)
+        return false;
     if (rt::FWrite(control.get(), bytes) != static_cast<long>(bytes.size()))
         return false;
     return rt::FCommit(control.get()) && control.close();

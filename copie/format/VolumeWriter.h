@@ -4,13 +4,20 @@
 #include "copie/format/ControlRecord.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace rt {
+class OpenFolder;
+}
 
 namespace copie {
 
-/// Writes the control file `controlPath`: `header`, then `pieces` one record
-/// each, flushed to the device and closed. False on any failure.
-bool writeControlFile(const std::string& controlPath, const ControlRecord& header,
-                      const std::vector<ControlRecord>& pieces);
+/// The bytes of a control file: `header`, then `pieces`, one record each.
+std::string controlFileBytes(const ControlRecord& header, const std::vector<ControlRecord>& pieces);
+
+/// Writes `bytes` as the control file `name` in `folder`, flushed to the
+/// device and closed. False on any failure.
+bool writeControlFile(const rt::OpenFolder& folder, std::string_view name, std::string_view bytes);
 
 } // namespace copie

@@ -1,6 +1,7 @@
 #include "copie/restore/RestoreCommandLine.h"
 
 #include "copie/ProgressArea.h"
+#include "copie/restore/RestoreTarget.h"
 #include "runtime/core/Process.h"
 #include "runtime/core/Text.h"
 #include "runtime/files/Files.h"
@@ -16,14 +17,18 @@ RestoreCommandLine restoreCommandLine(copie::JobUi& ui) {
         ui.fatal("Non sono stati passati i parametri corretti al programma di ripristino "
                  "archivi.");
     if (count == 2) {
-        std::string target = rt::Lower(rt::PValue(2));
-        if (CHECKING_PATHDELIM(target))
-            target.pop_back();
+        std::string given = rt::PValue(2);
+        if (CHECKING_PATHDELIM(given))
+            given.pop_back();
+        const std::string target = rt::Lower(given);
         if (!rt::File(target, "D"))
-            ui.fatal("Non esiste la cartella indicata come destinazione del ripristino degli "
-                     "archivi.");
+            ui.fatal(kTargetFolderMissing);
         line.targetFolder = target + "\\";
         line.copy2Source = false;
+        if (rt::OpenFolder::open(given + "\\", line.target) != 0)
+            ui.fatal(kTargetFolderMissing);
+        if (!line.target.lock())
+            ui.fatal(targetFolderBusy(line.targetFolder));
     }
     line.sourceFolder = rt::RTrim(rt::PValue(1));
     if (line.sourceFolder.size() < 2 || line.sourceFolder[1] != ':')

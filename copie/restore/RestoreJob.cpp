@@ -12,6 +12,7 @@
 #include "runtime/files/Files.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vaultload {
 
@@ -37,12 +38,28 @@ double privateNumber(const char* name) {
 } // namespace
 
 void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
-                  const std::string& l_TargetFolder, bool l_swCopy2Source) {
+                  const std::string& l_TargetFolder, bool l_swCopy2Source,
+                  rt::OpenFolder l_Target) {
     rt::JobContext privates;
     privates.declare("pr_TotalByte");
     privates.declare("pr_TotalByteRead", 0);
 
     RestoreLedger ledger;
+    RestoreTarget targets;
+    if (!l_swCopy2Source) {
+        // The given folder is this run's before any volume is asked for.
+        if (l_Target)
+            targets.adoptFolder(l_TargetFolder, std::move(l_Target));
+        else
+            switch (targets.openFolder(l_TargetFolder)) {
+            case RestoreTarget::Result::FolderBusy:
+                ui.fatal(targetFolderBusy(l_TargetFolder));
+            case RestoreTarget::Result::Ok:
+                break;
+            default:
+                ui.fatal(kTargetFolderMissing);
+            }
+    }
     int l_NumberDisk = 0;
     std::int64_t l_TotalFile = 0;
     std::int64_t l_TotalCopiedFile = 0;
@@ -67,7 +84,7 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                                       : static_cast<double>(header.InitByteArchivio));
             volumeOneHeader = header;
         }
-        l_TotalCopiedFile += Ripristino_File(ui, ledger, l_TargetFolder, l_ControlFileName,
+        l_TotalCopiedFile += Ripristino_File(ui, ledger, targets, l_TargetFolder, l_ControlFileName,
                                              static_cast<int>(l_TotalCopiedFile), l_swCopy2Source);
         switch (ledger.afterVolume(l_TotalFile, volumeOneHeader->InitByteArchivio)) {
         case RestoreLedger::End::Complete:
@@ -118,9 +135,9 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
     }
 }
 
-int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& l_TargetFolder,
-                    const std::string& l_ControlFileName, int l_TotalCopiedFile,
-                    bool l_swCopy2Source) {
+int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targets,
+                    const std::string& l_TargetFolder, const std::string& l_ControlFileName,
+                    int l_TotalCopiedFile, bool l_swCopy2Source) {
     const std::string l_FileBackup = VolumeReader::dataFileName(
         l_ControlFileName, [](const std::string& path) { return rt::File(path); });
     const std::string controlError = controlFileError(l_ControlFileName);
@@ -138,31 +155,48 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& 
     // absolute drive path that does not climb out of itself.
     if (l_swCopy2Source && !copie::recordedFolderIsValid(l_SourceFolder))
         ui.fatal(controlError);
+    const std::string& l_Folder = l_swCopy2Source ? l_SourceFolder : l_TargetFolder;
+    // The folder is this run's from now on; one that cannot be opened is
+    // reported with the first file that should go there.
+    if (targets.openFolder(l_Folder) == RestoreTarget::Result::FolderBusy)
+        ui.fatal(targetFolderBusy(l_Folder));
 
-    FileHandle l_HandleInput = FileHandle::open(l_FileBackup, rt::FO_READ);
-    if (!l_HandleInput)
-        ui.fatal(dataError);
-
-    const double totalBytes = privateNumber("pr_TotalByte");
-    double totalRead = privateNumber("pr_TotalByteRead");
-    copie::ChunkCopier copier;
-    std::int64_t dataConsumed = 0;
-    std::int64_t records = 0;
-    int l_CopiedFile = 0;
+    // The whole control file is read and checked before any target changes.
+    // A partial record, a negative field, a piece longer than what remains of
+    // its file, a name outside the volume name rule, a piece that is not
+    // where the data file stands, or a record count other than the header's:
+    // the control file is not one that vaultsave wrote.
+    std::vector<ControlRecord> pieces;
+    std::int64_t dataLength = 0;
     for (;;) {
         ControlRecord piece;
         const VolumeReader::Read read = control.next(piece);
         if (read == VolumeReader::Read::End)
             break;
-        ++records;
-        // A partial record, a negative field, a piece longer than what remains
-        // of its file, a name outside the volume name rule, a piece that is not
-        // where the data file stands or that does not continue what this run
-        // wrote: the control file is not one that vaultsave wrote.
         if (read == VolumeReader::Read::Damaged || !restorePieceIsPlausible(piece) ||
             !copie::volumeNameIsValid(piece.NameArchivio) ||
-            !restorePieceIsInPlace(piece, dataConsumed))
+            !restorePieceIsInPlace(piece, dataLength))
             ui.fatal(controlError);
+        dataLength += piece.Byte2WriteArchivio;
+        pieces.push_back(std::move(piece));
+    }
+    if (static_cast<std::int64_t>(pieces.size()) !=
+        static_cast<std::int64_t>(header.SizeArchivio) + 1)
+        ui.fatal(controlError);
+
+    // A data file shorter than its pieces cannot rebuild them.
+    FileHandle l_HandleInput = FileHandle::open(l_FileBackup, rt::FO_READ);
+    if (!l_HandleInput || rt::FSeek(l_HandleInput.get(), 0, rt::FS_END) < dataLength ||
+        rt::FSeek(l_HandleInput.get(), 0, rt::FS_SET) != 0)
+        ui.fatal(dataError);
+
+    const double totalBytes = privateNumber("pr_TotalByte");
+    double totalRead = privateNumber("pr_TotalByteRead");
+    copie::ChunkCopier copier;
+    int l_CopiedFile = 0;
+    for (const ControlRecord& piece : pieces) {
+        // A piece that does not continue what this run wrote cannot belong
+        // to the backup.
         const RestoreLedger::Piece verdict =
             ledger.admit(piece.NameArchivio, piece.InitByteArchivio, piece.SizeArchivio);
         if (verdict == RestoreLedger::Piece::Refused)
@@ -170,31 +204,37 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& 
 
         const std::int64_t l_InitByteArchivio = piece.InitByteArchivio;
         const std::int64_t l_Byte2WriteArchivio = piece.Byte2WriteArchivio;
-        const std::string l_TargetFile =
-            (l_swCopy2Source ? l_SourceFolder : l_TargetFolder) + piece.NameArchivio;
+        const std::string l_TargetFile = l_Folder + piece.NameArchivio;
         const std::string writeError = "Errore durante la scrittura del file " + l_TargetFile + ".";
+        const auto check = [&](RestoreTarget::Result result) {
+            switch (result) {
+            case RestoreTarget::Result::Ok:
+                return;
+            case RestoreTarget::Result::NotErased:
+                ui.fatal("Errore durante la cancellazione del file " + l_TargetFile + ".");
+            case RestoreTarget::Result::FolderBusy:
+                ui.fatal(targetFolderBusy(l_Folder));
+            case RestoreTarget::Result::FolderMissing:
+            case RestoreTarget::Result::WriteFailed:
+                ui.fatal(writeError);
+            }
+        };
 
         ui.setCaption("Ripristino archivio " + l_TargetFile);
         rt::Sleep(copie::kPhasePause);
 
-        FileHandle l_HandleOutput;
-        if (verdict == RestoreLedger::Piece::NewFile) {
-            // Whatever stands under the name (a file, a link, anything else)
-            // goes first; what cannot be erased stops the restore.
-            if (copie::pathEntryExists(l_TargetFile) && rt::FErase(l_TargetFile) != 0)
-                ui.fatal("Errore durante la cancellazione del file " + l_TargetFile + ".");
-            l_HandleOutput = FileHandle::create(l_TargetFile);
-        } else {
-            l_HandleOutput = FileHandle::open(l_TargetFile, rt::FO_WRITE);
-        }
-        if (!l_HandleOutput)
-            ui.fatal(writeError);
+        // A file's first piece starts it under a temporary name; what stands
+        // under its name (a file, a link) stays until the file is whole, and
+        // what could never be replaced stops the restore now.
+        if (verdict == RestoreLedger::Piece::NewFile)
+            check(targets.start(l_Folder, piece.NameArchivio, piece.SizeArchivio));
+        const int l_HandleOutput = targets.handle();
         // A later piece continues the file that the earlier volumes rebuilt in
-        // this run: the target must still hold exactly the bytes before it.
-        if (rt::FSeek(l_HandleOutput.get(), 0, rt::FS_END) != l_InitByteArchivio)
+        // this run: it must hold exactly the bytes before it.
+        if (l_HandleOutput < 0 || rt::FSeek(l_HandleOutput, 0, rt::FS_END) != l_InitByteArchivio)
             ui.fatal(writeError);
 
-        switch (copier.copy(l_HandleInput.get(), l_HandleOutput.get(), l_Byte2WriteArchivio,
+        switch (copier.copy(l_HandleInput.get(), l_HandleOutput, l_Byte2WriteArchivio,
                             [&](std::size_t chunk) {
                                 totalRead += static_cast<double>(chunk);
                                 if (totalBytes > 0)
@@ -208,23 +248,18 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& 
         case copie::ChunkCopier::Status::WriteFailed:
             ui.fatal(writeError);
         }
-        dataConsumed += l_Byte2WriteArchivio;
         rt::JobContext::set("pr_TotalByteRead", totalRead);
-        if (!l_HandleOutput.close())
-            ui.fatal(writeError);
 
         const bool last = piece.Byte2WriteArchivio == piece.SizeArchivio;
         ledger.record(piece.NameArchivio, l_InitByteArchivio, l_Byte2WriteArchivio,
                       piece.SizeArchivio);
         if (last) {
+            check(targets.finish());
             ++l_CopiedFile;
             if (totalBytes == 0)
                 ui.displayProgress(l_TotalCopiedFile + l_CopiedFile);
         }
     }
-    // The header counts the volume's records: fewer or more is a damaged file.
-    if (records != static_cast<std::int64_t>(header.SizeArchivio) + 1)
-        ui.fatal(controlError);
     return l_CopiedFile;
 }
 

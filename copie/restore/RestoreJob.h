@@ -11,6 +11,8 @@
 #include "copie/JobUi.h"
 #include "copie/format/ControlRecord.h"
 #include "copie/restore/RestoreLedger.h"
+#include "copie/restore/RestoreTarget.h"
+#include "runtime/files/OpenFolder.h"
 
 #include <optional>
 #include <string>
@@ -24,9 +26,14 @@ namespace vaultload {
 /// every file it started is complete and the files and bytes restored equal
 /// volume 1's header; while files or bytes are missing it asks for the next
 /// volume; a volume that brings more than the header counts is a read
-/// failure of its control file.
+/// failure of its control file. Every target folder is held (RestoreTarget)
+/// from its first use to the end of the job: `l_Target`, when given, is
+/// `l_TargetFolder` already opened and locked; without it the folder is
+/// opened and locked before volume 1 is asked for. While the job runs,
+/// SIGTERM, SIGINT and SIGHUP end it with exit code 2 (InterruptCleanup).
 void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
-                  const std::string& l_TargetFolder, bool l_swCopy2Source);
+                  const std::string& l_TargetFolder, bool l_swCopy2Source,
+                  rt::OpenFolder l_Target = {});
 
 /// Asks for volume `l_NumberDisk` and waits until it is in place: the folder
 /// `l_Path` exists (not tested for a drive root) and `l_ControlFileName` exists
@@ -40,13 +47,18 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
 /// Rebuilds the pieces stored on the volume of `l_ControlFileName`; answers how
 /// many files received their last piece. `ledger` holds what the run wrote
 /// before: a piece that does not continue it exactly (a restart at offset 0,
-/// a gap, a file already complete, also under another letter case), a record
-/// whose data-file offset is not where the data file stands, a name that
-/// fails the volume name rule or a record count other than the header's is a
-/// read failure of the control file. `l_TotalCopiedFile` (files completed on
-/// earlier volumes) drives the progress by files when the total is 0.
-int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, const std::string& l_TargetFolder,
-                    const std::string& l_ControlFileName, int l_TotalCopiedFile,
-                    bool l_swCopy2Source);
+/// a gap, a file already complete, also under another letter case, a file
+/// started while another is unfinished), a record whose data-file offset is
+/// not where the data file stands, a name that fails the volume name rule or
+/// a record count other than the header's is a read failure of the control
+/// file. Every record is checked, and the data file's length against them,
+/// before any target changes. Each file is rebuilt in `targets` under a
+/// temporary name and replaces its earlier copy only once whole; a file cut
+/// over volumes stays there between the calls. `l_TotalCopiedFile` (files
+/// completed on earlier volumes) drives the progress by files when the total
+/// is 0.
+int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targets,
+                    const std::string& l_TargetFolder, const std::string& l_ControlFileName,
+                    int l_TotalCopiedFile, bool l_swCopy2Source);
 
 } // namespace vaultload

@@ -10,8 +10,12 @@ namespace vaultload {
 RestoreLedger::Piece RestoreLedger::admit(const std::string& name, std::int64_t offset,
                                           std::int64_t rest) const {
     const auto it = files_.find(copie::volumeNameKey(name));
-    if (it == files_.end())
-        return offset == 0 ? Piece::NewFile : Piece::Refused;
+    if (it == files_.end()) {
+        // A file cut over volumes is the last piece of one volume and the
+        // first of the next: no other file starts while one is unfinished.
+        const bool unfinished = static_cast<std::int64_t>(files_.size()) > completed_;
+        return offset == 0 && !unfinished ? Piece::NewFile : Piece::Refused;
+    }
     const File& file = it->second;
     if (file.complete || offset != file.written || offset + rest != file.size)
         return Piece::Refused;

@@ -29,9 +29,9 @@ public:
 
     /// What a piece of `name` starting at file offset `offset`, with `rest`
     /// bytes of the file from there to its end, would do. A file not yet met
-    /// starts at 0; a started file continues exactly at the bytes written to
-    /// it (also 0, after an empty first piece) and keeps the size its first
-    /// piece gave; a completed file is never written again.
+    /// starts at 0, and only when every file started before is complete; a started file continues
+    /// exactly at the bytes written to it (also 0, after an empty first piece) and keeps the size
+    /// its first piece gave; a completed file is never written again.
     Piece admit(const std::string& name, std::int64_t offset, std::int64_t rest) const;
 
     /// Records a piece written: `length` bytes of `name` at `offset`, `rest`

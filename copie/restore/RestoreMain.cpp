@@ -15,8 +15,9 @@ void MAIN() {
     privates.declare("pr_RecordLength", copie::kRecordLength);
     copie::CREATE_XBP(area);
     copie::WindowJobUi ui(area);
-    const RestoreCommandLine line = restoreCommandLine(ui);
-    Restore_File(ui, line.sourceFolder, line.targetFolder, line.copy2Source);
+    RestoreCommandLine line = restoreCommandLine(ui);
+    Restore_File(ui, line.sourceFolder, line.targetFolder, line.copy2Source,
+                 std::move(line.target));
 }
 
 } // namespace vaultload

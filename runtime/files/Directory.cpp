@@ -3,7 +3,12 @@
 #include "runtime/files/CaseFold.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
+#include "runtime/files/OpenFolder.h"
 #include "runtime/files/WinError.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -119,22 +124,72 @@ bool File(std::string_view winPath, std::string_view attr) {
     return ok;
 }
 
+FolderAndMask SplitFolderAndMask(std::string_view folderAndMask) {
+    const std::size_t sep = folderAndMask.find_last_of("\\/");
+    if (sep != std::string_view::npos)
+        return {folderAndMask.substr(0, sep + 1), folderAndMask.substr(sep + 1)};
+    if (folderAndMask.size() >= 2 && folderAndMask[1] == ':')
+        return {folderAndMask.substr(0, 2), folderAndMask.substr(2)};
+    return {{}, folderAndMask};
+}
+
+FileState stateOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+namespace {
+
+// The ordinary files of the folder open as `fd` (a symbolic link counts as
+// the ordinary file it leads to) whose names match `mask`, in the order of
+// their upper-cased names. The descriptor stays open.
+std::vector<DirEntry> listFolder(int fd, std::string_view mask) {
+    const int own = ::dup(fd);
+    DIR* dir = own < 0 ? nullptr : ::fdopendir(own);
+    if (!dir) {
+        if (own >= 0)
+            ::close(own);
+        SetFError(winErrorFromErrno(errno));
+        return {};
+    }
+    ::rewinddir(dir);
+    std::vector<DirEntry> out;
+    errno = 0;
+    int err = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (MatchesMask(name, mask))
+            out.push_back({std::string(name), static_cast<std::int64_t>(st.st_size), stateOf(st)});
+        errno = 0;
+    }
+    err = errno;
+    ::closedir(dir);
+    if (err != 0) {
+        SetFError(winErrorFromErrno(err));
+        return {};
+    }
+    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
+        std::string ua = foldCase(a.name), ub = foldCase(b.name);
+        return ua != ub ? ua < ub : a.name < b.name;
+    });
+    SetFError(0);
+    return out;
+}
+
+} // namespace
+
 std::vector<DirEntry> Directory(std::string_view folderAndMask) {
     if (folderAndMask.find('\0') != std::string_view::npos) {
         SetFError(winerr::InvalidName);
         return {};
     }
-    std::string_view folder, mask;
-    std::size_t sep = folderAndMask.find_last_of("\\/");
-    if (sep != std::string_view::npos) {
-        folder = folderAndMask.substr(0, sep + 1);
-        mask = folderAndMask.substr(sep + 1);
-    } else if (folderAndMask.size() >= 2 && folderAndMask[1] == ':') {
-        folder = folderAndMask.substr(0, 2);
-        mask = folderAndMask.substr(2);
-    } else {
-        mask = folderAndMask;
-    }
+    const auto [folder, mask] = SplitFolderAndMask(folderAndMask);
     if (mask.empty()) {
         SetFError(winerr::FileNotFound);
         return {};
@@ -144,34 +199,22 @@ std::vector<DirEntry> Directory(std::string_view folderAndMask) {
         SetFError(r.error);
         return {};
     }
-    std::error_code ec;
-    fs::directory_iterator it(r.host, ec);
-    if (ec) {
-        SetFError(ec.value() == ENOENT ? winerr::PathNotFound : winErrorFromErrno(ec.value()));
+    const int fd = ::open(r.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        SetFError(errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno));
         return {};
     }
-    std::vector<DirEntry> out;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        std::string name = it->path().filename().string();
-        // A symbolic link counts as the ordinary file it leads to.
-        struct stat st;
-        if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if (MatchesMask(name, mask))
-            out.push_back({std::move(name), static_cast<std::int64_t>(st.st_size)});
-    }
-    if (ec) {
-        SetFError(winErrorFromErrno(ec.value()));
-        return {};
-    }
-    std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
-        std::string ua = foldCase(a.name), ub = foldCase(b.name);
-        return ua != ub ? ua < ub : a.name < b.name;
-    });
-    SetFError(0);
+    auto out = listFolder(fd, mask);
+    ::close(fd);
     return out;
+}
+
+std::vector<DirEntry> Directory(const OpenFolder& folder) {
+    if (!folder) {
+        SetFError(winerr::InvalidHandle);
+        return {};
+    }
+    return listFolder(folder.fd(), "*");
 }
 
 int MakeDir(std::string_view winPath) {

@@ -9,10 +9,34 @@
 
 namespace rt {
 
+// What tells one state of a file from another: the file itself (device and
+// inode), its size and its modification time.
+struct FileState {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+    bool operator==(const FileState&) const = default;
+    // The same file, whatever its size and time now.
+    bool sameFile(const FileState& other) const {
+        return device == other.device && inode == other.inode;
+    }
+};
+
 struct DirEntry {
     std::string name; // the file's name as stored, without its folder
     std::int64_t size = 0;
+    FileState state; // of the file a link leads to, for a link
 };
+
+// The folder part and the mask of a folder-and-mask text, split at the last
+// "\" or "/": the folder keeps its separator ("C:\DATI\", "C:\DATI/"); with
+// no separator it is "X:" after a drive letter, "" otherwise.
+struct FolderAndMask {
+    std::string_view folder;
+    std::string_view mask;
+};
+FolderAndMask SplitFolderAndMask(std::string_view folderAndMask);
 
 // Existence test. An attribute containing "D" (as "D" or "=D*") asks for a
 // folder (a link to a folder counts); without it, for a file: an ordinary file
@@ -29,6 +53,12 @@ bool File(std::string_view winPath, std::string_view attr = "");
 // empty or "X:" means the current folder (of the current drive or of X:).
 // An empty list with FError() != 0 when the folder cannot be read.
 std::vector<DirEntry> Directory(std::string_view folderAndMask);
+
+class OpenFolder;
+
+// The ordinary files of an open folder (and links to them), as Directory lists
+// them, whatever mask; an empty list with FError() != 0 when it cannot be read.
+std::vector<DirEntry> Directory(const OpenFolder& folder);
 
 // True when `name` matches the Windows mask (no folder part), ignoring case.
 bool MatchesMask(std::string_view name, std::string_view mask);

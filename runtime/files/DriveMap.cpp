@@ -4,7 +4,9 @@
 #include "runtime/files/CaseFold.h"
 #include "runtime/files/WinError.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -100,25 +102,17 @@ std::string joinComponents(const std::vector<std::string>& comps) {
     return out;
 }
 
-// The name under `dir` that stands for `comp`: the exact name when it
-// exists, else the first case-insensitive match in sorted order, else none.
+// The name under `dir` that stands for `comp` (see entryFor).
 std::optional<std::string> findEntry(const fs::path& dir, const std::string& comp) {
     struct stat st;
     if (::lstat((dir / comp).c_str(), &st) == 0)
         return comp;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec)
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::optional<std::string> best;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        std::string name = it->path().filename().string();
-        if (equalsNoCase(name, comp) && (!best || name < *best))
-            best = std::move(name);
-    }
-    return best;
+    auto found = entryFor(fd, comp);
+    ::close(fd);
+    return found;
 }
 
 } // namespace
@@ -186,6 +180,14 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
                                        "\" (capacity=N, cluster=N)");
                 good = false;
             }
+        }
+        if (good &&
+            (driveInfo.capacity > kLargestCapacity || driveInfo.cluster > kLargestCluster)) {
+            reportEntry(entry,
+                        "capacity or cluster beyond what a medium can be (capacity at most " +
+                            std::to_string(kLargestCapacity) + ", cluster at most " +
+                            std::to_string(kLargestCluster) + ")");
+            good = false;
         }
         if (!good) {
             ok = false;

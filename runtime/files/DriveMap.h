@@ -8,6 +8,8 @@
 // An entry with a capacity is an emulated removable volume: its free space is
 // the capacity less every file under its folder rounded up to whole clusters
 // (cluster 512 when not given), and writes beyond it fail like a full disk.
+// A capacity or cluster beyond kLargestCapacity / kLargestCluster makes the
+// entry malformed.
 // Without VAULT_DRIVES, C: is "/" and no other drive exists. A malformed entry
 // is reported on standard error by name and ignored.
 //
@@ -30,6 +32,12 @@
 #include <string_view>
 
 namespace rt {
+
+// The largest emulated volume (1 PiB) and allocation unit (64 MiB) a drive
+// entry may name: byte counts of a volume then fit every signed sum the jobs
+// make of them.
+inline constexpr std::uint64_t kLargestCapacity = std::uint64_t{1} << 50;
+inline constexpr std::uint64_t kLargestCluster = std::uint64_t{1} << 26;
 
 struct DriveSpec {
     char letter = 'C';           // upper case

@@ -2,6 +2,7 @@
 
 #include "runtime/core/HandleTable.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/OpenFolder.h"
 #include "runtime/files/WinError.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <memory>
 
 namespace rt {
@@ -68,35 +70,38 @@ int refuse(int fd) {
     return -1;
 }
 
-// Opens an ordinary file. Nothing else is ever opened in a way that could
-// block or act on a device: the open does not block (a pipe without a writer
-// or reader answers at once), and what was opened must be an ordinary file.
+// Opens the ordinary file `path` relative to the folder `dirFd` (AT_FDCWD
+// for a host path). Nothing else is ever opened in a way that could block or
+// act on a device: the open does not block (a pipe without a writer or
+// reader answers at once), and what was opened must be an ordinary file.
 // Writing never follows a symbolic link in the last component: a link there
 // is refused, so that no file outside the drive's folder is created or
 // overwritten through one. `truncate` empties the file only once it is known
-// to be an ordinary file that may be written.
-int openResolved(std::string_view winPath, int flags, bool truncate = false) {
-    ResolvedPath r = DriveMap::instance().resolve(winPath);
-    if (!r) {
-        setError(r.error);
-        return -1;
-    }
-    if (r.isRoot)
-        return refuse(-1);
+// to be an ordinary file that may be written. With O_EXCL anything standing
+// under the name (a link too) is refused with 80. `missing` gives the error of
+// a name that is not there.
+int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpec& drive,
+           const std::function<int()>& missing) {
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     struct stat st;
-    const bool existed =
-        (writing ? ::lstat(r.host.c_str(), &st) : ::stat(r.host.c_str(), &st)) == 0;
+    const bool existed = ::fstatat(dirFd, path, &st, writing ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+    if (existed && (flags & O_EXCL)) {
+        setError(winerr::FileExists);
+        return -1;
+    }
     if (existed && !S_ISREG(st.st_mode))
         return refuse(-1);
-    int fd = ::open(r.host.c_str(),
-                    flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (writing ? O_NOFOLLOW : 0), 0666);
+    int fd = ::openat(dirFd, path,
+                      flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (writing ? O_NOFOLLOW : 0), 0666);
     if (fd < 0) {
         // ELOOP: a link swapped in for the name; ENXIO/ENODEV: a pipe without
         // a reader, a socket or a device swapped in.
         if (errno == ELOOP || errno == ENXIO || errno == ENODEV)
             return refuse(-1);
-        setError(errorFor(r, errno));
+        // EEXIST: a name taken since it was looked at (O_EXCL).
+        setError(errno == ENOENT   ? missing()
+                 : errno == EEXIST ? winerr::FileExists
+                                   : winErrorFromErrno(errno));
         return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (existed && writing && isReadOnlyFile(st)))
@@ -110,7 +115,50 @@ int openResolved(std::string_view winPath, int flags, bool truncate = false) {
         return -1;
     }
     setError(0);
-    return FileTable::instance().open.add({fd, r.driveInfo});
+    return FileTable::instance().open.add({fd, drive});
+}
+
+int openResolved(std::string_view winPath, int flags, bool truncate = false) {
+    ResolvedPath r = DriveMap::instance().resolve(winPath);
+    if (!r) {
+        setError(r.error);
+        return -1;
+    }
+    if (r.isRoot)
+        return refuse(-1);
+    return openAt(AT_FDCWD, r.host.c_str(), flags, truncate, r.driveInfo,
+                  [&r] { return missingError(r); });
+}
+
+// The open flags of an FOpen mode.
+int openFlags(int mode) {
+    switch (mode & 3) {
+    case FO_WRITE:
+        return O_WRONLY;
+    case FO_READWRITE:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
+    }
+}
+
+// True when `name` is one component (no "\" or "/") that an open folder may
+// hold; false (with FError()) otherwise, or when the folder is not open.
+bool usableIn(const OpenFolder& folder, const std::string& name) {
+    if (folder && !name.empty() && name.find_first_of("\\/") == std::string::npos && name != "." &&
+        name != "..")
+        return true;
+    setError(folder ? winerr::InvalidName : winerr::InvalidHandle);
+    return false;
+}
+
+// Opens `name` (one component) in an open folder.
+int openIn(const OpenFolder& folder, std::string_view name, int flags, bool truncate) {
+    const std::string file(name);
+    if (!usableIn(folder, file))
+        return -1;
+    return openAt(folder.fd(), file.c_str(), flags, truncate, folder.drive(),
+                  [] { return winerr::FileNotFound; });
 }
 
 } // namespace
@@ -120,18 +168,30 @@ int FCreate(std::string_view winPath) {
 }
 
 int FOpen(std::string_view winPath, int mode) {
-    int flags = O_RDONLY;
-    switch (mode & 3) {
-    case FO_WRITE:
-        flags = O_WRONLY;
-        break;
-    case FO_READWRITE:
-        flags = O_RDWR;
-        break;
-    default:
-        break;
+    return openResolved(winPath, openFlags(mode));
+}
+
+int FCreateIn(const OpenFolder& folder, std::string_view name) {
+    return openIn(folder, name, O_RDWR | O_CREAT, true);
+}
+
+int FOpenIn(const OpenFolder& folder, std::string_view name, int mode) {
+    return openIn(folder, name, openFlags(mode), false);
+}
+
+int FCreateNewIn(const OpenFolder& folder, std::string_view name) {
+    return openIn(folder, name, O_RDWR | O_CREAT | O_EXCL, false);
+}
+
+std::optional<FileState> FState(int handle) {
+    auto f = FileTable::instance().open.get(handle);
+    struct stat st;
+    if (!f || ::fstat(f->fd, &st) != 0) {
+        setError(f ? winErrorFromErrno(errno) : winerr::InvalidHandle);
+        return std::nullopt;
     }
-    return openResolved(winPath, flags);
+    setError(0);
+    return stateOf(st);
 }
 
 long FRead(int handle, void* buffer, std::size_t count) {
@@ -364,6 +424,19 @@ bool FCommit(int handle) {
     return true;
 }
 
+bool FStartWriteBack(int handle, std::int64_t offset, std::int64_t length) {
+    auto f = FileTable::instance().open.get(handle);
+    if (!f) {
+        setError(winerr::InvalidHandle);
+        return false;
+    }
+    // Advice only: a file system that cannot start early writes at FCommit.
+    ::sync_file_range(f->fd, static_cast<off64_t>(offset), static_cast<off64_t>(length),
+                      SYNC_FILE_RANGE_WRITE);
+    setError(0);
+    return true;
+}
+
 bool SyncFolder(std::string_view winFolder) {
     ResolvedPath r = DriveMap::instance().resolve(winFolder);
     if (!r) {
@@ -382,28 +455,47 @@ bool SyncFolder(std::string_view winFolder) {
     return ok;
 }
 
-int FErase(std::string_view winPath) {
-    ResolvedPath r = DriveMap::instance().resolve(winPath);
-    if (!r) {
-        setError(r.error);
-        return -1;
-    }
+namespace {
+
+// Erases `path` relative to the folder `dirFd` (AT_FDCWD for a host path):
+// an ordinary file that is not read-only, or a symbolic link as itself.
+// Folders, devices and pipes are not erased.
+int eraseAt(int dirFd, const char* path, const std::function<int(int)>& errorOf) {
     struct stat st;
-    if (r.isRoot || ::lstat(r.host.c_str(), &st) != 0) {
-        setError(r.isRoot ? winerr::AccessDenied : errorFor(r, errno));
+    if (::fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        setError(errorOf(errno));
         return -1;
     }
-    // Folders, devices and pipes are not erased; neither is a read-only file.
     if ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || isReadOnlyFile(st)) {
         setError(winerr::AccessDenied);
         return -1;
     }
-    if (::unlink(r.host.c_str()) != 0) {
-        setError(errorFor(r, errno));
+    if (::unlinkat(dirFd, path, 0) != 0) {
+        setError(errorOf(errno));
         return -1;
     }
     setError(0);
     return 0;
+}
+
+} // namespace
+
+int FErase(std::string_view winPath) {
+    ResolvedPath r = DriveMap::instance().resolve(winPath);
+    if (!r || r.isRoot) {
+        setError(r ? winerr::AccessDenied : r.error);
+        return -1;
+    }
+    return eraseAt(AT_FDCWD, r.host.c_str(), [&r](int err) { return errorFor(r, err); });
+}
+
+int FEraseIn(const OpenFolder& folder, std::string_view name) {
+    const std::string file(name);
+    if (!usableIn(folder, file))
+        return -1;
+    return eraseAt(folder.fd(), file.c_str(), [](int err) {
+        return err == ENOENT ? winerr::FileNotFound : winErrorFromErrno(err);
+    });
 }
 
 int FError() {

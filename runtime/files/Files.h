@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,22 @@ int FCreate(std::string_view winPath);
 // Opens an existing file (FO_READ, FO_WRITE or FO_READWRITE) at position 0.
 // Answers the handle, -1 on failure.
 int FOpen(std::string_view winPath, int mode = FO_READ);
+
+class OpenFolder;
+struct FileState;
+
+// FCreate and FOpen of the file `name` (one component, no separator) in an
+// open folder, whatever its path names meanwhile.
+int FCreateIn(const OpenFolder& folder, std::string_view name);
+int FOpenIn(const OpenFolder& folder, std::string_view name, int mode = FO_READ);
+// Creates the ordinary file `name` in an open folder, which must not hold
+// that name yet (a link there counts, and is not followed), and opens it for
+// reading and writing; -1 with FError() 80 when the name is taken.
+int FCreateNewIn(const OpenFolder& folder, std::string_view name);
+
+// The state of the file open as `handle` now; nullopt (with FError()) on
+// failure.
+std::optional<FileState> FState(int handle);
 
 // Reads up to `count` bytes; answers the number read (short at the end of the
 // file with FError() 0; a short count with FError() != 0 is a read failure).
@@ -73,6 +90,11 @@ bool FClose(int handle);
 // Flushes a handle's data to the device (fsync); false on failure.
 bool FCommit(int handle);
 
+// Starts writing `length` bytes of a handle's file from `offset` to the
+// device without waiting for them, so that a later FCommit finds less to do;
+// false when the handle is not open.
+bool FStartWriteBack(int handle, std::int64_t offset, std::int64_t length);
+
 // Flushes a folder's entries (a created or erased file) to the device; false
 // on failure.
 bool SyncFolder(std::string_view winFolder);
@@ -82,6 +104,8 @@ bool SyncFolder(std::string_view winFolder);
 // and anything that is not an ordinary file. A symbolic link is erased itself,
 // never what it leads to.
 int FErase(std::string_view winPath);
+// FErase of the file `name` (one component) in an open folder.
+int FEraseIn(const OpenFolder& folder, std::string_view name);
 
 // The Windows error number of the last file operation; 0 after a success.
 int FError();

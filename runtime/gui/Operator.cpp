@@ -3,6 +3,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/gui/MessageBoxDialog.h"
 #include "runtime/gui/OperatorDriveRemap.h"
+#include "runtime/gui/OperatorFiles.h"
 #include "runtime/gui/OperatorTranscript.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace rt {
 
@@ -33,17 +32,6 @@ bool headlessPlatform(const std::string& name) {
     return name == "offscreen" || name == "minimal";
 }
 
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
-}
-
 void warn(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
@@ -58,13 +46,16 @@ bool displayAvailable() {
 }
 
 std::optional<std::string> operatorUnavailableReason() {
+    const std::string transcript = GetEnv("VAULT_TRANSCRIPT");
+    if (!transcript.empty()) {
+        if (auto problem = transcriptProblem(transcript)) {
+            return problem;
+        }
+    }
     const std::string script = GetEnv("VAULT_OPERATOR");
     if (!script.empty()) {
         std::string text;
-        if (!readFile(script, text)) {
-            return "cannot read the answers file VAULT_OPERATOR=" + script;
-        }
-        return std::nullopt;
+        return readOperatorScript(script, text);
     }
     if (headlessPlatform(platformName())) {
         return "the " + platformName() +
@@ -112,11 +103,10 @@ void Operator::load() {
     scripted_ = !script.empty();
     if (scripted_) {
         std::string text;
-        if (readFile(script, text)) {
-            answers_ = parseOperatorScript(text);
+        if (const auto problem = readOperatorScript(script, text)) {
+            warn(*problem + "; every box gets its Escape answer");
         } else {
-            warn("cannot read the answers file VAULT_OPERATOR=" + script +
-                 "; every box gets its Escape answer");
+            answers_ = parseOperatorScript(text);
         }
     }
 }

@@ -1,7 +1,11 @@
 #include "runtime/gui/OperatorTranscript.h"
 
+#include "runtime/gui/OperatorFiles.h"
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 namespace rt {
 
@@ -126,13 +130,23 @@ std::string transcriptLine(const BoxRecord& r) {
 }
 
 bool appendTranscript(const std::string& path, const BoxRecord& record) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) {
+    const int fd = openTranscript(path);
+    if (fd < 0) {
         return false;
     }
-    out << transcriptLine(record) << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    const std::string line = transcriptLine(record) + '\n';
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && done == line.size();
 }
 
 } // namespace rt

@@ -35,7 +35,8 @@ std::string jsonQuote(std::string_view utf8);
 std::string transcriptLine(const BoxRecord& record);
 
 // Appends the line and a line end to the file at `path` (created when
-// missing); false when it cannot be written.
+// missing); false when it cannot be written or is no ordinary file
+// (OperatorFiles.h).
 bool appendTranscript(const std::string& path, const BoxRecord& record);
 
 } // namespace rt

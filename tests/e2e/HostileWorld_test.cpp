@@ -8,7 +8,10 @@
 
 #include <map>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +65,15 @@ protected:
             files[e.path().filename().string()] = e2e::readFile(e.path());
         EXPECT_EQ(files, sources);
     }
+    // Backs the sources up onto vol1 and puts an earlier copy of each into
+    // c/OUT, the folder to restore into; answers that folder.
+    fs::path backupBesideEarlierCopies() {
+        EXPECT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+        const fs::path out = box.dir("c/OUT");
+        for (const auto& [name, bytes] : sources)
+            e2e::writeFile(out / name, "earlier " + name);
+        return out;
+    }
     static std::string lastText(const Outcome& run) {
         return run.boxes.empty() ? "" : run.boxes.back().text;
     }
@@ -71,12 +83,13 @@ TEST_F(HostileWorld, AFifoSwappedInForASourceFileIsAReadFailure) {
     source("A.DBF", 3000);
     source("B.DBF", 3000);
     // The same folder on another medium, B.DBF a FIFO there: swapped in while
-    // volume 2 is asked for, after B's first piece went onto volume 1.
+    // volume 2 is asked for (and inserted), after B's first piece went onto
+    // volume 1.
     const fs::path c2 = box.dir("c2");
     e2e::writeFile(c2 / "DATI/A.DBF", sources["A.DBF"]);
     ASSERT_EQ(::mkfifo((c2 / "DATI/B.DBF").c_str(), 0600), 0);
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 4096),
-                               {"yes", "yes then C=" + c2.string()});
+                               {"yes", "yes then C=" + c2.string() + ";" + volume("vol2", 4096)});
     EXPECT_EQ(run.exitCode, 2) << run.errors;
     EXPECT_EQ(lastText(run),
               "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\B.DBF.");
@@ -193,6 +206,195 @@ TEST_F(HostileWorld, ATrailingBlankInTheBackupFolderNamesTheSameFolder) {
     const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
     EXPECT_EQ(run.exitCode, 0) << lastText(run);
     expectRestored(out);
+}
+
+TEST_F(HostileWorld, TheTargetFolderOfThatExactNameWinsOverItsCaseTwin) {
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    struct Case {
+        const char* argument;
+        const char* folder;
+        const char* twin;
+    };
+    for (const Case& k :
+         {Case{"C:\\h\\Out", "h/Out", "h/out"}, Case{"C:\\h\\Out2.", "h/Out2", "h/out2"}}) {
+        SCOPED_TRACE(k.argument);
+        const fs::path folder = box.dir("c/" + std::string(k.folder));
+        const fs::path twin = box.dir("c/" + std::string(k.twin));
+        const Outcome run = restore({"A:\\COPIE", k.argument}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 0) << lastText(run);
+        expectRestored(folder);
+        EXPECT_TRUE(fs::is_empty(twin)) << "restored into the case twin";
+    }
+}
+
+TEST_F(HostileWorld, AShortDataFileLeavesTheEarlierCopiesAsTheyWere) {
+    source("A.DBF", 1500);
+    source("B.DBF", 2500);
+    const fs::path out = backupBesideEarlierCopies();
+    const fs::path data = box.root() / "vol1/COPIE/FBACK001.REC";
+    fs::resize_file(data, fs::file_size(data) - 1);
+    const auto before = tree(out);
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_EQ(lastText(run),
+              "ATTENZIONE!\nErrore durante la lettura del file di dati A:\\COPIE\\FBACK001.REC.");
+    EXPECT_EQ(tree(out), before);
+}
+
+TEST_F(HostileWorld, ATargetFolderAnotherRunHoldsIsRefusedAtOnce) {
+    source("A.DBF", 1500);
+    const fs::path out = backupBesideEarlierCopies();
+    // The other run: the lock every run of the programs takes on its folder.
+    const int held = ::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto before = tree(out);
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    ASSERT_EQ(run.boxes.size(), 1u) << "asked for a volume all the same";
+    EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella c:\\out\\ è già in uso da un'altra copia o "
+                             "da un altro ripristino degli archivi.");
+    EXPECT_EQ(tree(out), before);
+}
+
+// The operator's files must be ordinary files: anything else ends the
+// program at once, before any file is touched, with the reason on standard
+// error.
+TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
+    source("A.DBF", 1500);
+    const fs::path out = backupBesideEarlierCopies();
+    const fs::path answers = box.root() / "ok.txt";
+    e2e::writeFile(answers, "ok\n");
+    const fs::path fifo = box.root() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = box.root() / "huge.txt";
+    e2e::writeFile(huge, std::string((1 << 20) + 1, '#'));
+    const fs::path transcript = box.root() / "boxes.jsonl";
+    struct Case {
+        fs::path script;
+        fs::path boxes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {fifo, transcript, "is not an ordinary file"},
+        {"/dev/zero", transcript, "is not an ordinary file"},
+        {box.root(), transcript, "is not an ordinary file"},
+        {huge, transcript, "is larger than 1048576 bytes"},
+        {answers, fifo, "VAULT_TRANSCRIPT=" + fifo.string() + " is not an ordinary file"},
+        {answers, "/dev/zero", "is not an ordinary file"},
+    };
+    const auto media = tree(box.root() / "vol1");
+    const auto before = tree(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.string() + " / " + c.boxes.string());
+        for (const char* program : {VAULTLOAD_BIN, VAULTSAVE_BIN}) {
+            testutil::ChildProcess child;
+            child.argv = {program, "A:\\COPIE", "C:\\OUT"};
+            if (std::string(program) == VAULTSAVE_BIN)
+                child.argv = {program, "C:\\DATI\\*.*", "A:\\COPIE"};
+            child.env = {{"VAULT_DRIVES", drives(volume("vol1"))},
+                         {"VAULT_OPERATOR", c.script.string()},
+                         {"VAULT_TRANSCRIPT", c.boxes.string()},
+                         {"VAULT_PAUSE_SCALE", "0"}};
+            child.workDir = box.root();
+            child.err = box.root() / "stderr.txt";
+            child.limit = e2e::kRunLimit;
+            EXPECT_EQ(child.run(), 2) << program;
+            EXPECT_NE(e2e::readFile(child.err).find(c.reason), std::string::npos)
+                << e2e::readFile(child.err);
+        }
+        EXPECT_FALSE(fs::exists(transcript));
+        EXPECT_EQ(tree(out), before);
+        EXPECT_EQ(tree(box.root() / "vol1"), media);
+    }
+}
+
+// The source folder however it is spelled: "/" before the mask, "." and
+// "..", relative to the drive's current folder. The backup lists, records
+// and copies one folder, and the restore without a target puts the files
+// back there; the folder beside it (whose file has the same name) is never
+// read or written.
+TEST_F(HostileWorld, ASourceFolderSpelledAnyWayIsRecordedAsTheOneListed) {
+    const fs::path src = box.dir("c/h/src");
+    const fs::path decoy = box.dir("c/h");
+    for (const char* spec : {"C:\\h\\src/*.*", "C:/h/src/*.*", "C:\\h\\src\\..\\src\\*.*",
+                             "C:\\h\\.\\src\\*.*", "C:h\\src\\*.*"}) {
+        SCOPED_TRACE(spec);
+        fs::remove_all(box.root() / "vol1");
+        sources = {{"A.DBF", volume_files::pattern(2500, 5)}};
+        e2e::writeFile(src / "A.DBF", sources["A.DBF"]);
+        e2e::writeFile(decoy / "A.DBF", "the other folder's file");
+        const auto before = tree(c);
+        const Outcome saved = backup({spec, "A:\\COPIE"}, volume("vol1"));
+        ASSERT_EQ(saved.exitCode, 0) << lastText(saved);
+        EXPECT_EQ(tree(c), before);
+        EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"]);
+        EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FCTRL001.REC").substr(0, 9),
+                  "C:\\h\\src\\");
+
+        fs::remove(src / "A.DBF");
+        const Outcome restored = restore({"A:\\COPIE"}, volume("vol1"));
+        EXPECT_EQ(restored.exitCode, 0) << lastText(restored);
+        expectRestored(src);
+        EXPECT_EQ(e2e::readFile(decoy / "A.DBF"), "the other folder's file");
+    }
+}
+
+// The destination is the source folder however either is spelled: refused
+// before anything is erased.
+TEST_F(HostileWorld, ADestinationThatIsTheSourceFolderIsRefused) {
+    const fs::path src = box.dir("c/h/src");
+    e2e::writeFile(src / "A.DBF", "source");
+    e2e::writeFile(box.dir("c/h") / "B.DBF", "beside");
+    for (const auto& [spec, destination] :
+         std::vector<std::pair<std::string, std::string>>{{"C:\\h\\src/*.*", "C:\\h\\src"},
+                                                          {"C:\\h\\src\\..\\src\\*.*", "C:/h/src/"},
+                                                          {"C:h/src/*.*", "C:\\h\\.\\src"}}) {
+        SCOPED_TRACE(spec + " -> " + destination);
+        const auto before = tree(c);
+        const Outcome run = backup({spec, destination}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella di destinazione coincide con la "
+                                 "cartella degli archivi originali.");
+        EXPECT_EQ(tree(c), before);
+    }
+}
+
+// A destination reached through a link on the medium, or a folder another
+// run holds: refused with its message, and nothing is erased anywhere.
+TEST_F(HostileWorld, ALinkedOrBusyDestinationIsRefusedAndNothingErased) {
+    source("A.DBF", 1500);
+    const fs::path vol = box.dir("vol1");
+    e2e::writeFile(outside / "KEEP.DBF", "keep");
+    fs::create_directory_symlink(outside, vol / "COPIE");
+    fs::create_directories(vol / "BUSY");
+    e2e::writeFile(vol / "BUSY/FCTRL001.REC", "yesterday");
+    const int held = ::open((vol / "BUSY").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const struct {
+        const char* destination;
+        const char* message;
+    } cases[] = {
+        {"A:\\COPIE", "Errore nella creazione della cartella di destinazione."},
+        {"A:\\COPIE\\SUB", "Errore nella creazione della cartella di destinazione."},
+        {"A:\\BUSY", "La cartella di destinazione è in uso da parte di un'altra copia o di un "
+                     "ripristino degli archivi."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.destination);
+        const auto before = tree(box.root() / "vol1");
+        const auto sourcesBefore = tree(c);
+        const auto outsideBefore = tree(outside);
+        const Outcome run = backup({"C:\\DATI\\*.*", k.destination}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_EQ(lastText(run), std::string("ATTENZIONE!\n") + k.message);
+        EXPECT_EQ(tree(box.root() / "vol1"), before);
+        EXPECT_EQ(tree(outside), outsideBefore);
+        EXPECT_EQ(tree(c), sourcesBefore);
+    }
+    ::close(held);
 }
 
 } // namespace

@@ -48,6 +48,11 @@ TEST(SourceProblem, RefusesWhatCouldNotBeStoredOrRestoredAsItself) {
     for (const auto& c : cases)
         EXPECT_EQ(sourceProblem(c.listing, folder), c.problem) << c.listing.back().name;
     EXPECT_TRUE(sourceProblem({entry("A.DBF")}, "C:\\" + std::string(130, 'D') + "\\"));
+    // A folder the restore would refuse to write into is never recorded.
+    for (const std::string refused : {"C:\\DA\x7FTI\\", "C:DATI\\", "C:\\DATI\\..\\X\\"})
+        EXPECT_EQ(sourceProblem({entry("A.DBF")}, refused),
+                  "La cartella degli archivi originali " + refused +
+                      " non può essere registrata nelle copie archivi.");
 }
 
 TEST(SameFolder, TextsInAnyCaseAndPathsThatResolveToOneFolder) {

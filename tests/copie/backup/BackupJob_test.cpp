@@ -101,14 +101,24 @@ protected:
     }
 
     // Writes a control file at A:\COPIE\FCTRL001.REC from records.
-    std::string control(const std::vector<ControlRecord>& records) {
+    void control(const std::vector<ControlRecord>& records) {
         std::string bytes;
         for (const auto& r : records) {
             const auto b = r.encode();
             bytes.append(b.data(), b.size());
         }
         writeFile(root / "vol/COPIE/FCTRL001.REC", bytes);
-        return "A:\\COPIE\\FCTRL001.REC";
+    }
+
+    // The run COPIA_FILE reads: A:\COPIE open, the files of C:\DATI listed.
+    static BackupRun listedRun() {
+        BackupRun run;
+        run.destination = "A:\\COPIE\\";
+        run.sourceFolder = "C:\\DATI\\";
+        for (const auto& f : rt::Directory("C:\\DATI\\*.*"))
+            run.entries.push_back({f.name, f.size, f.size, 0, f.state});
+        EXPECT_EQ(rt::OpenFolder::open("A:\\COPIE", run.folder), 0);
+        return run;
     }
 
     // Runs f and answers the exit code it ended the program with (-1: returned).
@@ -135,11 +145,11 @@ TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
     writeFile(root / "c/DATI/B.DBF", b);
     writeFile(root / "c/DATI/C.DBF", c);
     writeFile(root / "c/DATI/D.DBF", d);
-    const auto path = control({{"C:\\DATI\\", 0, 7500, 3, 3},
-                               {"A.DBF", 0, 0, 2500, 2500},
-                               {"B.DBF", 2500, 0, 2000, 2000},
-                               {"C.DBF", 4500, 0, 0, 0},
-                               {"D.DBF", 4500, 1200, 1800, 1800}});
+    control({{"C:\\DATI\\", 0, 7500, 3, 3},
+             {"A.DBF", 0, 0, 2500, 2500},
+             {"B.DBF", 2500, 0, 2000, 2000},
+             {"C.DBF", 4500, 0, 0, 0},
+             {"D.DBF", 4500, 1200, 1800, 1800}});
     const auto bar = progressBarOf(area);
     ASSERT_TRUE(bar);
     bar->maximum(7500);
@@ -148,7 +158,8 @@ TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
     ps->clearRecorded();
     bar->unlockPS(ps);
 
-    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), -1) << lastBox();
+    const BackupRun run = listedRun();
+    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 1); }), -1) << lastBox();
     EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), a + b + c + d.substr(1200));
     EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 6300);
     EXPECT_EQ(bar->current().number(), 6300);
@@ -164,6 +175,10 @@ TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
 
 TEST_F(CopyStep, SourceShorterThanItsPieceOrMissingIsAReadFailure) {
     writeFile(root / "c/DATI/A.DBF", pattern(1500, 'a'));
+    // GONE.DBF was listed and has been removed since.
+    writeFile(root / "c/DATI/GONE.DBF", "gone");
+    const BackupRun run = listedRun();
+    fs::remove(root / "c/DATI/GONE.DBF");
     const struct {
         ControlRecord piece;
         std::string message;
@@ -178,8 +193,8 @@ TEST_F(CopyStep, SourceShorterThanItsPieceOrMissingIsAReadFailure) {
          "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\GONE.DBF."},
     };
     for (const auto& c : cases) {
-        const auto path = control({{"C:\\DATI\\", 0, 2000, 0, 0}, c.piece});
-        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), 2) << c.piece.NameArchivio;
+        control({{"C:\\DATI\\", 0, 2000, 0, 0}, c.piece});
+        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 1); }), 2) << c.piece.NameArchivio;
         EXPECT_EQ(lastBox(), c.message);
     }
 }
@@ -187,20 +202,22 @@ TEST_F(CopyStep, SourceShorterThanItsPieceOrMissingIsAReadFailure) {
 TEST_F(CopyStep, MissingOrDamagedControlFileAndFullVolume) {
     const std::string controlError = "ATTENZIONE!\nErrore durante la lettura del file di "
                                      "controllo sul supporto di destinazione.";
-    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, "A:\\COPIE\\FCTRL009.REC"); }), 2);
-    EXPECT_EQ(lastBox(), controlError);
     writeFile(root / "c/DATI/A.DBF", pattern(3000, 'a'));
+    const BackupRun run = listedRun();
+    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 9); }), 2);
+    EXPECT_EQ(lastBox(), controlError);
     for (const ControlRecord& damaged :
          {ControlRecord{"A.DBF", 0, 0, -1, 3000}, ControlRecord{"A.DBF", 0, -5, 10, 3000}}) {
-        const auto path = control({{"C:\\DATI\\", 0, 3000, 0, 0}, damaged});
-        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), 2);
+        control({{"C:\\DATI\\", 0, 3000, 0, 0}, damaged});
+        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 1); }), 2);
         EXPECT_EQ(lastBox(), controlError);
     }
 
     // A volume that fills up while the data file is written.
     rt::DriveMap::instance().remap("A=" + (root / "vol").string() + ",capacity=2048,cluster=512");
-    const auto path = control({{"C:\\DATI\\", 0, 3000, 0, 0}, {"A.DBF", 0, 0, 3000, 3000}});
-    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, path); }), 2);
+    control({{"C:\\DATI\\", 0, 3000, 0, 0}, {"A.DBF", 0, 0, 3000, 3000}});
+    const BackupRun full = listedRun();
+    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, full, 1); }), 2);
     EXPECT_EQ(lastBox(), "ATTENZIONE!\nErrore durante la scrittura del file di dati sul "
                          "supporto di destinazione.");
 }
@@ -208,14 +225,10 @@ TEST_F(CopyStep, MissingOrDamagedControlFileAndFullVolume) {
 TEST_F(CopyStep, ControlFileFieldsAboveTheirRangeAreStoredAsTheLargestValue) {
     writeFile(root / "c/DATI/A.DBF", "12345");
     rt::JobContext::set("pr_TotalByte", 3000000000.0);
-    std::vector<BackupEntry> entries{{"A.DBF", 5, 5, 0}};
+    BackupRun run = listedRun();
     VolumePlan plan;
     plan.pieces.push_back({0, 2500000000LL, 0, 5, 5});
-    const auto path = CONTROLFILENAME("A:\\COPIE\\", 1);
-    EXPECT_EQ(exitCodeOf([&] {
-                  EXPECT_EQ(WRITE_CONTROLFILE(*ui, entries, "C:\\DATI\\", path, plan, 1), 5);
-              }),
-              -1)
+    EXPECT_EQ(exitCodeOf([&] { EXPECT_EQ(WRITE_CONTROLFILE(*ui, run, 1, plan), 5); }), -1)
         << lastBox();
     const std::string bytes = readFile(root / "vol/COPIE/FCTRL001.REC");
     ASSERT_EQ(bytes.size(), 282u);

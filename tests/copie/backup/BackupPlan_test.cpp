@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <random>
 
 namespace {
@@ -191,7 +192,7 @@ TEST(VolumeSpanning, VolumeOneThousandIsNeverAskedFor) {
     // byte more needs volume 1000, which is never asked for.
     const std::int64_t fits = 3584 + 998 * 512;
     for (const std::int64_t extra : {0, 1}) {
-        std::vector<BackupEntry> entries{{"A.DBF", fits + extra, fits + extra, 0}};
+        std::vector<BackupEntry> entries{{"A.DBF", fits + extra, fits + extra, 0, {}}};
         ScriptedVolumes volumes(4096, 1024);
         const SpanEnd end = spanBackup(entries, 512, volumes);
         EXPECT_EQ(end, extra == 0 ? SpanEnd::Done : SpanEnd::TooManyVolumes);
@@ -206,10 +207,42 @@ TEST(VolumeSpanning, VolumeOneThousandIsNeverAskedFor) {
 }
 
 TEST(VolumeSpanning, AVolumeTooSmallStopsBeforeItIsWritten) {
-    std::vector<BackupEntry> entries{{"A.DBF", 5000, 5000, 0}};
+    std::vector<BackupEntry> entries{{"A.DBF", 5000, 5000, 0, {}}};
     ScriptedVolumes volumes(4096, 512);
     EXPECT_EQ(spanBackup(entries, 512, volumes), SpanEnd::VolumeTooSmall);
     EXPECT_EQ(volumes.written, (std::vector<int>{1}));
     EXPECT_EQ(volumes.asked, (std::vector<int>{2}));
     EXPECT_EQ(volumes.events, (std::vector<std::string>{"free 1", "free 2"}));
+}
+
+// Free space and units at the ends of the 64-bit range (a drive entry or a
+// file system reporting absurd sizes): the plan's sums never overflow, so the
+// answers stay the ones of exact arithmetic.
+TEST(VolumeSpanning, ArithmeticAtTheEndsOfTheRangeDoesNotOverflow) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t free, unit;
+        bool canStart;
+    } cases[] = {
+        {kMax, std::int64_t{1} << 62, false}, // two units of 2^62 are more than kMax
+        {kMax, std::int64_t{1} << 61, true},
+        {kMax, kMax, false},
+        {kMax, 512, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_EQ(volumeCanStart(c.free, c.unit), c.canStart);
+        EXPECT_GE(BYTECLUSTER(kMax - 1, c.unit), kMax - c.unit);
+        if (!c.canStart)
+            continue;
+        const std::vector<BackupEntry> entries{{"A.DBF", 5000, 5000, 0, {}},
+                                               {"B.DBF", kMax / 2, kMax / 2, 0, {}},
+                                               {"C.DBF", kMax / 2, kMax / 2, 0, {}}};
+        const VolumePlan plan = planVolume(entries, 0, c.free, c.unit);
+        ASSERT_FALSE(plan.pieces.empty());
+        for (const auto& p : plan.pieces) {
+            EXPECT_GE(p.length, 0);
+            EXPECT_LE(p.length, p.remaining);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "copie/format/VolumeWriter.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/OpenFolder.h"
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/VolumeFiles.h"
 #include "tests/support/Installers.h"
@@ -34,7 +35,11 @@ TEST(VolumeReader, ReadsWhatTheWriterWroteThenEndsOrReportsAPartialRecord) {
     const auto open = copie_test::openFiles();
     const ControlRecord header{"C:\\DATI\\", 0, 15, 1, 1};
     const std::vector<ControlRecord> pieces{{"A.DBF", 0, 0, 10, 10}, {"B.DBF", 10, 0, 5, 5}};
-    ASSERT_TRUE(writeControlFile("A:\\FCTRL001.REC", header, pieces));
+    {
+        rt::OpenFolder folder;
+        ASSERT_EQ(rt::OpenFolder::open("A:\\", folder), 0);
+        ASSERT_TRUE(writeControlFile(folder, "FCTRL001.REC", controlFileBytes(header, pieces)));
+    }
     EXPECT_EQ(volume_files::readFile(root / "FCTRL001.REC").size(), 3u * kRecordLength);
     {
         VolumeReader reader;

@@ -3,11 +3,13 @@
 // stops with its message; it never writes outside the target folder and never
 // waits for ever.
 #include "copie/restore/RestoreJob.h"
+#include "runtime/files/OpenFolder.h"
 #include "tests/copie/CraftedBackup.h"
 #include "tests/copie/restore/RestoreFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <map>
 
@@ -206,11 +208,12 @@ TEST_F(HostileVolumes, AVolumeThatCannotBeRightIsAReadFailureOfItsControlFile) {
         std::vector<crafted::File> files;
         std::function<void(std::vector<Volume>&)> damage;
         std::string message;
+        bool firstRestored; // false: the volume is refused before any file is written
     };
     const Expected cases[] = {
-        {kFiles, [](auto& v) { v[1] = v[0]; }, volumeTwo},
-        {{{"A.DBF", pattern(100, 1)}, {"a.dbf", pattern(100, 2)}}, {}, volumeOne},
-        {{{"A.DBF", pattern(100, 1)}, {"B?.DBF", pattern(100, 2)}}, {}, volumeOne},
+        {kFiles, [](auto& v) { v[1] = v[0]; }, volumeTwo, true},
+        {{{"A.DBF", pattern(100, 1)}, {"a.dbf", pattern(100, 2)}}, {}, volumeOne, true},
+        {{{"A.DBF", pattern(100, 1)}, {"B?.DBF", pattern(100, 2)}}, {}, volumeOne, false},
     };
     for (const Expected& c : cases) {
         fs::remove_all(root / "c");
@@ -225,7 +228,220 @@ TEST_F(HostileVolumes, AVolumeThatCannotBeRightIsAReadFailureOfItsControlFile) {
         EXPECT_THROW(Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false), rt::ProgramExit);
         EXPECT_EQ(ui.lastBox(), c.message);
         // The file restored first is still there, never erased by its twin.
-        EXPECT_EQ(readFile(root / "c" / "out" / c.files[0].name), c.files[0].bytes);
+        if (c.firstRestored)
+            EXPECT_EQ(readFile(root / "c" / "out" / c.files[0].name), c.files[0].bytes);
+        else
+            EXPECT_TRUE(fs::is_empty(root / "c" / "out"));
+    }
+}
+
+// ---- what the restore leaves when it cannot finish, or when its folders move
+
+// A.DBF whole on volume 1, B.DBF cut over volumes 1 and 2.
+const std::vector<crafted::File> kCutFiles{{"A.DBF", pattern(1000, 11)},
+                                           {"B.DBF", pattern(5000, 12)}};
+
+class TargetKept : public HostileVolumes {
+protected:
+    fs::path out() const { return root / "c" / "out"; }
+    fs::path dati() const { return root / "c" / "DATI"; }
+    fs::path outside() const { return root / "outside"; }
+
+    static std::string older(const std::string& name) { return "the earlier copy of " + name; }
+
+    // Writes the volumes of kCutFiles (damaged first when asked) and fills
+    // `folder` with an earlier copy of each file.
+    void prepare(const fs::path& folder,
+                 const std::function<void(std::vector<Volume>&)>& damage = {}) {
+        auto volumes = crafted::honestBackup("C:\\DATI\\", kCutFiles, 4096, 512);
+        ASSERT_EQ(volumes.size(), 2u);
+        if (damage)
+            damage(volumes);
+        for (std::size_t v = 0; v < volumes.size(); ++v)
+            crafted::write(volumes[v], medium(static_cast<int>(v + 1)) / "COPIE",
+                           static_cast<int>(v + 1));
+        fs::create_directories(folder);
+        fs::create_directories(outside());
+        for (const auto& f : kCutFiles)
+            writeFile(folder / f.name, older(f.name));
+    }
+
+    // Every entry of `folder` is one of the backup's files, each either its
+    // earlier copy or the restored one: nothing half-written, no temporary
+    // file left, no earlier copy lost. Answers how many were restored.
+    int expectEachFileOldOrNew(const fs::path& folder) {
+        std::map<std::string, std::string> found;
+        for (const auto& e : fs::directory_iterator(folder))
+            found[e.path().filename().string()] = readFile(e.path());
+        int restored = 0;
+        EXPECT_EQ(found.size(), kCutFiles.size()) << "an entry more or less";
+        for (const auto& f : kCutFiles) {
+            const std::string& now = found[f.name];
+            EXPECT_TRUE(now == older(f.name) || now == f.bytes) << f.name << " is neither";
+            restored += now == f.bytes;
+        }
+        return restored;
+    }
+};
+
+TEST_F(TargetKept, ARestoreThatStopsLeavesEveryFileItsEarlierCopyOrTheWholeNewOne) {
+    const std::string dataError =
+        "ATTENZIONE!|Errore durante la lettura del file di dati A:\\COPIE\\FBACK001.REC.";
+    const std::string controlTwo =
+        "ATTENZIONE!|Errore durante la lettura del file di controllo A:\\COPIE\\FCTRL002.REC.";
+    const std::string noFolder =
+        "ATTENZIONE!|Non esiste la cartella di copia degli archivi su questo supporto.||Riprovare?";
+    struct Stop {
+        const char* what;
+        std::function<void(std::vector<Volume>&)> damage;
+        std::function<void(std::size_t)> atPause;
+        std::vector<int> order; // media inserted
+        std::string message;
+        int restored; // files put in place before the stop
+    };
+    const Stop stops[] = {
+        {"a data file shorter than its pieces",
+         [](auto& v) { v[0].data.pop_back(); },
+         {},
+         {1, 2},
+         dataError,
+         0},
+        {"the data file cut short while B is copied",
+         {},
+         [this](std::size_t pause) {
+             if (pause == 2)
+                 fs::resize_file(medium(1) / "COPIE" / "FBACK001.REC", 2000);
+         },
+         {1, 2},
+         dataError,
+         1},
+        {"No when the volume with B's end is asked for", {}, {}, {1}, noFolder, 1},
+        {"a damaged continuation of B",
+         [](auto& v) { v[1].records[0].InitByteArchivio += 1; },
+         {},
+         {1, 2},
+         controlTwo,
+         1},
+    };
+    for (const Stop& c : stops) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "c");
+        for (int k = 1; k <= 2; ++k)
+            fs::remove_all(medium(k));
+        fs::create_directories(medium(MediaOperator::kEmptyMedium));
+        prepare(out(), c.damage);
+        pauses.clear();
+        atPause = c.atPause;
+        MediaOperator ui([this](int k) { insert(k); }, c.order);
+        int code = 0;
+        try {
+            Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false);
+        } catch (const rt::ProgramExit& e) {
+            code = e.code;
+        }
+        atPause = {};
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(ui.lastBox(), c.message) << ui.transcript();
+        EXPECT_EQ(expectEachFileOldOrNew(out()), c.restored);
+    }
+}
+
+TEST_F(TargetKept, ASignalEndsTheRestoreWithCodeTwoAndErasesTheFileBeingRebuilt) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(out());
+        prepare(out());
+        insert(1);
+        // The signal comes while volume 2 is asked for: B is half rebuilt.
+        const auto restore = [signal] {
+            RecordingUi ui;
+            ui.answers = {{rt::IDOK, {}}, {rt::IDOK, [signal] { std::raise(signal); }}};
+            Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false);
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(restore(), testing::ExitedWithCode(2), "");
+        EXPECT_EQ(expectEachFileOldOrNew(out()), 1);
+        EXPECT_EQ(readFile(out() / "B.DBF"), older("B.DBF"));
+    }
+}
+
+// The folder the files go to is swapped for a link to another folder during
+// a pause: the files still go where the folder was opened.
+TEST_F(TargetKept, ATargetFolderSwappedForALinkIsNeverWrittenThrough) {
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "the recorded folder" : "the given folder");
+        fs::remove_all(root / "c");
+        fs::remove_all(outside());
+        const fs::path folder = recorded ? dati() : out();
+        prepare(folder);
+        insert(1);
+        pauses.clear();
+        atPause = [&](std::size_t pause) {
+            if (pause != 1)
+                return;
+            fs::rename(folder, root / "c" / "moved");
+            fs::create_directory_symlink(outside(), folder);
+        };
+        RecordingUi ui;
+        ui.answers = {{rt::IDOK, {}}, {rt::IDOK, inserting(2)}};
+        EXPECT_NO_THROW(Restore_File(ui, "A:\\COPIE\\", recorded ? "" : "c:\\out\\", recorded))
+            << ui.transcript();
+        atPause = {};
+        EXPECT_TRUE(fs::is_empty(outside())) << "written through the link";
+        EXPECT_EQ(expectEachFileOldOrNew(root / "c" / "moved"), 2);
+    }
+}
+
+TEST_F(TargetKept, ATargetFolderReachedThroughALinkIsRefused) {
+    struct Case {
+        bool recorded;
+        std::string message;
+    };
+    for (const Case& c : {Case{false, "ATTENZIONE!|Non esiste la cartella indicata come "
+                                      "destinazione del ripristino degli archivi."},
+                          Case{true, "ATTENZIONE!|Errore durante la scrittura del file "
+                                     "C:\\DATI\\A.DBF."}}) {
+        SCOPED_TRACE(c.recorded ? "the recorded folder" : "the given folder");
+        fs::remove_all(root / "c");
+        fs::remove_all(outside());
+        prepare(outside());
+        fs::create_directories(root / "c");
+        fs::create_directory_symlink(outside(), c.recorded ? dati() : out());
+        insert(1);
+        RecordingUi ui;
+        ui.answers = {{rt::IDOK, {}}, {rt::IDOK, inserting(2)}};
+        EXPECT_THROW(Restore_File(ui, "A:\\COPIE\\", c.recorded ? "" : "c:\\out\\", c.recorded),
+                     rt::ProgramExit);
+        EXPECT_EQ(ui.lastBox(), c.message);
+        EXPECT_EQ(expectEachFileOldOrNew(outside()), 0);
+    }
+}
+
+// Another run holds the folder: the restore ends before it asks for anything
+// it does not need, and touches nothing.
+TEST_F(TargetKept, AFolderAnotherRunHoldsIsRefusedAtOnce) {
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "the recorded folder" : "the given folder");
+        fs::remove_all(root / "c");
+        const fs::path folder = recorded ? dati() : out();
+        prepare(folder);
+        insert(1);
+        rt::OpenFolder otherRun;
+        ASSERT_EQ(rt::OpenFolder::open(recorded ? "C:\\DATI" : "C:\\out", otherRun), 0);
+        ASSERT_TRUE(otherRun.lock());
+        RecordingUi ui;
+        ui.answers = {{rt::IDOK, {}}, {rt::IDOK, inserting(2)}};
+        EXPECT_THROW(Restore_File(ui, "A:\\COPIE\\", recorded ? "" : "c:\\out\\", recorded),
+                     rt::ProgramExit);
+        const std::string busy = std::string("ATTENZIONE!|La cartella ") +
+                                 (recorded ? "C:\\DATI\\" : "c:\\out\\") +
+                                 " è già in uso da un'altra copia o da un altro ripristino degli "
+                                 "archivi.";
+        // The given folder is known before any volume; the recorded one is
+        // read from volume 1.
+        EXPECT_EQ(ui.boxes.size(), recorded ? 2u : 1u) << ui.transcript();
+        EXPECT_EQ(ui.lastBox(), busy);
+        EXPECT_EQ(expectEachFileOldOrNew(folder), 0);
     }
 }
 

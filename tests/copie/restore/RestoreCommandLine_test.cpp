@@ -30,9 +30,14 @@ protected:
 };
 
 TEST_F(RestoreCommandLineTest, AcceptedLines) {
+    struct Expected {
+        std::string sourceFolder;
+        std::string targetFolder;
+        bool copy2Source;
+    };
     struct Case {
         std::vector<std::string> params;
-        RestoreCommandLine expected;
+        Expected expected;
     };
     const Case cases[] = {
         {{"A:\\COPIE"}, {"A:\\COPIE\\", "", true}},

@@ -69,8 +69,15 @@ protected:
     }
 
     std::vector<double> pauses;
+    // Run during each pause, with its number (1 for the first): what the
+    // world does to the job's folders while it waits.
+    std::function<void(std::size_t)> atPause;
     std::multiset<std::string> filesBefore;
-    testutil::SleeperScope sleeper{[this](double h) { pauses.push_back(h); }};
+    testutil::SleeperScope sleeper{[this](double h) {
+        pauses.push_back(h);
+        if (atPause)
+            atPause(pauses.size());
+    }};
     testutil::DriveMapScope drives; // insert() loads the maps
 };
 

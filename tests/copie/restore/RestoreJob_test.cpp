@@ -78,10 +78,14 @@ TEST_F(TwoVolumes, RebuildCountsAFileOnlyOnTheVolumeOfItsLastPiece) {
     privates.declare("pr_TotalByteRead", 0);
     RecordingUi ui;
     RestoreLedger ledger;
-    EXPECT_EQ(Ripristino_File(ui, ledger, "c:\\ripr\\", "A:\\COPIE\\FCTRL001.REC", 0, false), 1);
-    EXPECT_EQ(readFile(root / "c" / "ripr" / "B.DBF"), b.substr(0, 2584));
+    RestoreTarget targets;
+    EXPECT_EQ(
+        Ripristino_File(ui, ledger, targets, "c:\\ripr\\", "A:\\COPIE\\FCTRL001.REC", 0, false), 1);
+    // B is put under its name only once its last piece is in.
+    EXPECT_FALSE(fs::exists(root / "c" / "ripr" / "B.DBF"));
     insert(2);
-    EXPECT_EQ(Ripristino_File(ui, ledger, "c:\\ripr\\", "A:\\COPIE\\FCTRL002.REC", 1, false), 1);
+    EXPECT_EQ(
+        Ripristino_File(ui, ledger, targets, "c:\\ripr\\", "A:\\COPIE\\FCTRL002.REC", 1, false), 1);
     EXPECT_EQ(readFile(root / "c" / "ripr" / "B.DBF"), b);
     EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 6000);
 }
@@ -133,7 +137,8 @@ TEST_F(TwoVolumes, NoAtEitherQuestionEndsWithCodeTwoAndKeepsEarlierFiles) {
         rt::FCloseAll();
         EXPECT_EQ(ui.boxes.back().text, c.question) << c.what;
         EXPECT_EQ(readFile(root / "c" / "ripr" / "A.DBF"), a) << c.what;
-        EXPECT_EQ(readFile(root / "c" / "ripr" / "B.DBF"), b.substr(0, 2584)) << c.what;
+        // B, cut over the two volumes, never came whole: nothing of it stays.
+        EXPECT_EQ(std::distance(fs::directory_iterator(root / "c" / "ripr"), {}), 1) << c.what;
     }
 }
 
@@ -289,9 +294,8 @@ TEST_F(CraftedVolume, ATruncatedDataFileIsAReadFailureOfTheDataFile) {
                 {{"X", 0, 2500, 2500, pattern(2500, 7)}, {"Y", 0, 100, 100, pattern(100, 8)}});
     fs::resize_file(medium(1) / "COPIE" / "FBACK001.REC", 2000);
     expectFailure("Errore durante la lettura del file di dati A:\\COPIE\\FBACK001.REC.");
-    EXPECT_FALSE(fs::exists(root / "c" / "out" / "Y"));
-    // Nothing is rolled back: X keeps the bytes that were there to append.
-    EXPECT_EQ(readFile(root / "c" / "out" / "X"), pattern(2500, 7).substr(0, 2000));
+    // Refused before any target was touched.
+    EXPECT_TRUE(fs::is_empty(root / "c" / "out"));
 }
 
 TEST_F(CraftedVolume, ALaterPieceNeedsExactlyTheBytesBeforeIt) {

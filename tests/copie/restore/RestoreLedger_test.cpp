@@ -14,12 +14,14 @@ TEST(RestoreLedger, APieceStartsAFileOrContinuesItExactly) {
     EXPECT_EQ(ledger.admit("B.DBF", 2584, 2416), Piece::Refused); // nothing written yet
     ledger.record("B.DBF", 0, 2584, 5000);
     EXPECT_EQ(ledger.admit("B.DBF", 2584, 2416), Piece::Continues);
+    EXPECT_EQ(ledger.admit("X.DBF", 0, 10), Piece::Refused);        // no file starts while B is cut
     EXPECT_EQ(ledger.admit("b.dbf", 2584, 2416), Piece::Continues); // one file in the folder
     EXPECT_EQ(ledger.admit("B.DBF", 0, 5000), Piece::Refused);      // a restart
     EXPECT_EQ(ledger.admit("B.DBF", 2000, 3000), Piece::Refused);   // a gap or overlap
     EXPECT_EQ(ledger.admit("B.DBF", 2584, 100), Piece::Refused);    // another size
     ledger.record("B.DBF", 2584, 2416, 2416);
     EXPECT_EQ(ledger.completedFiles(), 1);
+    EXPECT_EQ(ledger.admit("X.DBF", 0, 10), Piece::NewFile);
     EXPECT_EQ(ledger.admit("B.DBF", 5000, 0), Piece::Refused); // complete: never again
     EXPECT_EQ(ledger.admit("b.DBF", 0, 5000), Piece::Refused);
 

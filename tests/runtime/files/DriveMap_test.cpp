@@ -164,6 +164,9 @@ TEST(DriveMapParse, ReadsEntriesWithVolumeOptions) {
 }
 
 TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
+    const char* const kBeyondAMedium =
+        "capacity or cluster beyond what a medium can be (capacity at most 1125899906842624, "
+        "cluster at most 67108864)";
     struct Case {
         const char* entry;
         const char* reason;
@@ -183,6 +186,10 @@ TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
         {"A=/x,capacity=99999999999999999999999",
          "unknown option or bad number \"capacity=99999999999999999999999\" (capacity=N, "
          "cluster=N)"},
+        // Beyond what a medium can be: sums of its byte counts would overflow.
+        {"A=/x,capacity=9223372036854775807,cluster=4611686018427387904", kBeyondAMedium},
+        {"A=/x,capacity=1125899906842625", kBeyondAMedium},
+        {"A=/x,capacity=1457664,cluster=67108865", kBeyondAMedium},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.entry);

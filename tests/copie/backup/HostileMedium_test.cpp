@@ -1,0 +1,348 @@
+// The backup job against an operator's mistakes, a changing source and a
+// hostile medium, in the test process: for every case the job either ends
+// with a volume that holds the listed files as they were listed, or stops
+// with its message before anything that was not the job's to change has
+// changed. The operator is a recording fake, the pauses are injected, and no
+// case waits for anything.
+#include "copie/backup/BackupJob.h"
+#include "copie/format/ControlRecord.h"
+#include "runtime/core/Settings.h"
+#include "runtime/files/Files.h"
+#include "tests/copie/OpenFiles.h"
+#include "tests/copie/RecordingUi.h"
+#include "tests/copie/VolumeFiles.h"
+#include "tests/support/Installers.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vaultsave;
+using copie_test::RecordingUi;
+using volume_files::pattern;
+using volume_files::readFile;
+using volume_files::writeFile;
+
+const std::string kPrompt = "Inserire il supporto destinazione n. ";
+
+// A recording operator that also acts once the progress bar passes a value
+// (the copy is under way).
+class CopyingUi : public RecordingUi {
+public:
+    double past = 0;
+    std::function<void()> onDisplay;
+    void displayProgress(double v) override {
+        RecordingUi::displayProgress(v);
+        if (v > past)
+            if (auto action = std::exchange(onDisplay, {}))
+                action();
+    }
+};
+
+class HostileMedium : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = volume_files::scratchFolder("vault-hostile-medium-");
+        openBefore = copie_test::openFiles();
+    }
+    void TearDown() override {
+        EXPECT_EQ(copie_test::filesOpenedSince(openBefore), "") << "left open";
+        rt::FCloseAll();
+        drives.reset();
+        fs::remove_all(root);
+    }
+
+    // A fresh world: the sources in c/DATI, yesterday's backup in
+    // vol1/COPIE, an unrelated folder `outside`, drive A on vol1.
+    void fresh(std::int64_t capacity = 1457664) {
+        drives.reset();
+        for (const char* dir : {"c", "vol1", "vol2", "outside"})
+            fs::remove_all(root / dir);
+        sources = {{"A.DBF", pattern(3000, 1)}, {"B.DBF", pattern(5000, 2)}};
+        for (const auto& [name, bytes] : sources)
+            writeFile(root / "c/DATI" / name, bytes);
+        writeFile(root / "vol1/COPIE/FCTRL001.REC", "yesterday's control");
+        writeFile(root / "vol1/COPIE/FBACK001.REC", "yesterday's data");
+        writeFile(root / "outside/precious", "precious");
+        fs::create_directories(root / "vol2");
+        drives.emplace("C=" + (root / "c").string() + ";" + medium("vol1", capacity));
+    }
+
+    std::string medium(const std::string& dir, std::int64_t capacity = 1457664) const {
+        return "A=" + (root / dir).string() + ",capacity=" + std::to_string(capacity) +
+               ",cluster=512";
+    }
+
+    // Every entry under the folders that are not the job's to change (the
+    // sources and `outside`), with its bytes; links as "-> target".
+    std::map<std::string, std::string> untouchable() const {
+        std::map<std::string, std::string> out;
+        for (const char* dir : {"c", "outside"})
+            for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
+                const auto rel = fs::relative(e.path(), root).string();
+                out[rel] = e.is_symlink()        ? "-> " + fs::read_symlink(e.path()).string()
+                           : e.is_regular_file() ? readFile(e.path())
+                                                 : "";
+            }
+        return out;
+    }
+
+    // Runs the backup of C:\DATI\*.* onto `destination`; answers the exit code
+    // (0 when the job returned).
+    int backup(RecordingUi& ui, const std::string& destination = "A:\\COPIE\\",
+               std::function<void()> duringPause = {}) {
+        testutil::SleeperScope sleeper([&](double) {
+            if (auto action = std::exchange(duringPause, {}))
+                action();
+        });
+        try {
+            BACKUP_FILE(ui, destination, "C:\\DATI\\", "C:\\DATI\\*.*");
+        } catch (const rt::ProgramExit& e) {
+            return e.code;
+        }
+        return 0;
+    }
+
+    // The files a volume folder holds, by name.
+    static std::map<std::string, std::string> filesOf(const fs::path& folder) {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.is_regular_file())
+                out[e.path().filename().string()] = readFile(e.path());
+        return out;
+    }
+
+    fs::path root;
+    std::optional<testutil::DriveMapScope> drives;
+    std::map<std::string, std::string> sources;
+    std::multiset<std::string> openBefore;
+};
+
+RecordingUi::Answer yes(std::function<void()> before = {}) {
+    return {rt::IDYES, std::move(before)};
+}
+
+std::string attention(const std::string& message) {
+    return "ATTENZIONE!|" + message;
+}
+
+// The medium is refused before anything on it is erased: a destination
+// reached through a link, a folder another program holds, a source that could
+// not be read or that went away during the pause. Yesterday's backup stays.
+TEST_F(HostileMedium, RefusedBeforeTheMediumIsCleared) {
+    const std::string created = attention("Errore nella creazione della cartella di destinazione.");
+    const struct {
+        const char* what;
+        std::string destination;
+        std::function<void(const fs::path&)> prepare;
+        std::function<void(const fs::path&)> duringPause;
+        std::string message;
+    } cases[] = {
+        {"the destination folder is a link to a folder off the medium",
+         "A:\\COPIE\\",
+         [](const fs::path& root) {
+             fs::rename(root / "vol1/COPIE", root / "vol1/OLD");
+             fs::create_directory_symlink(root / "outside", root / "vol1/COPIE");
+         },
+         {},
+         created},
+        {"a folder on the way to the destination is a link",
+         "A:\\VIA\\COPIE\\",
+         [](const fs::path& root) {
+             fs::create_directories(root / "outside/COPIE");
+             writeFile(root / "outside/COPIE/KEEP", "keep");
+             fs::create_directory_symlink(root / "outside", root / "vol1/VIA");
+         },
+         {},
+         created},
+        {"a missing destination under a link",
+         "A:\\VIA\\NEW\\",
+         [](const fs::path& root) {
+             fs::create_directory_symlink(root / "outside", root / "vol1/VIA");
+         },
+         {},
+         created},
+        {"a source file turned into a pipe during the pause",
+         "A:\\COPIE\\",
+         {},
+         [](const fs::path& root) {
+             fs::remove(root / "c/DATI/B.DBF");
+             ASSERT_EQ(::mkfifo((root / "c/DATI/B.DBF").c_str(), 0600), 0);
+         },
+         attention("Errore durante la lettura del file di origine C:\\DATI\\B.DBF.")},
+        {"a source file removed during the pause",
+         "A:\\COPIE\\",
+         {},
+         [](const fs::path& root) { fs::remove(root / "c/DATI/A.DBF"); },
+         attention("Errore durante la lettura del file di origine C:\\DATI\\A.DBF.")},
+        {"the source folder gone during the pause",
+         "A:\\COPIE\\",
+         {},
+         [](const fs::path& root) { fs::rename(root / "c/DATI", root / "c/GONE"); },
+         attention("La cartella degli archivi originali non esiste.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        if (c.prepare)
+            c.prepare(root);
+        const auto volume = filesOf(root / "vol1/COPIE");
+        auto expected = untouchable();
+        RecordingUi ui;
+        ui.answers = {yes()};
+        EXPECT_EQ(backup(ui, c.destination,
+                         c.duringPause ? [&] { c.duringPause(root); } : std::function<void()>()),
+                  2);
+        EXPECT_EQ(ui.lastBox(), c.message) << ui.transcript();
+        if (c.duringPause) // what the case itself did to the sources
+            expected = untouchable();
+        EXPECT_EQ(untouchable(), expected) << "changed outside the job's folders";
+        EXPECT_EQ(filesOf(root / "vol1/COPIE"), volume) << "the medium was cleared";
+    }
+}
+
+// Two runs onto one folder: the second is refused at once, nothing erased.
+TEST_F(HostileMedium, AFolderAnotherRunHoldsIsRefused) {
+    fresh();
+    const int held = ::open((root / "vol1/COPIE").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto volume = filesOf(root / "vol1/COPIE");
+    const auto expected = untouchable();
+    RecordingUi ui;
+    ui.answers = {yes()};
+    EXPECT_EQ(backup(ui), 2);
+    ::close(held);
+    EXPECT_EQ(ui.lastBox(), attention("La cartella di destinazione è in uso da parte di un'altra "
+                                      "copia o di un ripristino degli archivi."));
+    EXPECT_EQ(ui.boxes.size(), 2u) << ui.transcript();
+    EXPECT_EQ(filesOf(root / "vol1/COPIE"), volume);
+    EXPECT_EQ(untouchable(), expected);
+}
+
+// The destination folder swapped for a link to the sources while the phase
+// caption pauses: the folder that was opened and checked is the one cleared
+// and written, the sources are never touched.
+TEST_F(HostileMedium, AFolderSwappedForALinkDuringThePauseChangesNothing) {
+    fresh();
+    const auto expected = untouchable();
+    RecordingUi ui;
+    ui.answers = {yes()};
+    const int code = backup(ui, "A:\\COPIE\\", [&] {
+        fs::rename(root / "vol1/COPIE", root / "vol1/OPENED");
+        fs::create_directory_symlink(root / "c/DATI", root / "vol1/COPIE");
+    });
+    EXPECT_EQ(untouchable(), expected) << "the sources were touched";
+    EXPECT_EQ(code, 0) << ui.transcript();
+    EXPECT_EQ(readFile(root / "vol1/OPENED/FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
+}
+
+// "Sì" at volume 2 with volume 1 still in the drive: nothing is erased, the
+// operator is told and asked again; the backup then goes on the new medium.
+TEST_F(HostileMedium, VolumeOneLeftInTheDriveIsNotClearedForVolumeTwo) {
+    fresh(4096);
+    RecordingUi ui;
+    ui.answers = {yes(), yes(), {rt::IDOK, {}}, yes([&] {
+                      rt::DriveMap::instance().remap(medium("vol2", 8192));
+                  })};
+    EXPECT_EQ(backup(ui), 0) << ui.transcript();
+    ASSERT_EQ(ui.boxes.size(), 4u) << ui.transcript();
+    EXPECT_EQ(ui.boxes[0].text.rfind(kPrompt + "1", 0), 0u);
+    EXPECT_EQ(ui.boxes[1].text.rfind(kPrompt + "2", 0), 0u);
+    EXPECT_EQ(ui.boxes[2].text, attention("Questo supporto contiene già il supporto destinazione "
+                                          "n. 1 di queste copie archivi."));
+    EXPECT_EQ(ui.boxes[3].text, ui.boxes[1].text);
+    // Both volumes are there, and together they hold the files.
+    const auto one = filesOf(root / "vol1/COPIE");
+    const auto two = filesOf(root / "vol2/COPIE");
+    ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC"));
+    EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
+}
+
+// A source file that is no longer the file listed once a piece of it is
+// copied: rewritten in place, replaced, cut; during its copy or between two
+// volumes. The job stops naming it, never with success.
+TEST_F(HostileMedium, ASourceChangedWhileItIsBackedUpStopsTheJob) {
+    const auto rewrite = [](const fs::path& file) {
+        const auto when = fs::last_write_time(file);
+        writeFile(file, pattern(static_cast<std::size_t>(fs::file_size(file)), 77));
+        fs::last_write_time(file, when + std::chrono::seconds(1));
+    };
+    const auto replace = [](const fs::path& file) {
+        const fs::path other = file.parent_path() / "NEW.TMP";
+        writeFile(other, readFile(file));
+        fs::last_write_time(other, fs::last_write_time(file));
+        fs::rename(other, file);
+    };
+    const auto cut = [](const fs::path& file) { fs::resize_file(file, 1000); };
+    const struct {
+        const char* what;
+        bool betweenVolumes;
+        std::function<void(const fs::path&)> change;
+    } cases[] = {
+        {"rewritten in place during its copy", false, rewrite},
+        {"replaced during its copy", false, replace},
+        {"cut during its copy", false, cut},
+        {"rewritten in place between its two volumes", true, rewrite},
+        {"replaced between its two volumes", true, replace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh(4096);
+        const fs::path b = root / "c/DATI/B.DBF";
+        CopyingUi ui;
+        ui.answers = {yes()};
+        if (c.betweenVolumes) {
+            ui.answers.push_back(yes([&] {
+                c.change(b);
+                rt::DriveMap::instance().remap(medium("vol2", 4096));
+            }));
+        } else {
+            // B's copy begins after A's 3000 bytes.
+            ui.past = 3000;
+            ui.onDisplay = [&] { c.change(b); };
+            ui.answers.push_back(
+                yes([&] { rt::DriveMap::instance().remap(medium("vol2", 4096)); }));
+        }
+        EXPECT_EQ(backup(ui), 2);
+        EXPECT_EQ(ui.lastBox(), attention(changedSourceMessage("C:\\DATI\\B.DBF")))
+            << ui.transcript();
+    }
+}
+
+// Source and volumes on one drive: the source folder of the medium inserted
+// for volume 2 holds the file as its application saved it meanwhile. Its
+// tail is not taken from there behind the head from volume 1.
+TEST_F(HostileMedium, ASourceOnTheSwappedMediumIsAnotherFile) {
+    // The sources take 8192 bytes of each medium; 4096 are left for the backup.
+    fresh(12288);
+    for (const char* vol : {"vol1", "vol2"})
+        for (const auto& [name, bytes] : sources)
+            writeFile(root / vol / "DATI" / name, bytes);
+    writeFile(root / "vol2/DATI/B.DBF", pattern(5000, 9));
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] { rt::DriveMap::instance().remap(medium("vol2", 12288)); })};
+    int code = 0;
+    {
+        testutil::SleeperScope sleeper([](double) {});
+        try {
+            BACKUP_FILE(ui, "A:\\COPIE\\", "A:\\DATI\\", "A:\\DATI\\*.*");
+        } catch (const rt::ProgramExit& e) {
+            code = e.code;
+        }
+    }
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(ui.lastBox(), attention(changedSourceMessage("A:\\DATI\\B.DBF"))) << ui.transcript();
+}
+
+} // namespace
