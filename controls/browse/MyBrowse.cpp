@@ -143,6 +143,13 @@ void MyBrowse::keyboard(int nKey) {
 void MyBrowse::navigate(int code, const Value& data) {
     if (navigateDropped(code, colPos(), leftColFroz))
         return;
+    if (code == NAV_CELL && data.isArray() && data.array().size() >= 2) {
+        const Value& row = data.array()[0];
+        const int col = static_cast<int>(data.array()[1].number());
+        XbpBrowse::navigate(
+            code, Value(Array{row, Value(clickedColumnTarget(col, colPos(), leftColFroz))}));
+        return;
+    }
     XbpBrowse::navigate(code, data);
 }
 
