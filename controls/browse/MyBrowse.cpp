@@ -3,6 +3,7 @@
 #include "controls/base/AbsolutePosition.h"
 #include "controls/browse/BrowseSizing.h"
 #include "controls/browse/CellHint.h"
+#include "controls/browse/WindowWatch.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventQueue.h"
@@ -12,6 +13,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "services/TextHelpers.h"
 
+#include <QWidget>
 #include <cmath>
 
 using namespace rt;
@@ -81,6 +83,11 @@ void MyBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
         frozen.push_back(c);
     setLeftFrozen(frozen);
     configure();
+    const std::weak_ptr<XbpIWindow> weak = self();
+    windowWatch_ = std::make_shared<WindowWatch>(widget() ? widget()->window() : nullptr, [weak] {
+        if (auto me = std::dynamic_pointer_cast<MyBrowse>(weak.lock()))
+            me->hideHint();
+    });
 }
 
 void MyBrowse::makeLockButton(const PartRef& parent) {
@@ -104,6 +111,8 @@ void MyBrowse::makeLockButton(const PartRef& parent) {
 }
 
 void MyBrowse::destroy() {
+    windowWatch_.reset();
+    hintText_.clear();
     if (xbpHint)
         xbpHint->destroy();
     if (l_XbpPB_RO)
@@ -301,6 +310,7 @@ MyBrowse& MyBrowse::checkDrawHint(const std::shared_ptr<XbpColumn>& column) {
     xbpHint->show();
     xbpHint->toFront();
     xbpHint->setCaption(Value(shown));
+    hintText_ = *text;
     auto ps = xbpHint->lockPS();
     GraBox(ps, {0, 0}, {box.size.w - 1, box.size.h - 1}); // the four frame lines
     xbpHint->unlockPS(ps);
@@ -318,10 +328,22 @@ void MyBrowse::paint(const std::optional<Rect>&) {
         if (st && st->type == STATIC_RECESSEDBOX && st->currentSize() == Size{s, s})
             hScroll ? st->show() : st->hide();
     }
-    if (auto col = getColumn(colPos()))
+    hideStaleHint();
+    // No hint for a window that is minimised: it would stand alone on the desktop.
+    const QWidget* window = widget() ? widget()->window() : nullptr;
+    if (auto col = getColumn(colPos()); col && !(window && window->isMinimized()))
         checkDrawHint(col);
     if (!hasFocus(this) && checkingDoDeHilite())
         deHilite();
+}
+
+void MyBrowse::hideStaleHint() {
+    if (!xbpHint || !xbpHint->isVisible())
+        return;
+    auto column = getColumn(colPos());
+    const auto text = column ? cellHintText(column->getRow(rowPos())) : std::nullopt;
+    if (!text || *text != hintText_)
+        hideHint();
 }
 
 double MyBrowse::widthScrollBar() {

@@ -3,6 +3,7 @@
 #include "runtime/gui/BrowseCellText.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace rt {
 
@@ -22,11 +23,23 @@ const std::string& textAt(const std::vector<std::string>& texts, int col) {
                : none;
 }
 
-// Draws the text inside the cell's margins, nothing of it left of textLeft.
-void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, double textLeft) {
+// Where text may stand across a column's pane: `left` keeps the cell margin
+// from the frozen columns; `right` is the pane's right edge less the margin,
+// so a column partly in view aligns its text (values and heading alike) on
+// the part that shows.
+struct TextSpan {
+    double left;
+    double right;
+};
+
+// Draws the text inside the cell's margins and the span.
+void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, TextSpan span) {
     if (text.empty())
         return;
-    const QRectF box = r.adjusted(kTextInset, 0, -kTextInset, 0);
+    QRectF box = r.adjusted(kTextInset, 0, -kTextInset, 0);
+    if (box.right() > span.right)
+        box.setRight(std::max(span.right, box.left()));
+    const double textLeft = span.left;
     const bool cut = box.left() < textLeft;
     if (cut) {
         p.save();
@@ -45,14 +58,14 @@ void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, 
 void paintColumn(QPainter& p, const BrowseGeometry& g, const BrowseCursor& cursor,
                  const BrowseLook& look, int col, double paneLeft) {
     const double x = g.columnX(col);
-    const double textLeft = paneLeft + kTextInset;
+    const TextSpan span{paneLeft + kTextInset, g.size.w - g.vBarWidth() - kTextInset};
     const double w = g.width(col);
     const double base = g.hBarHeight();
     if (auto head = g.headingCellRect(col)) {
         const QRectF r = toQt(g, x, g.size.h - g.headingHeight, x + w, g.size.h);
         p.fillRect(r, look.headingBackground);
         p.setPen(look.foreground);
-        drawText(p, r, textAt(look.headings, col), Qt::AlignHCenter, textLeft);
+        drawText(p, r, textAt(look.headings, col), Qt::AlignHCenter, span);
     }
     const double dataBottom = base + g.footingHeight;
     const int rows = g.rowCount();
@@ -65,13 +78,13 @@ void paintColumn(QPainter& p, const BrowseGeometry& g, const BrowseCursor& curso
             p.fillRect(r, look.cursorBackground);
         p.setPen(isCursor ? look.cursorForeground : look.foreground);
         drawText(p, r, browseCellText(cursor.cell(row, col)),
-                 numeric ? Qt::AlignRight : Qt::AlignLeft, textLeft);
+                 numeric ? Qt::AlignRight : Qt::AlignLeft, span);
     }
     if (auto foot = g.footingCellRect(col)) {
         const QRectF r = toQt(g, x, base, x + w, base + g.footingHeight);
         p.fillRect(r, look.headingBackground);
         p.setPen(look.foreground);
-        drawText(p, r, textAt(look.footings, col), Qt::AlignLeft, textLeft);
+        drawText(p, r, textAt(look.footings, col), Qt::AlignLeft, span);
     }
     p.setPen(look.grid);
     const double right = x + w - 1;

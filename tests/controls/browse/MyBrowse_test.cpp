@@ -307,6 +307,42 @@ TEST_F(MyBrowseTest, HintShowsTheWholeTextOfACellThatDoesNotFit) {
     EXPECT_FALSE(browse->hilited());
 }
 
+TEST_F(MyBrowseTest, TheHintGoesWhenItsDialogMovesOrHidesOrTheCellChanges) {
+    rows[0] = Value("a text far too wide for its cell");
+    arrayBrowse({column<PlainCol>("a", 60)});
+    SetAppFocus(browse);
+    processAppEvents();
+    auto shownAgain = [this] {
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
+        return browse->xbpHint->isVisible();
+    };
+    ASSERT_TRUE(browse->xbpHint->isVisible());
+    dlg->setPos({150, 120});
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "moved";
+    ASSERT_TRUE(shownAgain());
+    QWidget* window = dlg->widget()->window();
+    window->showMinimized();
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "minimised";
+    window->showNormal();
+    processAppEvents();
+    ASSERT_TRUE(shownAgain());
+    dlg->hide();
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "hidden";
+    dlg->show();
+    SetAppFocus(browse);
+    processAppEvents();
+    ASSERT_TRUE(shownAgain());
+    // The cell's value changes (an in-cell edit) to a text that fits.
+    browse->pointerArray.array()[0].array()[0] = Value("short");
+    browse->refreshCurrent();
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "changed";
+}
+
 TEST_F(MyBrowseTest, PaintSwitchesTheHorizontalScrollBar) {
     const double s = XbpBrowse::scrollBarExtent();
     arrayBrowse({column<PlainCol>("a", 150), column<PlainCol>("b", 140 - s)});

@@ -119,3 +119,39 @@ TEST(XbpBrowsePainter, ScrolledTextKeepsTheCellMarginRightOfTheFrozenColumns) {
         EXPECT_EQ(inked, 0);
     }
 }
+
+TEST(XbpBrowsePainter, AColumnPartlyInViewShowsItsValues) {
+    ensureGuiApplication();
+    BrowseSource s;
+    s.skip = [](long long) { return 0LL; };
+    s.goTop = [] {};
+    s.pos = [] { return 1.0; };
+    s.firstPos = [] { return 1.0; };
+    s.lastPos = [] { return 1.0; };
+    BrowseCursor c;
+    c.setSource(s);
+    c.addColumn([] { return Value("a"); });
+    c.addColumn([] { return Value(888888.0); }); // right-aligned
+    BrowseGeometry g;
+    g.size = {200, 20 + 16 + 3};
+    g.headingHeight = 20;
+    g.rowHeight = 16;
+    g.widths = {60, 400}; // column 2 shows 140 of its 400
+    c.setRowCount(g.rowCount());
+    c.goTop();
+    BrowseLook look;
+    QImage img(int(g.size.w), int(g.size.h), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    {
+        QPainter p(&img);
+        paintBrowse(p, g, c, look);
+    }
+    // Ink in the shown part of column 2's data row.
+    int inked = 0;
+    for (int y = int(g.headingHeight) + 1; y < int(g.headingHeight + g.rowHeight); ++y)
+        for (int x = 61; x < 200; ++x)
+            if (const QColor px = img.pixelColor(x, y);
+                px != look.background && px != look.grid && px != look.headingBackground)
+                ++inked;
+    EXPECT_GT(inked, 0);
+}
