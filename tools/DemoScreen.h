@@ -7,7 +7,7 @@
 #include "runtime/gui/PresParam.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 
 namespace demo {
 
@@ -21,16 +21,21 @@ inline void declareFormColours(double videoText) {
     p.declare("p_ColBGVideo", rt::GraMakeRGBColor(212, 208, 200));
 }
 
-// Runs the event queue and Qt's events for `seconds`.
+// Runs the event queue and Qt's events for `seconds`, asleep while nothing
+// happens (a timer ends the wait; a posted event wakes the loop).
 inline void runFor(int seconds) {
     constexpr int kMillisPerSecond = 1000;
-    constexpr int kSliceMillis = 50;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < qint64(seconds) * kMillisPerSecond) {
+    bool done = false;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, [&done] { done = true; });
+    end.start(seconds * kMillisPerSecond);
+    while (!done) {
         rt::processAppEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kSliceMillis);
+        if (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    rt::processAppEvents();
 }
 
 } // namespace demo

@@ -1,6 +1,10 @@
 // Shows, for a few seconds and for a look at the screen, an array browse
-// with a frozen column, a check column, a cell hint, both scroll bars and the
-// lock button below it, and beside it a table browse over a work area.
+// with a frozen column, an editing column (typing appends to the text, Esc
+// brings the first text back), a check column (Enter or Space toggles it), a
+// radio column (Enter or Space chooses the row), a cell hint, both scroll
+// bars and the lock button below it (locked: those keys do nothing), and
+// beside it a table browse over a work area. Both browses are sized to their
+// columns.
 //
 //   demo-browse [seconds]   (default 20)
 
@@ -18,17 +22,90 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
-class CheckCol : public rt::XbpColumn {
+// The rows of the array browse: {number, description, "X" or " ", amount}.
+constexpr std::size_t kDescription = 1, kChecked = 2;
+
+rt::Array& rowsOf(const rt::Value& pointerArray) {
+    return const_cast<rt::Value&>(pointerArray.array()[0]).array();
+}
+std::size_t currentRow(const rt::Value& pointerArray) {
+    return static_cast<std::size_t>(pointerArray.array()[1].number() - 1);
+}
+
+class DemoColumn : public rt::XbpColumn {
 public:
+    explicit DemoColumn(ArrayBrowse* browse) : browse_(browse) {}
+
+protected:
+    rt::Array& row() const {
+        return rowsOf(browse_->pointerArray)[currentRow(browse_->pointerArray)].array();
+    }
+    ArrayBrowse* browse_;
+};
+
+// Enter or Space toggles the row's mark.
+class CheckCol : public DemoColumn {
+public:
+    using DemoColumn::DemoColumn;
     std::vector<std::string> classChain() const override {
         return {"XbpCheckCol", "XbpColumn", "XbpIWindow"};
     }
-    rt::Value send(const std::string&, const std::vector<rt::Value>&) override {
+    rt::Value send(const std::string& method, const std::vector<rt::Value>&) override {
+        if (method == "changeState") {
+            rt::Value& mark = row()[kChecked];
+            mark = rt::Value(mark.text() == "X" ? " " : "X");
+            browse_->refreshCurrent();
+        }
         return rt::Value();
     }
+};
+
+// Enter or Space makes the row the chosen one.
+class RadioCol : public DemoColumn {
+public:
+    using DemoColumn::DemoColumn;
+    std::vector<std::string> classChain() const override {
+        return {"XbpRadioCol", "XbpColumn", "XbpIWindow"};
+    }
+    rt::Value send(const std::string& method, const std::vector<rt::Value>&) override {
+        if (method == "settingState") {
+            chosen = currentRow(browse_->pointerArray);
+            browse_->refreshAll();
+        }
+        return rt::Value();
+    }
+    std::size_t chosen = 0;
+};
+
+// Typed characters are appended to the description; Esc brings back the
+// text the row had when the demo began.
+class EditCol : public DemoColumn, public EditingColumn {
+public:
+    using DemoColumn::DemoColumn;
+    bool active() const override { return false; }
+    void killRead() override {}
+    void handleEvent(int nEvent, const rt::Value& mp1, const rt::Value& mp2) override {
+        if (nEvent == rt::EVENT_KEYBOARD) {
+            const int key = static_cast<int>(mp1.number());
+            rt::Value& text = row()[kDescription];
+            const std::size_t key0 = currentRow(browse_->pointerArray);
+            if (!original_.count(key0))
+                original_[key0] = text.text();
+            if (key == rt::KEY_ESC)
+                text = rt::Value(original_[key0]);
+            else if (key >= ' ' && key <= 255)
+                text = rt::Value(text.text() + std::string(1, static_cast<char>(key)));
+            browse_->refreshCurrent();
+        }
+        rt::XbpColumn::handleEvent(nEvent, mp1, mp2);
+    }
+
+private:
+    std::map<std::size_t, std::string> original_;
 };
 
 // A work area of customers held in memory, open as "CLIENTI".
@@ -82,17 +159,31 @@ int main(int argc, char** argv) {
     auto b =
         rt::make<ArrayBrowse>(dlg->drawingArea(), nullptr, rt::Point{20, 60}, rt::Size{420, 300});
     b->pointerArray = rt::Value(rt::Array{rt::Value(rows), rt::Value(1)});
-    const char* headings[] = {"N.", "Descrizione", "Sel", "Importo"};
-    const double widths[] = {40, 180, 40, 200};
-    for (int c = 0; c < 4; ++c) {
-        auto col = c == 2 ? std::make_shared<CheckCol>() : std::make_shared<rt::XbpColumn>();
+    const char* headings[] = {"N.", "Descrizione", "Sel", "Pref.", "Importo"};
+    // Importo: as wide as the amounts it shows ("      2500.0" at 7 units a character).
+    const double widths[] = {40, 180, 40, 44, 96};
+    std::shared_ptr<RadioCol> radio;
+    for (int c = 0; c < 5; ++c) {
+        std::shared_ptr<rt::XbpColumn> col;
+        if (c == 1)
+            col = std::make_shared<EditCol>(b.get());
+        else if (c == 2)
+            col = std::make_shared<CheckCol>(b.get());
+        else if (c == 3)
+            col = radio = std::make_shared<RadioCol>(b.get());
+        else
+            col = std::make_shared<rt::XbpColumn>();
         col->headingCaption = rt::Value(headings[c]);
         col->width = widths[c];
         auto* bp = &b;
-        col->dataLink = rt::Value(rt::Block([bp, c](const std::vector<rt::Value>&) {
+        RadioCol* rp = radio.get();
+        col->dataLink = rt::Value(rt::Block([bp, c, rp](const std::vector<rt::Value>&) {
             const rt::Value& p = (*bp)->pointerArray;
-            const auto row = static_cast<std::size_t>(p.array()[1].number() - 1);
-            return p.array()[0].array()[row].array()[static_cast<std::size_t>(c)];
+            const std::size_t row = currentRow(p);
+            if (c == 3)
+                return rt::Value(rp && rp->chosen == row ? "(o)" : "( )");
+            const std::size_t field = c < 3 ? static_cast<std::size_t>(c) : 3;
+            return rowsOf(p)[row].array()[field];
         }));
         b->addColumn(col);
     }
@@ -101,6 +192,10 @@ int main(int argc, char** argv) {
     b->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, true);
     openCustomers();
     auto table = customerBrowse(dlg->drawingArea());
+    // Each browse as wide as its columns, the table browse right of the other.
+    b->enlarge();
+    table->setPos({b->endXbp().x + 20, table->currentPos().y});
+    table->enlarge();
     dlg->show();
     rt::SetAppFocus(b);
     demo::runFor(seconds);

@@ -4,6 +4,13 @@
 // each file to the frame sink (which loads the image and passes it to the GUI
 // thread) and never touches a part. stop() lets the current cycle finish and
 // shows the first file again; destroy() interrupts the pause and joins.
+//
+// The animation's members under their names here: its file list (arFile) is
+// files(); whether it cycles (swRunning) is active(); whether it may run
+// (swEnabled) is the part's isEnabled(); its thread (idThread) is the worker
+// this class owns, and the cycle that thread runs (RUNANIMATION) is its loop.
+// They are held by the engine, not by the part, because the worker reads them
+// while the GUI thread changes them.
 
 #include "runtime/gui/Thread.h"
 

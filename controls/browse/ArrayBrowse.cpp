@@ -16,7 +16,7 @@ void ArrayBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
 void ArrayBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
                          std::optional<Size> size, std::optional<PresParams> pp,
                          std::optional<bool> visible) {
-    readyMadeCreateDefaults(pp, visible, initPP_, initVisible_);
+    readyMadeCreateDefaults(pp, visible);
     // The skip goes through skipArray; the other blocks read pointerArray too.
     BrowseSource s = arrayBrowseSource([this]() -> Value& { return pointerArray; });
     s.skip = [this](long long n) { return skipArray(n); };

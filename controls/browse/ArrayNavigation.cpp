@@ -39,8 +39,7 @@ long long skipArray(rt::Value& pointerArray, long long count) {
 }
 
 void arrayGoTop(rt::Value& pointerArray) {
-    if (rowCountOf(pointerArray) > 0)
-        setRow(pointerArray, 1);
+    setRow(pointerArray, 1);
 }
 
 void arrayGoBottom(rt::Value& pointerArray) {

@@ -30,6 +30,10 @@ bool navigateDropped(int code, int colPos, int leftColFroz) {
     return code == rt::NAV_LEFT && colPos == leftColFroz + 1;
 }
 
+int clickedColumnTarget(int clickedCol, int colPos, int leftColFroz) {
+    return clickedCol <= leftColFroz ? colPos : clickedCol;
+}
+
 int stepsOutOfFrozen(int colPos, int leftColFroz, int colCount) {
     const int target = std::min(leftColFroz + 1, colCount);
     return std::max(0, target - colPos);

@@ -28,6 +28,10 @@ BrowseKeyAction browseKeyAction(const ColumnKinds* column, bool locked, int nKey
 // column that is not frozen.
 bool navigateDropped(int code, int colPos, int leftColFroz);
 
+// The column a click on cell column `clickedCol` puts the cursor in: a click
+// on a frozen column moves the row only (the cursor stays in `colPos`).
+int clickedColumnTarget(int clickedCol, int colPos, int leftColFroz);
+
 // Steps right the focus makes so that the cursor leaves the frozen columns:
 // never past the last column (every column frozen: as far right as it goes).
 int stepsOutOfFrozen(int colPos, int leftColFroz, int colCount);

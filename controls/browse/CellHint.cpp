@@ -10,7 +10,7 @@ std::optional<std::string> cellHintText(const rt::Value& v) {
     if (v.isDate())
         return rt::DToC(v.date());
     if (v.isNumber())
-        return rt::StrTran(rt::defaultNumberText(v.number()), ".", ",");
+        return rt::StrTran(rt::defaultNumberText(v), ".", ",");
     if (v.isText())
         return v.text();
     return std::nullopt;

@@ -16,7 +16,7 @@ void DbBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
 void DbBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
                       std::optional<Size> size, std::optional<PresParams> pp,
                       std::optional<bool> visible) {
-    readyMadeCreateDefaults(pp, visible, initPP_, initVisible_);
+    readyMadeCreateDefaults(pp, visible);
     installNavigationBlocks(*this, tableBrowseSource([this] { return pointerChanal; }));
     MyBrowse::create(parent, owner, pos, size, pp, visible);
 }

@@ -3,6 +3,7 @@
 #include "controls/base/AbsolutePosition.h"
 #include "controls/browse/BrowseSizing.h"
 #include "controls/browse/CellHint.h"
+#include "controls/browse/WindowWatch.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
 #include "runtime/core/ToInt.h"
@@ -13,6 +14,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "services/TextHelpers.h"
 
+#include <QWidget>
 #include <cmath>
 
 using namespace rt;
@@ -82,6 +84,11 @@ void MyBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos,
         frozen.push_back(c);
     setLeftFrozen(frozen);
     configure();
+    const std::weak_ptr<XbpIWindow> weak = self();
+    windowWatch_ = std::make_shared<WindowWatch>(widget() ? widget()->window() : nullptr, [weak] {
+        if (auto me = std::dynamic_pointer_cast<MyBrowse>(weak.lock()))
+            me->hideHint();
+    });
 }
 
 void MyBrowse::makeLockButton(const PartRef& parent) {
@@ -105,6 +112,8 @@ void MyBrowse::makeLockButton(const PartRef& parent) {
 }
 
 void MyBrowse::destroy() {
+    windowWatch_.reset();
+    hintText_.clear();
     if (xbpHint)
         xbpHint->destroy();
     if (l_XbpPB_RO)
@@ -144,6 +153,13 @@ void MyBrowse::keyboard(int nKey) {
 void MyBrowse::navigate(int code, const Value& data) {
     if (navigateDropped(code, colPos(), leftColFroz))
         return;
+    if (code == NAV_CELL && data.isArray() && data.array().size() >= 2) {
+        const Value& row = data.array()[0];
+        const int col = static_cast<int>(data.array()[1].number());
+        XbpBrowse::navigate(
+            code, Value(Array{row, Value(clickedColumnTarget(col, colPos(), leftColFroz))}));
+        return;
+    }
     XbpBrowse::navigate(code, data);
 }
 
@@ -295,6 +311,7 @@ MyBrowse& MyBrowse::checkDrawHint(const std::shared_ptr<XbpColumn>& column) {
     xbpHint->show();
     xbpHint->toFront();
     xbpHint->setCaption(Value(shown));
+    hintText_ = *text;
     auto ps = xbpHint->lockPS();
     GraBox(ps, {0, 0}, {box.size.w - 1, box.size.h - 1}); // the four frame lines
     xbpHint->unlockPS(ps);
@@ -312,10 +329,22 @@ void MyBrowse::paint(const std::optional<Rect>&) {
         if (st && st->type == STATIC_RECESSEDBOX && st->currentSize() == Size{s, s})
             hScroll ? st->show() : st->hide();
     }
-    if (auto col = getColumn(colPos()))
+    hideStaleHint();
+    // No hint for a window that is minimised: it would stand alone on the desktop.
+    const QWidget* window = widget() ? widget()->window() : nullptr;
+    if (auto col = getColumn(colPos()); col && !(window && window->isMinimized()))
         checkDrawHint(col);
     if (!hasFocus(this) && checkingDoDeHilite())
         deHilite();
+}
+
+void MyBrowse::hideStaleHint() {
+    if (!xbpHint || !xbpHint->isVisible())
+        return;
+    auto column = getColumn(colPos());
+    const auto text = column ? cellHintText(column->getRow(rowPos())) : std::nullopt;
+    if (!text || *text != hintText_)
+        hideHint();
 }
 
 double MyBrowse::widthScrollBar() {

@@ -2,7 +2,9 @@
 // The library's browse: the runtime's browse with an optional lock that
 // keeps keys from its check, radio and editing columns, frozen columns the
 // cursor never enters from the right, a hint that shows the whole text of
-// the current cell when it does not fit, and size fitting.
+// the current cell when it does not fit (hidden again when its window
+// moves, is minimised or hidden, or the cell's value changes), and size
+// fitting.
 
 #include "controls/base/MyStatic.h"
 #include "controls/browse/BrowseColumnKinds.h"
@@ -10,6 +12,8 @@
 #include "runtime/gui/XbpBrowse.h"
 
 #include <optional>
+
+class QObject;
 
 inline constexpr const char* kLockCaptionLocked = "Modificare i dati in tabella";
 inline constexpr const char* kLockCaptionUnlocked = "Bloccare i dati in tabella";
@@ -76,5 +80,9 @@ private:
     void makeLockButton(const rt::PartRef& parent);
     void closeOtherEditors();
     std::vector<double> columnWidths() const;
+    // The hint goes when the cell it shows no longer holds its text.
+    void hideStaleHint();
+    std::shared_ptr<QObject> windowWatch_; // hides the hint when the window moves
+    std::string hintText_;                 // what the hint shows
     rt::PresParams hintPresParams() const;
 };

@@ -32,13 +32,11 @@ void readyMadeInitDefaults(MyBrowse& b, std::optional<PresParams>& pp,
     b.lockableTab = false;
 }
 
-void readyMadeCreateDefaults(std::optional<PresParams>& pp, std::optional<bool>& visible,
-                             const std::optional<PresParams>& initPP,
-                             std::optional<bool> initVisible) {
+void readyMadeCreateDefaults(std::optional<PresParams>& pp, std::optional<bool>& visible) {
     if (!visible)
-        visible = initVisible.value_or(false);
+        visible = false;
     if (!pp)
-        pp = initPP ? *initPP : defaultBrowsePresParams();
+        pp = defaultBrowsePresParams();
 }
 
 void installNavigationBlocks(XbpBrowse& b, const BrowseSource& s) {

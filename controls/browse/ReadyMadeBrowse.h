@@ -16,11 +16,9 @@ rt::PresParams defaultBrowsePresParams();
 void readyMadeInitDefaults(MyBrowse& b, std::optional<rt::PresParams>& pp,
                            std::optional<bool>& visible);
 
-// create's defaults: an argument left empty takes init's (which init
-// defaulted), else hidden and the default presentation parameters.
-void readyMadeCreateDefaults(std::optional<rt::PresParams>& pp, std::optional<bool>& visible,
-                             const std::optional<rt::PresParams>& initPP,
-                             std::optional<bool> initVisible);
+// create's defaults, its own whatever init was given: hidden and the default
+// presentation parameters.
+void readyMadeCreateDefaults(std::optional<rt::PresParams>& pp, std::optional<bool>& visible);
 
 // The navigation blocks of the source, each evaluated with its argument and
 // the browse; goPosBlock only when the source has one.

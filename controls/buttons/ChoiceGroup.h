@@ -95,6 +95,8 @@ public:
     double fontHeight() const { return fontHeight_; }
 
 protected:
+    // items_, dimItems_ (and the radio group's current_): the groups' items,
+    // dimItems and current, with the suffix members carry here.
     std::vector<std::shared_ptr<Item>> items_;
     std::optional<rt::Size> size_;
     double fontHeight_ = 0;

@@ -37,8 +37,11 @@ void IconPushButton::create(rt::PartRef parent, rt::PartRef owner, std::optional
                     }));
     std::weak_ptr<rt::XbpIWindow> weak = self();
     stIcon->setSlot(rt::Cb::LbUp, rt::Block([weak](const std::vector<rt::Value>&) {
-                        return rt::Value(rt::PostAppEvent(rt::EVENT_ACTIVATE, rt::Value(),
-                                                          rt::Value(), weak.lock()));
+                        auto me = weak.lock();
+                        if (auto button = std::dynamic_pointer_cast<rt::XbpPushButton>(me))
+                            button->setPressedLook(false);
+                        return rt::Value(
+                            rt::PostAppEvent(rt::EVENT_ACTIVATE, rt::Value(), rt::Value(), me));
                     }));
     stIcon->create(self(), self(), place.pos, place.size, std::nullopt, shown);
     stIcon->setTrackPointer(true);
@@ -54,11 +57,13 @@ void IconPushButton::destroy() {
 
 void IconPushButton::lbDown(const rt::Point& pos) {
     MyPushButton::lbDown(pos);
+    setPressedLook(true); // the press landed on the icon, not on the face
     invalidateRect();
 }
 
 void IconPushButton::lbUp(const rt::Point& pos) {
     rt::XbpPushButton::lbUp(pos);
+    setPressedLook(false);
     invalidateRect();
 }
 

@@ -7,6 +7,10 @@
 //
 // Times are readings of a monotonic clock (any epoch), so the latch cannot
 // stick when the time of day wraps at midnight or is set back.
+//
+// The latch is the push button's swActivatedByKeyboard (isSet()) and the
+// time it was set, varTimer (a monotonic reading rather than the seconds
+// since midnight, for the reason above).
 
 #include <chrono>
 

@@ -1,8 +1,11 @@
 #include "controls/buttons/My3State.h"
 
 void My3State::labelClicked() {
-    if (isEnabled())
+    if (isEnabled()) {
         rt::SetAppFocus(self());
+        if (rt::SetAppFocus() != self())
+            return; // refused: nothing changes, as on the box
+    }
     if (isEnabled())
         setData(rt::Xbp3State::nextState(editBuffer()));
     if (isEnabled())

@@ -15,10 +15,17 @@ bool MyCheckBox::groupFocusGained() {
 }
 
 void MyCheckBox::labelClicked() {
+    const rt::Value before = editBuffer();
     if (isEnabled())
-        setData(!editBuffer().logical());
-    if (isEnabled())
+        setData(!before.logical());
+    if (isEnabled()) {
         rt::SetAppFocus(self());
+        // A refused focus change leaves the box as it was, as on the box.
+        if (rt::SetAppFocus() != self()) {
+            setData(before);
+            return;
+        }
+    }
     if (isEnabled())
         postSelected();
 }

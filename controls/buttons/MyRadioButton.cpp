@@ -34,9 +34,20 @@ void MyRadioButton::labelClicked() {
 }
 
 void MyRadioButton::lb_ClickStat() {
-    if (rt::PartRef group = parentDerivedFrom(RADIO_GROUP))
+    // The group counts the focus as coming from inside, so that it keeps it
+    // on this button.
+    rt::PartRef group = parentDerivedFrom(RADIO_GROUP);
+    const rt::PartRef owner = rt::SetAppFocus();
+    const bool groupHadFocus = owner && group && (owner == group || owner->parent() == group);
+    if (group)
         group->send("hasInputFocus", {rt::Value(true)});
     rt::SetAppFocus(self());
+    if (rt::SetAppFocus() != self()) {
+        // A refused focus change leaves button and group as they were.
+        if (group)
+            group->send("hasInputFocus", {rt::Value(groupHadFocus)});
+        return;
+    }
     setData(true);
     postSelected();
 }

@@ -117,6 +117,12 @@ bool Value::empty() const {
     }
 }
 
+Value Value::number(double n, int decimals) {
+    Value v(n);
+    v.decimals_ = decimals < 0 ? -1 : decimals;
+    return v;
+}
+
 bool Value::operator==(const Value& other) const {
     if (v_.index() != other.v_.index())
         return false;

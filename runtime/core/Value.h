@@ -63,6 +63,10 @@ public:
     requires std::is_base_of_v<Object, T> Value(std::shared_ptr<T> o)
         : v_(ObjectRef(std::move(o))) {}
 
+    // A number shown with `decimals` decimals wherever the runtime shows it
+    // in its default form: a table field's number keeps its field's decimals.
+    static Value number(double n, int decimals);
+
     bool isNil() const { return std::holds_alternative<Nil>(v_); }
     bool isLogical() const { return std::holds_alternative<bool>(v_); }
     bool isNumber() const { return std::holds_alternative<double>(v_); }
@@ -81,6 +85,9 @@ public:
     // True only for the logical false: NIL, numbers and texts are not false.
     bool isFalse() const { return isLogical() && !logical(); }
     double number() const;
+    // The decimals a number is shown with (see number(n, decimals)); -1 when
+    // it has none of its own (a number shows the decimals its value has).
+    int decimals() const { return isNumber() ? decimals_ : -1; }
     const std::string& text() const;
     Date date() const;
     const Array& array() const;
@@ -107,6 +114,7 @@ public:
 
 private:
     Storage v_;
+    int decimals_ = -1;
 };
 
 // The empty value of a value's type (for data links): "" for text, 0, false,

@@ -2,9 +2,10 @@
 
 #include "runtime/core/Errors.h"
 
+#include <cerrno>
 #include <climits>
-#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace rt::db {
 
@@ -45,7 +46,9 @@ Field readField(const std::string& b, std::size_t at, const std::string& path) {
     Field f;
     for (std::size_t i = 0; i < kFieldNameSize && b[at + i] != '\0'; ++i) {
         const unsigned char c = static_cast<unsigned char>(b[at + i]);
-        if (c < ' ' || c > '~')
+        if (c > '~' && c != 0x7f)
+            notATable(path, "a field name holds a character outside ASCII");
+        if (c < ' ' || c == 0x7f)
             notATable(path, "a field name holds a control character");
         f.name += static_cast<char>(c);
     }
@@ -120,9 +123,6 @@ DbfHeader parseDbfHeader(const std::string& b, std::uint64_t fileSize, const std
         notATable(path, "the field list has no end mark");
     if (h.fields.empty())
         notATable(path, "no fields");
-    // The reader counts descriptors from the header length; both must agree.
-    if ((h.headerLength - kDbfFileHeaderSize) / kDbfFieldDescriptorSize != h.fields.size())
-        notATable(path, "the header length does not match the field list");
 
     std::uint64_t sum = 1;
     for (const auto& f : h.fields)
@@ -136,21 +136,31 @@ DbfHeader parseDbfHeader(const std::string& b, std::uint64_t fileSize, const std
     return h;
 }
 
-DbfHeader readDbfHeader(const std::string& path) {
+std::size_t readAt(int fd, char* to, std::size_t n, std::uint64_t offset) {
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, to + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
+DbfHeader readDbfHeader(int fd, const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw RuntimeError(EG_OPEN, "Table file not found", 2, "DbUseArea", path);
+    if (::fstat(fd, &st) != 0)
+        throw RuntimeError(EG_OPEN, "Table file cannot be opened", 13, "DbUseArea", path);
     if (!S_ISREG(st.st_mode))
         notATable(path, "not an ordinary file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw RuntimeError(EG_OPEN, "Table file cannot be opened", 13, "DbUseArea", path);
     // The header is at most 64 KiB (its length is a 16-bit number).
     constexpr std::size_t kMaxHeader = 65536;
     std::string bytes(std::min<std::uint64_t>(kMaxHeader, static_cast<std::uint64_t>(st.st_size)),
                       '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t got = readAt(fd, bytes.data(), bytes.size(), 0);
+    bytes.resize(got);
     return parseDbfHeader(bytes, static_cast<std::uint64_t>(st.st_size), path);
 }
 

@@ -9,7 +9,9 @@
 //        8     2  header length in bytes (records start there), little-endian
 //       10     2  record length in bytes (deletion flag included), little-endian
 //       12    20  reserved
-//       32  32*n  one descriptor per field (below), then the byte 0x0D
+//       32  32*n  one descriptor per field (below), then the byte 0x0D;
+//                 the header may hold more bytes after it (the later variant
+//                 keeps a 263-byte trailer there)
 //
 //   field descriptor (32 bytes)
 //        0    11  name, upper case, NUL-padded
@@ -41,11 +43,16 @@ inline constexpr std::size_t kDbfFileHeaderSize = 32;
 inline constexpr std::size_t kDbfFieldDescriptorSize = 32;
 inline constexpr unsigned char kDbfHeaderTerminator = 0x0D;
 
-// Reads and checks the header of the table file at `path` (a host path):
-// a regular file whose header, field descriptors and record lengths agree
-// and that holds every record its header counts. Anything else raises a
-// runtime error (EG_OPEN) that says what is wrong.
-DbfHeader readDbfHeader(const std::string& path);
+// Reads and checks the header of the table file open as `fd` (`path` names
+// it in errors): a regular file whose header, field descriptors and record
+// lengths agree and that holds every record its header counts. Anything else
+// raises a runtime error (EG_OPEN) that says what is wrong.
+DbfHeader readDbfHeader(int fd, const std::string& path);
+
+// Reads up to `n` bytes at `offset` of the file open as `fd` into `to`, past
+// interruptions and short reads; answers the count read (short at the end of
+// the file or on an error).
+std::size_t readAt(int fd, char* to, std::size_t n, std::uint64_t offset);
 
 // The same checks on the file's bytes (at least its header; `fileSize` is the
 // whole file's size).

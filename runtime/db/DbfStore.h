@@ -2,6 +2,11 @@
 // Records read from a table file, read-only, one record at a time through
 // the table-file reader; nothing of the file is kept beyond the record read
 // last.
+//
+// The file is opened once: its header is checked (DbfHeader.h) and the reader
+// reads header and records through that same open, so a file replaced on
+// disk meanwhile is never read half from one file and half from the other.
+// The reader's own error messages go into the runtime error it causes.
 
 #include "runtime/db/DbfHeader.h"
 #include "runtime/db/TableStore.h"
@@ -13,23 +18,25 @@ namespace rt::db {
 
 class DbfStore : public TableStore {
 public:
-    // Opens the checked file (see readDbfHeader); raises EG_OPEN when the
-    // reader refuses it or counts it differently.
-    DbfStore(const std::string& path, const DbfHeader& header);
+    // Opens the table file at the host path `path`; raises EG_OPEN when it is
+    // missing, not a table file (see readDbfHeader), refused by the reader or
+    // read by it otherwise than checked.
+    explicit DbfStore(const std::string& path);
     ~DbfStore() override;
     DbfStore(const DbfStore&) = delete;
     DbfStore& operator=(const DbfStore&) = delete;
 
-    std::uint32_t count() const override { return count_; }
-    // Raises EG_READ when the record cannot be read (the file changed since).
-    std::string_view record(std::uint32_t recNo) const override;
+    const DbfHeader& header() const { return header_; }
+    std::uint32_t count() const override { return header_.recordCount; }
+    // Raises EG_READ when the record cannot be read (the file changed since);
+    // the next read reads the file again.
+    std::string_view record(std::uint32_t recNo, const char* operation) const override;
     bool readOnly() const override { return true; }
 
 private:
     struct Handle;
     std::unique_ptr<Handle> handle_;
-    std::uint32_t count_ = 0;
-    std::size_t length_ = 0;
+    DbfHeader header_;
     std::string path_;
 };
 

@@ -7,7 +7,7 @@
 
 namespace rt::db {
 
-std::string_view MemoryStore::record(std::uint32_t recNo) const {
+std::string_view MemoryStore::record(std::uint32_t recNo, const char* /*operation*/) const {
     if (recNo < 1 || recNo > count_)
         return {};
     return std::string_view(bytes_).substr((recNo - 1) * length_, length_);

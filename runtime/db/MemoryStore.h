@@ -11,7 +11,7 @@ class MemoryStore : public TableStore {
 public:
     explicit MemoryStore(std::size_t recordLength) : length_(recordLength) {}
     std::uint32_t count() const override { return count_; }
-    std::string_view record(std::uint32_t recNo) const override;
+    std::string_view record(std::uint32_t recNo, const char* operation) const override;
     bool readOnly() const override { return false; }
     char* writableRecord(std::uint32_t recNo) override;
     std::uint32_t append(std::string_view record) override;

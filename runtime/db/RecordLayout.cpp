@@ -86,7 +86,7 @@ Value RecordLayout::emptyValue(int pos) const {
     case FieldType::Date:
         return Value(Date());
     default:
-        return Value(0.0);
+        return Value::number(0, f.decimals);
     }
 }
 
@@ -104,7 +104,7 @@ Value RecordLayout::decode(std::string_view record, int pos) const {
     case FieldType::Date:
         return Value(SToD(std::string(raw)));
     default:
-        return Value(Val(AllTrim(raw)));
+        return Value::number(Val(AllTrim(raw)), f.decimals);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/core/Text.h"
-#include "runtime/db/DbfHeader.h"
 #include "runtime/db/DbfStore.h"
 #include "runtime/db/MemoryStore.h"
 
@@ -14,9 +13,9 @@ namespace rt::db {
 
 namespace {
 
-// The table-file reader opens the name with its extension replaced by
-// ".dbf", or ".DBF" when that does not exist: name exactly the file it will
-// read, so the checked file is the file read.
+// The file a table name stands for: ".dbf" is added to a name without
+// extension, and the extension matches in any case, as paths do ("Tabella",
+// "Tabella.dbf" and "Tabella.DBF" all open "Tabella.Dbf").
 std::string readerPath(const std::string& path) {
     namespace fs = std::filesystem;
     fs::path p(path);
@@ -24,11 +23,20 @@ std::string readerPath(const std::string& path) {
         p += ".dbf";
     if (Upper(p.extension().string()) != ".DBF")
         throw RuntimeError(EG_OPEN, "A table file name ends in .dbf", 0, "DbUseArea", path);
-    fs::path lower = p, upper = p;
-    lower.replace_extension(".dbf");
-    upper.replace_extension(".DBF");
     std::error_code ec;
-    return fs::exists(lower, ec) ? lower.string() : upper.string();
+    if (fs::exists(p, ec))
+        return p.string();
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string stem = p.stem().string();
+    std::vector<std::string> matches;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const fs::path name = entry.path().filename();
+        if (name.stem().string() == stem && Upper(name.extension().string()) == ".DBF")
+            matches.push_back(entry.path().string());
+    }
+    if (matches.empty())
+        return p.string();
+    return *std::min_element(matches.begin(), matches.end()); // the same file every time
 }
 
 bool valueLess(const Value& a, const Value& b) {
@@ -55,15 +63,14 @@ Table::~Table() = default;
 
 std::shared_ptr<Table> Table::open(const std::string& path) {
     const std::string file = readerPath(path);
-    const DbfHeader header = readDbfHeader(file);
+    auto store = std::make_unique<DbfStore>(file);
     RecordLayout layout;
     try {
-        layout = RecordLayout(header.fields);
+        layout = RecordLayout(store->header().fields);
     } catch (const RuntimeError& e) {
         throw RuntimeError(EG_OPEN, "Not a valid table file: " + e.description, 0, "DbUseArea",
                            file);
     }
-    auto store = std::make_unique<DbfStore>(file, header);
     return std::shared_ptr<Table>(new Table(std::move(layout), std::move(store)));
 }
 
@@ -77,13 +84,13 @@ bool Table::readOnly() const {
 Value Table::fieldGet(std::uint32_t recNo, int pos) const {
     if (recNo < 1 || recNo > recCount())
         return layout_.emptyValue(pos);
-    return layout_.decode(store_->record(recNo), pos);
+    return layout_.decode(store_->record(recNo, "FieldGet"), pos);
 }
 
 bool Table::deleted(std::uint32_t recNo) const {
     if (recNo < 1 || recNo > recCount())
         return false;
-    return store_->record(recNo)[0] == kDeletedFlag;
+    return store_->record(recNo, "Deleted")[0] == kDeletedFlag;
 }
 
 char* Table::writable(std::uint32_t recNo, const char* operation) {

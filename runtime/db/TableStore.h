@@ -13,8 +13,9 @@ public:
     virtual ~TableStore() = default;
     virtual std::uint32_t count() const = 0;
     // Record recNo (1..count()) as its bytes, deletion flag first. The view
-    // stays valid until the next call on the store.
-    virtual std::string_view record(std::uint32_t recNo) const = 0;
+    // stays valid until the next call on the store. A record that cannot be
+    // read raises EG_READ naming `operation`.
+    virtual std::string_view record(std::uint32_t recNo, const char* operation) const = 0;
     virtual bool readOnly() const = 0;
     // Writable stores only (callers check readOnly() first).
     virtual char* writableRecord(std::uint32_t /*recNo*/) { return nullptr; }

@@ -27,9 +27,16 @@ int browseNavForKey(int nKey) {
         return NAV_HOME;
     case KEY_END:
         return NAV_END;
+    // Ctrl with an arrow moves as the arrow alone.
+    case KEY_CTRL + KEY_UP:
+        return NAV_UP;
+    case KEY_CTRL + KEY_DOWN:
+        return NAV_DOWN;
     case KEY_LEFT:
+    case KEY_CTRL + KEY_LEFT:
         return NAV_LEFT;
     case KEY_RIGHT:
+    case KEY_CTRL + KEY_RIGHT:
         return NAV_RIGHT;
     default:
         return 0;

@@ -3,6 +3,7 @@
 #include "runtime/gui/BrowseCellText.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace rt {
 
@@ -22,22 +23,49 @@ const std::string& textAt(const std::vector<std::string>& texts, int col) {
                : none;
 }
 
-void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags) {
-    if (!text.empty())
-        p.drawText(r.adjusted(kTextInset, 0, -kTextInset, 0), flags | Qt::AlignVCenter,
-                   QString::fromStdString(text));
+// Where text may stand across a column's pane: `left` keeps the cell margin
+// from the frozen columns; `right` is the pane's right edge less the margin,
+// so a column partly in view aligns its text (values and heading alike) on
+// the part that shows.
+struct TextSpan {
+    double left;
+    double right;
+};
+
+// Draws the text inside the cell's margins and the span.
+void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, TextSpan span) {
+    if (text.empty())
+        return;
+    QRectF box = r.adjusted(kTextInset, 0, -kTextInset, 0);
+    if (box.right() > span.right)
+        box.setRight(std::max(span.right, box.left()));
+    const double textLeft = span.left;
+    const bool cut = box.left() < textLeft;
+    if (cut) {
+        p.save();
+        p.setClipRect(QRectF(textLeft, box.top(), box.right() - textLeft, box.height()),
+                      Qt::IntersectClip);
+    }
+    p.drawText(box, flags | Qt::AlignVCenter, QString::fromStdString(text));
+    if (cut)
+        p.restore();
 }
 
+// `paneLeft`: where the column's pane begins (right of the frozen columns
+// for a scrolling one). Text keeps the cell margin from it, so a column
+// scrolled partly under the frozen ones shows no sliver of glyphs against
+// them.
 void paintColumn(QPainter& p, const BrowseGeometry& g, const BrowseCursor& cursor,
-                 const BrowseLook& look, int col) {
+                 const BrowseLook& look, int col, double paneLeft) {
     const double x = g.columnX(col);
+    const TextSpan span{paneLeft + kTextInset, g.size.w - g.vBarWidth() - kTextInset};
     const double w = g.width(col);
     const double base = g.hBarHeight();
     if (auto head = g.headingCellRect(col)) {
         const QRectF r = toQt(g, x, g.size.h - g.headingHeight, x + w, g.size.h);
         p.fillRect(r, look.headingBackground);
         p.setPen(look.foreground);
-        drawText(p, r, textAt(look.headings, col), Qt::AlignHCenter);
+        drawText(p, r, textAt(look.headings, col), Qt::AlignHCenter, span);
     }
     const double dataBottom = base + g.footingHeight;
     const int rows = g.rowCount();
@@ -50,13 +78,13 @@ void paintColumn(QPainter& p, const BrowseGeometry& g, const BrowseCursor& curso
             p.fillRect(r, look.cursorBackground);
         p.setPen(isCursor ? look.cursorForeground : look.foreground);
         drawText(p, r, browseCellText(cursor.cell(row, col)),
-                 numeric ? Qt::AlignRight : Qt::AlignLeft);
+                 numeric ? Qt::AlignRight : Qt::AlignLeft, span);
     }
     if (auto foot = g.footingCellRect(col)) {
         const QRectF r = toQt(g, x, base, x + w, base + g.footingHeight);
         p.fillRect(r, look.headingBackground);
         p.setPen(look.foreground);
-        drawText(p, r, textAt(look.footings, col), Qt::AlignLeft);
+        drawText(p, r, textAt(look.footings, col), Qt::AlignLeft, span);
     }
     p.setPen(look.grid);
     const double right = x + w - 1;
@@ -78,7 +106,7 @@ void paintBrowse(QPainter& p, const BrowseGeometry& g, const BrowseCursor& curso
         // Scrolling columns are clipped to their pane, right of the frozen ones.
         const double left = col <= g.frozen ? 0 : frozenW;
         p.setClipRect(QRectF(left, 0, viewRight - left, columnsTop));
-        paintColumn(p, g, cursor, look, col);
+        paintColumn(p, g, cursor, look, col, left);
         p.restore();
     }
     p.setPen(look.grid);

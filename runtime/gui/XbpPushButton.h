@@ -4,7 +4,9 @@
 // release over the button) on an enabled button queues EVENT_ACTIVATE for it,
 // which reaches the `activate` callback. Keys do not activate it: Enter and
 // Space are left to the program (Tab and Shift+Tab move the focus). The
-// button may hold child parts (an icon over its face).
+// button that holds the runtime's focus shows the platform's focus mark, so
+// the keyboard user sees which button the program's keys press. The button
+// may hold child parts (an icon over its face).
 
 #include "runtime/gui/XbpNativePart.h"
 
@@ -26,6 +28,13 @@ public:
     void keyboard(int nKey) override;
     // Reports a click the control made while handling the event.
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
+    // The focus mark follows the runtime's focus.
+    void setInputFocus() override;
+    void killInputFocus() override;
+
+    // Shows the face pressed (true) or raised, for a press the control itself
+    // does not see (one on a part over the face).
+    void setPressedLook(bool pressed);
 
 protected:
     QWidget* makeControl(QWidget* box) override;

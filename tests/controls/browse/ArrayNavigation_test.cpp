@@ -67,6 +67,8 @@ TEST(ArrayNavigation, Blocks) {
     const BrowseSource e = arrayBrowseSource([&]() -> Value& { return empty; });
     e.doGoBottom();
     EXPECT_EQ(rowOf(empty), 0);
+    e.doGoTop(); // row 1 even with no rows
+    EXPECT_EQ(rowOf(empty), 1);
     EXPECT_EQ(e.doLastPos(), 0);
     EXPECT_TRUE(e.empty());
 }

@@ -10,6 +10,10 @@ TEST(CellHint, TextOfAValue) {
     EXPECT_EQ(cellHintText(Value(1234.5)), std::optional<std::string>("      1234,5"));
     EXPECT_EQ(cellHintText(Value(-7.0)), std::optional<std::string>("        -7"));
     EXPECT_EQ(cellHintText(Value(0.25)), std::optional<std::string>("         0,25"));
+    // A table field's number with its field's decimals, however long its integer part.
+    EXPECT_EQ(cellHintText(Value::number(2931, 2)), std::optional<std::string>("      2931,00"));
+    EXPECT_EQ(cellHintText(Value::number(123456789012.5, 1)),
+              std::optional<std::string>("123456789012,5"));
     EXPECT_EQ(cellHintText(Value(Date::fromYmd(2024, 3, 9))),
               std::optional<std::string>("03/09/24"));
     EXPECT_EQ(cellHintText(Value(" a.b ")), std::optional<std::string>(" a.b "));

@@ -126,8 +126,8 @@ protected:
         browse->create(nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, true);
         return browse;
     }
-    void key(Qt::Key k, const QString& text = {}) {
-        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, text);
+    void key(Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent ev(QEvent::KeyPress, k, mods, text);
         QCoreApplication::sendEvent(browse->widget(), &ev);
         processAppEvents();
     }
@@ -221,6 +221,46 @@ TEST_F(MyBrowseTest, FrozenColumnsAndTheFocus) {
     EXPECT_EQ(browse->colPos(), 4);
 }
 
+TEST_F(MyBrowseTest, AClickOnAFrozenCellMovesTheRowOnly) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b"), column<PlainCol>("c"),
+                 column<PlainCol>("d")},
+                2);
+    SetAppFocus(browse);
+    processAppEvents();
+    ASSERT_EQ(browse->colPos(), 3);
+    // Row 3 of column 1 (rows 16 high below an 18-high heading).
+    QTest::mouseClick(browse->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(10, 18 + 2 * 16 + 8));
+    processAppEvents();
+    EXPECT_EQ(browse->rowPos(), 3);
+    EXPECT_EQ(browse->colPos(), 3);
+    QTest::mouseClick(browse->widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2 * 60 + 70, 18 + 1 * 16 + 8));
+    processAppEvents();
+    EXPECT_EQ(browse->rowPos(), 2);
+    EXPECT_EQ(browse->colPos(), 4); // a scrolling cell takes the cursor
+}
+
+TEST_F(MyBrowseTest, CtrlArrowsMoveAsTheArrowsDo) {
+    arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b"), column<PlainCol>("c"),
+                 column<PlainCol>("d")},
+                2);
+    SetAppFocus(browse);
+    processAppEvents();
+    ASSERT_EQ(browse->colPos(), 3);
+    key(Qt::Key_Left, {}, Qt::ControlModifier);
+    EXPECT_EQ(browse->colPos(), 3); // the frozen columns stay out
+    key(Qt::Key_Right, {}, Qt::ControlModifier);
+    EXPECT_EQ(browse->colPos(), 4);
+    key(Qt::Key_Down, {}, Qt::ControlModifier);
+    key(Qt::Key_Down, {}, Qt::ControlModifier);
+    EXPECT_EQ(browse->rowPos(), 3);
+    key(Qt::Key_Up, {}, Qt::ControlModifier);
+    EXPECT_EQ(browse->rowPos(), 2);
+    key(Qt::Key_Left, {}, Qt::ControlModifier);
+    EXPECT_EQ(browse->colPos(), 3);
+}
+
 TEST_F(MyBrowseTest, EveryColumnFrozenStillEnds) {
     arrayBrowse({column<PlainCol>("a"), column<PlainCol>("b")}, 5);
     SetAppFocus(browse);
@@ -265,6 +305,42 @@ TEST_F(MyBrowseTest, HintShowsTheWholeTextOfACellThatDoesNotFit) {
     SetAppFocus(dlg->drawingArea());
     EXPECT_FALSE(browse->xbpHint->isVisible());
     EXPECT_FALSE(browse->hilited());
+}
+
+TEST_F(MyBrowseTest, TheHintGoesWhenItsDialogMovesOrHidesOrTheCellChanges) {
+    rows[0] = Value("a text far too wide for its cell");
+    arrayBrowse({column<PlainCol>("a", 60)});
+    SetAppFocus(browse);
+    processAppEvents();
+    auto shownAgain = [this] {
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
+        return browse->xbpHint->isVisible();
+    };
+    ASSERT_TRUE(browse->xbpHint->isVisible());
+    dlg->setPos({150, 120});
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "moved";
+    ASSERT_TRUE(shownAgain());
+    QWidget* window = dlg->widget()->window();
+    window->showMinimized();
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "minimised";
+    window->showNormal();
+    processAppEvents();
+    ASSERT_TRUE(shownAgain());
+    dlg->hide();
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "hidden";
+    dlg->show();
+    SetAppFocus(browse);
+    processAppEvents();
+    ASSERT_TRUE(shownAgain());
+    // The cell's value changes (an in-cell edit) to a text that fits.
+    browse->pointerArray.array()[0].array()[0] = Value("short");
+    browse->refreshCurrent();
+    processAppEvents();
+    EXPECT_FALSE(browse->xbpHint->isVisible()) << "changed";
 }
 
 TEST_F(MyBrowseTest, PaintSwitchesTheHorizontalScrollBar) {
@@ -479,12 +555,28 @@ TEST_F(MyBrowseTest, ArrayBrowseDefaultsAndEmptyArray) {
     EXPECT_EQ(b->skipArray(0), 0);
     EXPECT_EQ(b->pointerArray.array()[1].number(), 1);
     const PresParams own{{PP_FOREGROUND, Value(5)}};
-    auto b2 = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{200, 100}, own);
-    b2->create();
+    auto b2 = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{200, 100});
+    b2->create(nullptr, nullptr, std::nullopt, std::nullopt, own, true);
     EXPECT_EQ(b2->presParam(), own); // replaced entirely, nothing merged
+    EXPECT_TRUE(b2->isVisible());
     b->destroy();
     EXPECT_TRUE(b->pointerArray.isNil());
     EXPECT_FALSE(b->xbpHint);
+}
+
+TEST_F(MyBrowseTest, CreateLeftEmptyMeansHiddenWithTheDefaultPairsWhateverInitGot) {
+    // create's own defaults, not init's: NIL visibility is hidden, NIL
+    // presentation parameters the six default pairs.
+    const PresParams own{{PP_FOREGROUND, Value(5)}};
+    auto a = make<ArrayBrowse>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{200, 100}, own, true);
+    a->pointerArray = Value(Array{Value(Array{}), Value(1)});
+    a->create();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(a->presParam(), defaultBrowsePresParams());
+    auto d = make<DbBrowse>(dlg->drawingArea(), nullptr, Point{0, 0}, Size{200, 100}, own, true);
+    d->create();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->presParam(), defaultBrowsePresParams());
 }
 
 TEST_F(MyBrowseTest, DbBrowseOverATableFile) {

@@ -14,6 +14,8 @@
 #include "runtime/gui/XbpNativePart.h"
 #include "tests/support/Installers.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -71,6 +73,34 @@ protected:
             w = native->control();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
         rt::processAppEvents();
+    }
+
+    // A left double click at the middle of a part's widget (as click), then
+    // the queue drained.
+    void doubleClick(const rt::PartRef& part) {
+        QWidget* w = part->widget();
+        if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
+            native && native->control())
+            w = native->control();
+        // As the window system delivers it: a click, then a press that is
+        // also reported as a double click, and its release.
+        const QPoint at = w->rect().center();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), QPointF(w->mapToGlobal(at)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dbl);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+        rt::processAppEvents();
+    }
+    // `part` refuses to give the focus away: it takes it back when it loses it.
+    static void refuseLeaving(const rt::PartRef& part) {
+        std::weak_ptr<rt::XbpIWindow> weak = part;
+        part->setSlot(rt::Cb::KillInputFocus, rt::Block([weak](const std::vector<rt::Value>&) {
+                          if (auto p = weak.lock())
+                              rt::SetAppFocus(p);
+                          return rt::Value();
+                      }));
     }
 
     // A block that appends its first argument to `log`.

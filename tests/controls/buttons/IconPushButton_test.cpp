@@ -2,6 +2,8 @@
 
 #include "tests/controls/buttons/ButtonsFixture.h"
 
+#include <QPushButton>
+
 namespace {
 
 class IconPushButtonTest : public ButtonsFixture {
@@ -41,6 +43,20 @@ TEST_F(IconPushButtonTest, ClickOnTheIconPressesAndActivatesTheButton) {
     auto b = makeButton({80, 24});
     click(b->icon());
     EXPECT_TRUE(b->isActivated());
+    EXPECT_EQ(activations.size(), 1u);
+}
+
+TEST_F(IconPushButtonTest, APressOnTheIconShowsTheButtonPressed) {
+    auto b = makeButton({80, 24});
+    auto* face = qobject_cast<QPushButton*>(b->control());
+    ASSERT_TRUE(face);
+    QWidget* icon = b->icon()->widget();
+    QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, icon->rect().center());
+    rt::processAppEvents();
+    EXPECT_TRUE(face->isDown());
+    QTest::mouseRelease(icon, Qt::LeftButton, Qt::NoModifier, icon->rect().center());
+    rt::processAppEvents();
+    EXPECT_FALSE(face->isDown());
     EXPECT_EQ(activations.size(), 1u);
 }
 

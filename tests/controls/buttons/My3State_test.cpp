@@ -31,6 +31,33 @@ TEST_F(My3StateTest, LabelClicksStepTheValueAndQueueEachStep) {
     EXPECT_EQ(box->editBuffer(), rt::Value(0));
 }
 
+TEST_F(My3StateTest, TheLabelFollowsTheBox) {
+    auto other = rt::make<My3State>(area, nullptr, rt::Point{10, 100}, rt::Size{100, 20});
+    other->caption = "Other";
+    other->create();
+    auto box = makeBox("Abc");
+    std::vector<rt::Value> selected;
+    box->setSlot(rt::Cb::Selected, recorder(selected));
+    refuseLeaving(other);
+    for (const rt::PartRef& where : {rt::PartRef(box), rt::PartRef(box->label())}) {
+        rt::SetAppFocus(other);
+        click(where);
+        EXPECT_EQ(rt::SetAppFocus(), other);
+        EXPECT_EQ(box->editBuffer(), rt::Value(0));
+        EXPECT_TRUE(selected.empty());
+    }
+    other->setSlot(rt::Cb::KillInputFocus, rt::Value());
+    std::vector<std::size_t> steps;
+    for (const rt::PartRef& where : {rt::PartRef(box), rt::PartRef(box->label())}) {
+        rt::SetAppFocus(box);
+        selected.clear();
+        doubleClick(where);
+        steps.push_back(selected.size());
+    }
+    EXPECT_EQ(steps[1], steps[0]);
+    EXPECT_EQ(steps[0], 2u);
+}
+
 TEST_F(My3StateTest, SpaceAndClickStepTheValueNatively) {
     auto box = makeBox("Abc");
     std::vector<rt::Value> selected;

@@ -73,6 +73,34 @@ TEST_F(MyCheckBoxTest, ClickOnTheLabelTogglesTheBoxAndTakesTheFocus) {
     EXPECT_EQ(selected[1], rt::Value(false));
 }
 
+// The label acts as the box: a click whose focus change is refused changes
+// nothing, a double click toggles as often as on the box.
+TEST_F(MyCheckBoxTest, TheLabelFollowsTheBox) {
+    auto other = makeBox({10, 100}, "Other");
+    auto box = makeBox({10, 20}, "Abc");
+    std::vector<rt::Value> selected;
+    box->setSlot(rt::Cb::Selected, recorder(selected));
+    refuseLeaving(other);
+    for (const rt::PartRef& where : {rt::PartRef(box), rt::PartRef(box->label())}) {
+        SCOPED_TRACE(where == box ? "box" : "label");
+        rt::SetAppFocus(other);
+        click(where);
+        EXPECT_EQ(rt::SetAppFocus(), other);
+        EXPECT_FALSE(box->editBuffer().logical());
+        EXPECT_TRUE(selected.empty());
+    }
+    other->setSlot(rt::Cb::KillInputFocus, rt::Value());
+    std::vector<std::size_t> toggles;
+    for (const rt::PartRef& where : {rt::PartRef(box), rt::PartRef(box->label())}) {
+        rt::SetAppFocus(box);
+        selected.clear();
+        doubleClick(where);
+        toggles.push_back(selected.size());
+    }
+    EXPECT_EQ(toggles[1], toggles[0]);
+    EXPECT_EQ(toggles[0], 2u);
+}
+
 TEST_F(MyCheckBoxTest, DisabledBoxIgnoresClicksAndKeys) {
     auto other = makeBox({10, 100}, "Other");
     auto box = makeBox({10, 20}, "Abc");

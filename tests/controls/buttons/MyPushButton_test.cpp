@@ -25,6 +25,24 @@ protected:
     std::vector<rt::Value> activations;
 };
 
+// What the button's native face looks like now.
+QImage face(const std::shared_ptr<MyPushButton>& b) {
+    return b->control()->grab().toImage();
+}
+
+TEST_F(MyPushButtonTest, TheButtonWithTheFocusShowsTheFocusMark) {
+    auto first = makeButton({10, 20}, "Primo");
+    auto second = makeButton({10, 60}, "Primo"); // the same face
+    rt::SetAppFocus(first);
+    rt::processAppEvents();
+    const QImage focused = face(first), unfocused = face(second);
+    EXPECT_NE(focused, unfocused);
+    type(Qt::Key_Tab);
+    ASSERT_EQ(rt::SetAppFocus(), second);
+    EXPECT_EQ(face(first), unfocused);
+    EXPECT_EQ(face(second), focused);
+}
+
 TEST_F(MyPushButtonTest, ClickEnterAndSpaceActivate) {
     auto button = makeButton({10, 20}, "Ok");
     click(button);

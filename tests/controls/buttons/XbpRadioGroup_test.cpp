@@ -221,6 +221,28 @@ TEST_F(XbpRadioGroupTest, ARefusedLeaveKeepsTheFocusInTheGroup) {
     EXPECT_EQ(cFocus.size(), 1u);
 }
 
+TEST_F(XbpRadioGroupTest, ALabelClickWhoseFocusChangeIsRefusedLeavesTheGroupAsItWas) {
+    for (bool row : {false, true}) {
+        SCOPED_TRACE(row ? "row" : "column");
+        a = makeBox({10, 250}, "A");
+        group = makeGroup({{"Alfa"}, {"Beta"}, {"Gamma"}}, row);
+        c = makeBox({10, 10}, "C");
+        recordChoices();
+        group->setData(1);
+        rt::SetAppFocus(a);
+        refuseLeaving(a);
+        click(item(3)->label());
+        EXPECT_EQ(rt::SetAppFocus(), a);
+        EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+        EXPECT_TRUE(choices.empty());
+        EXPECT_FALSE(group->hasInputFocus());
+        a->setSlot(rt::Cb::KillInputFocus, rt::Value());
+        type(Qt::Key_Tab); // into the group: onto its choice
+        EXPECT_EQ(rt::SetAppFocus(), item(1));
+        destroyForm();
+    }
+}
+
 TEST_F(XbpRadioGroupTest, AGroupWithoutItemsKeepsTheFocusOnItsBox) {
     makeForm({});
     rt::SetAppFocus(a);

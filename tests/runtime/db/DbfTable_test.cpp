@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace rt;
 using namespace rt::db;
 using dbtest::TempDir;
@@ -149,4 +152,147 @@ TEST(DbfTable, AnyDamagedHeaderByteOpensOrFailsCleanly) {
             }
         }
     }
+}
+
+namespace {
+
+// One C(width) field; record n holds `fill` repeated to the width.
+void writeTextTable(const std::string& path, int width, char fill, int records) {
+    DBFHandle h = DBFCreate(path.c_str());
+    ASSERT_NE(h, nullptr);
+    DBFAddField(h, "TEXT", FTString, width, 0);
+    for (int i = 0; i < records; ++i)
+        DBFWriteStringAttribute(h, i, 0,
+                                std::string(static_cast<std::size_t>(width), fill).c_str());
+    DBFClose(h);
+}
+
+} // namespace
+
+TEST(DbfTable, ATableReplacedWhileItOpensIsReadAsOneFile) {
+    // Another program keeps replacing the file by one of the same counts but
+    // other widths: every open reads one file or the other whole, never a
+    // header of one with the records of the other.
+    TempDir dir;
+    writeTextTable(dir.file("wide.dbf"), 250, 'W', 3);
+    writeTextTable(dir.file("narrow.dbf"), 9, 'n', 3);
+    const std::string path = dir.file("t.dbf");
+    std::filesystem::copy_file(dir.file("wide.dbf"), path);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        for (int i = 0; !stop; ++i) {
+            const std::string from = dir.file(i % 2 ? "wide.dbf" : "narrow.dbf");
+            const std::string link = dir.file("next.dbf");
+            std::error_code ec;
+            std::filesystem::create_hard_link(from, link, ec);
+            std::filesystem::rename(link, path, ec);
+        }
+    });
+    const std::string wide(250, 'W'), narrow(9, 'n');
+    for (int round = 0; round < 3000; ++round) {
+        try {
+            auto t = Table::open(path);
+            for (std::uint32_t r = 1; r <= t->recCount(); ++r) {
+                const std::string v = t->fieldGet(r, 1).text();
+                if (v != wide && v != narrow) {
+                    ADD_FAILURE() << "record " << r << " read as " << v.size() << " characters";
+                    round = 3000;
+                    break;
+                }
+            }
+        } catch (const RuntimeError&) {
+        }
+    }
+    stop = true;
+    swapper.join();
+}
+
+TEST(DbfTable, AFailedReadSaysWhyAndLeavesNoStaleRecord) {
+    TempDir dir;
+    const std::string path = dir.file("righe.dbf");
+    dbtest::writeSampleDbf(path, 400);
+    auto t = Table::open(path);
+    ASSERT_EQ(t->fieldGet(1, 1).text(), PadR("R1", 12));
+    // The file loses its last records while the table is open; record 301 is
+    // cut in half.
+    const std::size_t headerLength = 32 + 4 * 32 + 1, recordLength = 1 + 12 + 9 + 8 + 1;
+    std::filesystem::resize_file(path, headerLength + 300 * recordLength + recordLength / 2);
+    testing::internal::CaptureStderr();
+    try {
+        (void)t->fieldGet(301, 1);
+        ADD_FAILURE() << "record 301 read from a file that no longer holds it";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.genCode, EG_READ);
+        EXPECT_EQ(e.operation, "FieldGet");
+        // The reader's own words, in the error rather than on the standard error.
+        EXPECT_NE(e.description.find("fread"), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(t->fieldGet(1, 1).text(), PadR("R1", 12));
+    EXPECT_DOUBLE_EQ(t->fieldGet(1, 2).number(), 1.5);
+    EXPECT_EQ(t->fieldGet(300, 1).text(), PadR("R300", 12));
+    try {
+        (void)t->deleted(302);
+        ADD_FAILURE() << "record 302 read from a file that no longer holds it";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.genCode, EG_READ);
+        EXPECT_EQ(e.operation, "Deleted");
+    }
+}
+
+TEST(DbfTable, HeadersPaddedAfterTheEndMarkOpen) {
+    TempDir dir;
+    const std::string good = dir.file("good.dbf");
+    dbtest::writeSampleDbf(good, 3);
+    const std::string bytes = dbtest::readAll(good);
+    const std::size_t headerLength = 32 + 4 * 32 + 1;
+    struct Case {
+        const char* what;
+        unsigned char version;
+        std::size_t padding;
+    };
+    for (const Case& c : {Case{"later variant with its 263-byte trailer", 0x30, 263},
+                          Case{"plain header padded by 32 bytes", 0x03, 32},
+                          Case{"plain header padded by 7 bytes", 0x03, 7}}) {
+        SCOPED_TRACE(c.what);
+        std::string b = bytes.substr(0, headerLength) + std::string(c.padding, '\0') +
+                        bytes.substr(headerLength);
+        b[0] = static_cast<char>(c.version);
+        const std::size_t padded = headerLength + c.padding;
+        b[8] = static_cast<char>(padded & 0xff);
+        b[9] = static_cast<char>(padded >> 8);
+        const std::string path = dir.file("padded.dbf");
+        dbtest::writeAll(path, b);
+        std::string why;
+        ASSERT_EQ(openCode(path, &why), EG_NONE) << why;
+        auto t = Table::open(path);
+        EXPECT_EQ(t->fields().size(), 4u);
+        ASSERT_EQ(t->recCount(), 3u);
+        EXPECT_EQ(t->fieldGet(3, 1).text(), PadR("R3", 12));
+        EXPECT_DOUBLE_EQ(t->fieldGet(3, 2).number(), 4.5);
+    }
+}
+
+TEST(DbfTable, TheExtensionMatchesInAnyCase) {
+    TempDir dir;
+    // The writer always names its file ".dbf": rename it.
+    dbtest::writeSampleDbf(dir.file("t.dbf"), 2);
+    std::filesystem::rename(dir.file("t.dbf"), dir.file("Tabella.Dbf"));
+    EXPECT_EQ(Table::open(dir.file("Tabella.Dbf"))->recCount(), 2u);
+    EXPECT_EQ(Table::open(dir.file("Tabella"))->recCount(), 2u);
+    EXPECT_EQ(Table::open(dir.file("Tabella.dbf"))->recCount(), 2u);
+}
+
+TEST(DbfTable, RefusalsSayWhatIsWrong) {
+    TempDir dir;
+    const std::string good = dir.file("good.dbf");
+    dbtest::writeSampleDbf(good, 2);
+    std::string b = dbtest::readAll(good);
+    b[33] = static_cast<char>(0xC8); // "NÈME": a letter outside ASCII
+    const std::string path = dir.file("accent.dbf");
+    dbtest::writeAll(path, b);
+    std::string why;
+    EXPECT_EQ(openCode(path, &why), EG_OPEN);
+    EXPECT_EQ(why.find("control"), std::string::npos) << why;
+    EXPECT_NE(why.find("ASCII"), std::string::npos) << why;
 }

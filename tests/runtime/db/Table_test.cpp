@@ -55,12 +55,14 @@ TEST(Table, ValuesComeBackAsTheirTypeWithTheFieldsWidth) {
 
     EXPECT_EQ(t.fieldGet(1, 1).text(), "Rossi     ");
     EXPECT_DOUBLE_EQ(t.fieldGet(1, 2).number(), 1234.5);
+    EXPECT_EQ(t.fieldGet(1, 2).decimals(), 2); // shown as the field holds it
     EXPECT_EQ(t.fieldGet(1, 3).date(), d);
     EXPECT_TRUE(t.fieldGet(1, 4).logical());
     // A blank record holds the empty values; so does the end-of-file record.
     for (std::uint32_t rec : {2u, 3u, 0u}) {
         EXPECT_EQ(t.fieldGet(rec, 1).text(), std::string(10, ' '));
         EXPECT_EQ(t.fieldGet(rec, 2).number(), 0);
+        EXPECT_EQ(t.fieldGet(rec, 2).decimals(), 2);
         EXPECT_TRUE(t.fieldGet(rec, 3).date().empty());
         EXPECT_FALSE(t.fieldGet(rec, 4).logical());
     }
