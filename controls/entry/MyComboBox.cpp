@@ -21,21 +21,16 @@ constexpr double kCaptionShorter = 4;   // the label is this much lower than the
 void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                         std::optional<bool> visible) {
-    const bool shown = visible.value_or(initVisible_.value_or(true));
-    if (!caption.isNil() && dimCaption)
-        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
-                                 owner ? owner : initOwner_.lock(),
-                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
-    rt::Size asked = size.value_or(initSize_.value_or(rt::Size{}));
-    asked.w = kCallerWidth;
-    XbpComboBox::create(parent, owner, pos, asked, pp, false);
+    const bool shown = startCreate(parent, owner, pos, size, visible);
+    createdAt_.size.w = kCallerWidth;
+    XbpComboBox::create(parent, owner, pos, createdAt_.size, pp, false);
     arPresParamNoFocus = presParam();
-    save_validate = validate;
+    saveValidate_ = validate;
     saveTabStop = tabStop;
-    calcHorizDim();
+    calc_HorizDim();
     rt::Point at = currentPos();
     if (yPosSle)
-        at.y = *yPosSle - (currentSize().h - sleSize().h);
+        createdAt_.pos.y = at.y = *yPosSle - (currentSize().h - sleSize().h);
     setPos(at);
     if (shown)
         show();
@@ -48,7 +43,7 @@ void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt:
 
 void MyComboBox::destroy() {
     hint = preBlock = postSetFocus = postKillFocus = killBlock = arListItem = arDataLink =
-        myJollyVar = rt::Value();
+        myJollyVar = pointer = saveValidate_ = rt::Value();
     caption = rt::Value();
     dimCaption.reset();
     presParamCaption.reset();
@@ -56,20 +51,29 @@ void MyComboBox::destroy() {
     XbpComboBox::destroy();
 }
 
-void MyComboBox::calcHorizDim() {
+void MyComboBox::calc_HorizDim() {
     if (!isCreated())
         return;
+    const rt::Size text = graDimBuffer();
     const int ownType = type;
     type = kFittingType;
     configure();
     const double button = currentSize().w - sleSize().w;
     type = ownType;
     configure();
-    const auto ps = lockPS();
-    const auto box =
-        rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
-    unlockPS(ps);
-    setSize({box.at(2).x - box.at(0).x + button + kComboWidthMargin, currentSize().h});
+    setSize({text.w + button + kComboWidthMargin, currentSize().h});
+}
+
+rt::Size MyComboBox::graDimBuffer() {
+    const std::string text(std::size_t(std::max(0, bufferLength)), 'W');
+    auto probe = std::make_shared<MyStatic>();
+    probe->init();
+    probe->create(self(), nullptr, rt::Point{0, 0}, currentSize(), rt::PresParams{}, false);
+    const auto ps = probe->lockPS();
+    const auto box = rt::GraQueryTextBox(ps, text);
+    probe->unlockPS(ps);
+    probe->destroy();
+    return {box.at(2).x - box.at(0).x, box.at(0).y - box.at(1).y};
 }
 
 void MyComboBox::fillListItem(const rt::Value& rows) {
@@ -103,13 +107,14 @@ rt::Value MyComboBox::valueListItem(std::optional<int> row) const {
     return comboRowAt(rt::Value(), 0);
 }
 
-rt::Value MyComboBox::settingNoDataLink(const rt::Value& v) const {
-    return comboRowOfValue(arListItem, v);
+rt::Value MyComboBox::settingNoDataLink(const rt::Value& v) {
+    setData(comboRowOfValue(arListItem, v));
+    return rt::Value();
 }
 
 rt::Value MyComboBox::gettingNoDataLink() const {
     const rt::Value sel = editBuffer();
-    if (sel.isArray() && !sel.array().empty())
+    if (sel.isArray() && !sel.array().empty() && !arListItem.isNil())
         return comboRowElement(valueListItem(), 2);
     return sleText();
 }
@@ -129,6 +134,10 @@ rt::Value MyComboBox::setData(std::optional<rt::Value> x) {
             v = rt::Array{};
     }
     return XbpComboBox::setData(v);
+}
+
+rt::Value MyComboBox::setData(std::optional<rt::Value> x, bool) {
+    return setData(std::move(x));
 }
 
 rt::Value MyComboBox::getData() {
@@ -174,7 +183,7 @@ void MyComboBox::keyboard(int nKey) {
 
 void MyComboBox::setInputFocus() {
     if (isEnabled()) {
-        validate = save_validate;
+        validate = saveValidate_;
         if (!valutatePreBlock())
             rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::KEY_TAB);
     }

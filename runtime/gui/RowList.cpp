@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -42,6 +43,29 @@ public:
     }
 };
 
+// A list whose type-ahead is the rows' first-letter rule, so that a key moves
+// it to the row the part itself would pick.
+class FirstLetterList : public QListWidget {
+public:
+    FirstLetterList(QWidget* parent, const RowList& rows) : QListWidget(parent), rows_(rows) {}
+    void keyboardSearch(const QString& search) override {
+        const auto letters = search.toUcs4();
+        if (letters.isEmpty())
+            return;
+        if (const int row = rows_.rowForLetter(letters.front(), currentRow() + 1)) {
+            setCurrentRow(row - 1, QItemSelectionModel::ClearAndSelect);
+            scrollToItem(item(row - 1));
+        }
+    }
+
+private:
+    const RowList& rows_;
+};
+
+char32_t folded(char32_t c) {
+    return QChar::toCaseFolded(c);
+}
+
 QStringList qtTexts(std::vector<std::string>::const_iterator from,
                     std::vector<std::string>::const_iterator to) {
     QStringList out;
@@ -54,7 +78,7 @@ QStringList qtTexts(std::vector<std::string>::const_iterator from,
 } // namespace
 
 QListWidget* RowList::make(QWidget* parent) {
-    list_ = new QListWidget(parent);
+    list_ = new FirstLetterList(parent, *this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new RowHeightDelegate(&itemHeight_, list_));
@@ -91,6 +115,31 @@ void RowList::setItemHeight(double height) {
     itemHeight_ = height;
     if (list_)
         list_->doItemsLayout();
+}
+
+int RowList::rowForLetter(char32_t letter, int current) const {
+    const int n = count();
+    if (letter < U' ' || n == 0)
+        return 0;
+    const char32_t want = folded(letter);
+    for (int i = 1; i <= n; ++i) {
+        const int row = (current + i - 1) % n + 1; // after the current row, round
+        const std::string& t = texts_[static_cast<std::size_t>(row - 1)];
+        if (t.empty())
+            continue;
+        const auto first = QString::fromUtf8(t.data(), std::min<qsizetype>(4, qsizetype(t.size())));
+        const auto cps = first.toUcs4();
+        if (!cps.isEmpty() && folded(cps.front()) == want)
+            return row;
+    }
+    return 0;
+}
+
+int RowList::pageRows() const {
+    if (!list_ || count() == 0)
+        return 1;
+    const int rowHeight = list_->sizeHintForRow(0);
+    return rowHeight > 0 ? std::max(1, list_->viewport()->height() / rowHeight) : 1;
 }
 
 void RowList::select(int row) {

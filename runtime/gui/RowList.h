@@ -36,6 +36,13 @@ public:
     // either, so that the first Down selects the first row.
     void select(int row);
 
+    // The row a typed character picks: the first after `current`, going round,
+    // whose text begins with that character (case not counted); 0 when none.
+    // The list's own type-ahead follows the same rule.
+    int rowForLetter(char32_t letter, int current) const;
+    // How many whole rows the list shows at once (at least 1).
+    int pageRows() const;
+
 private:
     std::vector<std::string> texts_;
     double itemHeight_ = 0;

@@ -3,7 +3,9 @@
 // Type 1 shows the list always; type 2 (an editable entry) and type 3 (an
 // entry showing the chosen row only) drop the list down below the entry on a
 // click of the button, F4 or Alt+Down. While closed only the entry takes
-// clicks. The edit buffer is the array of selected row numbers ({} for none).
+// clicks; Home, End, PgUp and PgDn move in a dropped list, and the list goes
+// up with the focus. A release over the dropped list's scroll bar chooses
+// nothing. The edit buffer is the array of selected row numbers ({} for none).
 // A row chosen by the operator (Enter, a click in the dropped list) posts
 // EVENT_ITEMSELECTED once; a change of the selection by keys posts
 // EVENT_ITEMMARKED.
@@ -65,6 +67,7 @@ public:
     void keyboard(int nKey) override;
     void lbDown(const Point& pos) override;
     void lbUp(const Point& pos) override;
+    void killInputFocus() override;
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
 
     QLineEdit* entry() const { return entry_; }
@@ -86,8 +89,9 @@ private:
     void placePieces();
     void selectRow(int row, bool showInEntry = true);
     int selectedRow() const { return selected_; }
-    int rowForLetter(int key) const; // 0: none
-    void choose(bool post = true);   // the operator chose the selected row
+    int listKeyRow(int nKey) const; // where Home, End, PgUp, PgDn go in the list
+    double scrollBarColumn() const; // the list's right column a release scrolls in
+    void choose(bool post = true);  // the operator chose the selected row
 
     RowList rows_;
     int selected_ = 0;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace rt;
 
 namespace {
@@ -256,6 +258,43 @@ TEST_F(MyComboBoxExtTest, KeysOpenMoveChooseAndClose) {
     key(Qt::Key_Return);
     EXPECT_EQ(SetAppFocus(), b);
     EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(MyComboBoxExtTest, WhateverMovesTheListSetsTheField) {
+    auto a = combo({10, 150});
+    Array rows;
+    for (int n = 1; n <= 40; ++n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Riga %05d", n); // within bufferLength
+        rows.push_back(Array{text, double(n)});
+    }
+    rows.push_back(Array{"Sole", 41.0});
+    rows.push_back(Array{"riga bassa", 42.0});
+    a->fillListItem(rows);
+    a->setData(Array{1.0});
+    start(a);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(a->isDropDownOpen());
+    QListWidget* list = a->listBoxChild->list();
+    const auto agree = [&](const char* after) {
+        EXPECT_EQ(sel(a), list->currentRow() + 1) << after;
+        EXPECT_EQ(a->sleText(), list->currentItem()->text().toStdString()) << after;
+    };
+    // Typed letters follow the first-letter rule in the list and the field
+    // alike: "R" goes to the next row beginning with r, "i" finds none.
+    for (const Qt::Key k : {Qt::Key_R, Qt::Key_I, Qt::Key_S, Qt::Key_R}) {
+        key(k);
+        agree("a letter");
+    }
+    EXPECT_EQ(sel(a), 42); // "riga bassa", after "Sole"
+    for (const Qt::Key k : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        key(k);
+        agree("a paging key");
+    }
+    key(Qt::Key_Home);
+    key(Qt::Key_Tab); // leaves with the row the list shows
+    EXPECT_EQ(sel(a), 1);
+    EXPECT_EQ(a->gettingNoDataLink(), Value(1.0));
 }
 
 TEST_F(MyComboBoxExtTest, FieldIsValidatedOnlyWhenTheFocusLeavesItsList) {
