@@ -95,7 +95,7 @@ void MyComboBox::fillListItem(const rt::Value& rows) {
         const rt::Value t = comboRowElement(row, 1);
         texts.push_back(t.isText() ? t.text() : "");
     }
-    addItems(texts);
+    addItems(std::move(texts));
 }
 
 rt::Value MyComboBox::valueListItem(std::optional<int> row) const {

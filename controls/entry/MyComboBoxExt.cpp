@@ -162,8 +162,10 @@ bool MyComboBoxExt::hide() {
 void MyComboBoxExt::fillItemListBox() {
     if (!listBoxChild)
         return;
-    listBoxChild->clear();
-    listBoxChild->addItems(rowTexts());
+    if (listBoxChild->items() != rowTexts()) { // rows that did not change stay
+        listBoxChild->clear();
+        listBoxChild->addItems(rowTexts());
+    }
     listBoxChild->setData(editBuffer());
 }
 

@@ -64,7 +64,8 @@ public:
     // Closes the drop-down and settles the focus: back to the field while it
     // is still in the list or went to another window.
     void listBoxKillInputFocus();
-    // The list gets the combo box's rows and selection.
+    // The list gets the combo box's rows (refilled only when they changed)
+    // and selection.
     void fillItemListBox();
     // Makes the window and its list, placed once from the combo box.
     void listBoxCreate();

@@ -5,7 +5,7 @@
 #include "runtime/gui/TextMetrics.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -114,8 +114,8 @@ int XbpComboBox::addItem(const std::string& text) {
     return rows_.add(text);
 }
 
-void XbpComboBox::addItems(const std::vector<std::string>& texts) {
-    rows_.add(texts);
+void XbpComboBox::addItems(std::vector<std::string> texts) {
+    rows_.add(std::move(texts));
 }
 
 bool XbpComboBox::clear() {
@@ -295,7 +295,7 @@ void XbpComboBox::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     if (!isCreated() || !list_)
         return;
     // A click in the list moved its current row: that is the selection now.
-    const int row = list_->currentRow() + 1;
+    const int row = rows_.currentRow();
     if (row != selected_ && row > 0 && list_->isVisible()) {
         selectRow(row);
         PostAppEvent(EVENT_ITEMMARKED, editBuffer(), Value(), self());

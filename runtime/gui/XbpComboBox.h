@@ -16,7 +16,7 @@
 #include "runtime/gui/XbpNativePart.h"
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace rt {
 
@@ -38,7 +38,7 @@ public:
     Point currentSlePos() const;
 
     int addItem(const std::string& text);
-    void addItems(const std::vector<std::string>& texts); // many at once
+    void addItems(std::vector<std::string> texts); // many at once
     bool clear();
     int numItems() const { return rows_.count(); }
     std::string getItem(int row) const { return rows_.text(row); } // "" outside 1..numItems()
@@ -71,7 +71,7 @@ public:
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
 
     QLineEdit* entry() const { return entry_; }
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return rows_.widget(); }
 
 protected:
     // While true, a row chosen with Enter closes the list without posting
@@ -98,7 +98,7 @@ private:
     bool dropped_ = false;
     QLineEdit* entry_ = nullptr;
     QWidget* button_ = nullptr;
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
 };
 
 } // namespace rt

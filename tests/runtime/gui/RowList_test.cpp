@@ -7,7 +7,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpListBox.h"
 
-#include <QListWidget>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,10 @@ TEST(RowList, RowSelectedOutOfSightIsShownWithoutNeedlessScrolling) {
         lb->setData(Array{double(k.row)});
         lb->show();
         dlg->show();
-        QListWidget* w = lb->list();
+        QListView* w = lb->list();
         EXPECT_EQ(w->indexAt(QPoint(5, 5)).row(), k.top) << k.row;
-        EXPECT_TRUE(w->viewport()->rect().contains(w->visualItemRect(w->item(k.row - 1)))) << k.row;
+        EXPECT_TRUE(w->viewport()->rect().contains(w->visualRect(w->model()->index(k.row - 1, 0))))
+            << k.row;
     }
     EXPECT_EQ(rowOfSelection(lb->editBuffer()), 1);
     EXPECT_EQ(rowOfSelection(Value(4.0)), 4);

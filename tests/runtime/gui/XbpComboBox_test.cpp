@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
@@ -83,7 +83,8 @@ protected:
         processAppEvents();
     }
     void clickRow(int row) {
-        const QPoint p = combo->list()->visualItemRect(combo->list()->item(row - 1)).center();
+        const QPoint p =
+            combo->list()->visualRect(combo->list()->model()->index(row - 1, 0)).center();
         QTest::mouseClick(combo->list()->viewport(), Qt::LeftButton, {}, p);
         processAppEvents();
     }
