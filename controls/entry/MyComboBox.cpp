@@ -11,10 +11,11 @@
 
 namespace {
 
-constexpr double kCallerWidth = 10000;  // the width asked of the base before fitting
-constexpr double kComboWidthMargin = 8; // added to the text and the button
-constexpr int kFittingType = 2;         // the type that shows the button beside the entry
-constexpr double kCaptionShorter = 4;   // the label is this much lower than the entry part
+constexpr double kCallerWidth = 10000; // the width the caller's size reads after create
+constexpr double kMeasuringWidth = 2 * rt::kComboButtonWidth; // the base's width before fitting
+constexpr double kComboWidthMargin = 8;                       // added to the text and the button
+constexpr int kFittingType = 2;       // the type that shows the button beside the entry
+constexpr double kCaptionShorter = 4; // the label is this much lower than the entry part
 
 } // namespace
 
@@ -23,7 +24,11 @@ void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt:
                         std::optional<bool> visible) {
     const bool shown = startCreate(parent, owner, pos, size, visible);
     createdAt_.size.w = kCallerWidth;
-    XbpComboBox::create(parent, owner, pos, createdAt_.size, pp, false);
+    // Made just wide enough to measure its button: calc_HorizDim gives the
+    // real width at once, and a part as wide as the caller is told would
+    // paint a surface of that width first.
+    XbpComboBox::create(parent, owner, pos, rt::Size{kMeasuringWidth, createdAt_.size.h}, pp,
+                        false);
     arPresParamNoFocus = presParam();
     saveValidate_ = validate;
     saveTabStop = tabStop;
@@ -80,21 +85,19 @@ void MyComboBox::fillListItem(const rt::Value& rows) {
     if (!rows.isArray() || rows.array().empty())
         return;
     rt::Array copy;
-    copy.reserve(rows.array().size());
-    for (const auto& row : rows.array()) {
-        rt::Value r = row.isArray() ? rt::Value(rt::Array(row.array())) : rt::Value(rt::Array{row});
-        if (r.array().front().isText())
-            r.array().front() = rt::ConvToOemCP(r.array().front().text());
-        copy.push_back(r);
-    }
-    arListItem = copy;
-    clear();
     std::vector<std::string> texts;
-    texts.reserve(copy.size());
-    for (const auto& row : arListItem.array()) {
-        const rt::Value t = comboRowElement(row, 1);
-        texts.push_back(t.isText() ? t.text() : "");
+    copy.reserve(rows.array().size());
+    texts.reserve(rows.array().size());
+    for (const auto& row : rows.array()) {
+        rt::Array r = row.isArray() ? row.array() : rt::Array{row};
+        const bool text = !r.empty() && r.front().isText();
+        if (text)
+            r.front() = rt::ConvToOemCP(r.front().text());
+        texts.push_back(text ? r.front().text() : std::string());
+        copy.emplace_back(std::move(r));
     }
+    arListItem = rt::Value(std::move(copy));
+    clear();
     addItems(std::move(texts));
 }
 
