@@ -1,12 +1,15 @@
 // Benchmark: the library's list box and combo boxes given many rows, against
-// a bare QListWidget given the same rows in the same run.
+// a bare QListWidget told that its rows are all one height (the widget at its
+// best) given the same rows in the same run.
 //
-//   bench-lists [rows]   (default 100000)
+//   bench-lists [rows ...]   (default 10000 100000)
 //
 // Each run fills the control, shows it (the combo boxes open their list) and
-// repaints, then selects the last row and repaints again. Prints the times
-// (best of three) and each ratio to the bare widget (the aim is at most 1.5),
-// and for reference the bare widget told that its rows are all one height.
+// repaints, then selects the last row and repaints again. The runs alternate
+// (the bare widget, the list box, the combo box, the own drop-down, then
+// again) five times; the table gives each one's median and its ratio to the
+// bare widget (the aim is at most 1.2). Last, the time a combo box with its
+// own drop-down takes to gain the focus again with rows that did not change.
 
 #include "controls/entry/MyComboBox.h"
 #include "controls/entry/MyComboBoxExt.h"
@@ -17,18 +20,21 @@
 #include "runtime/gui/XbpDialog.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QListWidget>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 3;
+constexpr int kRounds = 5;
 const rt::Size kDialog{400, 300};
 const rt::Size kList{200, 240};
 
@@ -45,11 +51,11 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-double runBare(const QStringList& texts, bool uniform) {
+double runBare(const QStringList& texts) {
     const auto t0 = Clock::now();
     {
         QListWidget w;
-        w.setUniformItemSizes(uniform);
+        w.setUniformItemSizes(true);
         w.resize(int(kList.w), int(kList.h));
         w.addItems(texts);
         w.show();
@@ -98,7 +104,10 @@ double runCombo(const rt::Value& items, long rows) {
     return seconds(t0, Clock::now());
 }
 
-double runComboExt(const rt::Value& items, long rows) {
+// Fills, focuses (which fills the drop-down), opens, selects the last row.
+// Answers the whole time and, in `refocus`, the time the combo box takes to
+// gain the focus a second time, its rows unchanged.
+double runComboExt(const rt::Value& items, long rows, double* refocus) {
     const auto t0 = Clock::now();
     auto dlg = dialog();
     auto c =
@@ -113,27 +122,25 @@ double runComboExt(const rt::Value& items, long rows) {
     c->listBoxChild->setData(rt::Array{double(rows)});
     c->listBoxChild->widget()->repaint();
     rt::SetAppFocus(nullptr);
+    const auto t1 = Clock::now();
+    if (refocus) {
+        rt::SetAppFocus(c);
+        *refocus = seconds(t1, Clock::now());
+        rt::SetAppFocus(nullptr);
+    }
+    const auto t2 = Clock::now();
     c->destroy();
     dlg->destroy();
     settle();
-    return seconds(t0, Clock::now());
+    return seconds(t0, t1) + seconds(t2, Clock::now());
 }
 
-double best(const std::function<double()>& run) {
-    double t = run(); // the first run also warms up Qt's fonts and caches
-    for (int i = 1; i < kRuns; ++i)
-        t = std::min(t, run());
-    return t;
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    rt::ensureGuiApplication();
-    // The pause the combo box with its own drop-down takes while it makes the
-    // window is no part of filling or opening.
-    rt::setSleeper([](double) {});
-    const long rows = argc > 1 ? std::atol(argv[1]) : 100000;
+void measure(long rows) {
     QStringList texts;
     rt::Array items;
     texts.reserve(rows);
@@ -144,19 +151,45 @@ int main(int argc, char** argv) {
     }
     const rt::Value rowsValue(items);
 
-    const double bare = best([&] { return runBare(texts, false); });
-    const double uniform = best([&] { return runBare(texts, true); });
-    const double list = best([&] { return runListBox(rows); });
-    const double combo = best([&] { return runCombo(rowsValue, rows); });
-    const double ext = best([&] { return runComboExt(rowsValue, rows); });
-    std::printf("%ld rows, fill, show or open, select the last (best of %d)\n", rows, kRuns);
-    std::printf("  bare list widget            %8.3f s\n", bare);
-    std::printf("  the same, uniform rows      %8.3f s   (for reference)\n", uniform);
-    std::printf("  list box                    %8.3f s   ratio %.2f (aim <= 1.5)\n", list,
-                list / bare);
-    std::printf("  combo box                   %8.3f s   ratio %.2f (aim <= 1.5)\n", combo,
-                combo / bare);
-    std::printf("  combo box, own drop-down    %8.3f s   ratio %.2f (aim <= 1.5)\n", ext,
-                ext / bare);
+    // A round to warm up Qt's fonts and caches, not counted.
+    runBare(texts);
+    runListBox(rows);
+    runCombo(rowsValue, rows);
+    runComboExt(rowsValue, rows, nullptr);
+
+    std::array<std::vector<double>, 5> t;
+    for (int i = 0; i < kRounds; ++i) {
+        t[0].push_back(runBare(texts));
+        t[1].push_back(runListBox(rows));
+        t[2].push_back(runCombo(rowsValue, rows));
+        double refocus = 0;
+        t[3].push_back(runComboExt(rowsValue, rows, &refocus));
+        t[4].push_back(refocus);
+    }
+    const double bare = median(t[0]);
+    std::printf("%ld rows: fill, show or open, select the last (median of %d, alternated)\n", rows,
+                kRounds);
+    std::printf("  list widget, uniform rows   %8.4f s\n", bare);
+    const char* names[] = {"list box", "combo box", "combo box, own drop-down"};
+    for (int i = 1; i <= 3; ++i)
+        std::printf("  %-27s %8.4f s   ratio %.2f (aim <= 1.2)\n", names[i - 1], median(t[i]),
+                    median(t[i]) / bare);
+    std::printf("  own drop-down, focus again  %8.4f s   (rows unchanged)\n", median(t[4]));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    rt::ensureGuiApplication();
+    // The pause the combo box with its own drop-down takes while it makes the
+    // window is no part of filling or opening.
+    rt::setSleeper([](double) {});
+    std::vector<long> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(std::atol(argv[i]));
+    if (counts.empty())
+        counts = {10000, 100000};
+    for (const long rows : counts)
+        measure(rows);
     return 0;
 }

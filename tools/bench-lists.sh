@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the list benchmark optimised and without sanitizers, then runs it
-# offscreen. Usage: tools/bench-lists.sh [rows]
+# offscreen. Usage: tools/bench-lists.sh [rows ...] (default 10000 100000)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench-lists"

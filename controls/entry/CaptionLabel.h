@@ -4,6 +4,10 @@
 // the control, which then starts 5 units right of the label. The controls
 // hold it as a base class, so its members are theirs; each control says
 // where the label stands level with (its bottom edge, or its entry part).
+//
+// create takes the position and size either as values or, as the caller's
+// own variables, by reference: then it writes back where it put the control
+// (right of the label; the combo box also its width and yPosSle) in place.
 
 #include "controls/base/MyStatic.h"
 #include "runtime/gui/Geometry.h"
@@ -22,6 +26,14 @@ public:
 
 protected:
     static constexpr double kCaptionGap = 5; // between the label's right edge and the control
+
+    // The position and size create gave the control, as the caller's own
+    // variables read after it.
+    struct CreatePlace {
+        rt::Point pos;
+        rt::Size size;
+    };
+    CreatePlace createdAt_;
 
     // The members as init gives them.
     void resetCaptionLabel();
@@ -46,6 +58,17 @@ protected:
 // control's bottom left unless a class says otherwise.
 template <class Base> class Captioned : public Base, public CaptionLabel {
 public:
+    using Base::create;
+    // create with the caller's position and size, which it updates in place.
+    void create(rt::PartRef parent, rt::PartRef owner, rt::Point& pos, rt::Size& size,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt) {
+        this->create(std::move(parent), std::move(owner), std::optional<rt::Point>(pos),
+                     std::optional<rt::Size>(size), std::move(pp), visible);
+        pos = createdAt_.pos;
+        size = createdAt_.size;
+    }
+
     bool setCaption(const rt::Value& text) { return setCaptionLabelText(text); }
     void setPosCaption(bool repaint) { placeCaptionLabel(captionLevel(), repaint); }
     bool setPos(const rt::Point& pos, bool repaint = true) override {
@@ -81,4 +104,22 @@ public:
 
 protected:
     virtual rt::Point captionLevel() const { return this->currentPos(); }
+
+    // The start of create: visible NIL is true; with caption and dimCaption
+    // set the label is made at the position (init's when none is given) and
+    // the position moves right of it. Answers the visibility.
+    bool startCreate(const rt::PartRef& parent, const rt::PartRef& owner,
+                     std::optional<rt::Point>& pos, const std::optional<rt::Size>& size,
+                     std::optional<bool> visible) {
+        const bool shown = visible.value_or(true);
+        createdAt_ = {pos.value_or(this->initPos_.value_or(rt::Point{})),
+                      size.value_or(this->initSize_.value_or(rt::Size{}))};
+        if (!caption.isNil() && dimCaption) {
+            createdAt_.pos =
+                createCaptionLabel(parent ? parent : this->initParent_.lock(),
+                                   owner ? owner : this->initOwner_.lock(), createdAt_.pos, shown);
+            pos = createdAt_.pos;
+        }
+        return shown;
+    }
 };

@@ -12,31 +12,31 @@
 
 namespace {
 
-constexpr double kCallerWidth = 10000;  // the width asked of the base before fitting
-constexpr double kComboWidthMargin = 8; // added to the text and the button
-constexpr int kFittingType = 2;         // the type that shows the button beside the entry
-constexpr double kCaptionShorter = 4;   // the label is this much lower than the entry part
+constexpr double kCallerWidth = 10000; // the width the caller's size reads after create
+constexpr double kMeasuringWidth = 2 * rt::kComboButtonWidth; // the base's width before fitting
+constexpr double kComboWidthMargin = 8;                       // added to the text and the button
+constexpr int kFittingType = 2;       // the type that shows the button beside the entry
+constexpr double kCaptionShorter = 4; // the label is this much lower than the entry part
 
 } // namespace
 
 void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                         std::optional<bool> visible) {
-    const bool shown = visible.value_or(initVisible_.value_or(true));
-    if (!caption.isNil() && dimCaption)
-        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
-                                 owner ? owner : initOwner_.lock(),
-                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
-    rt::Size asked = size.value_or(initSize_.value_or(rt::Size{}));
-    asked.w = kCallerWidth;
-    XbpComboBox::create(parent, owner, pos, asked, pp, false);
+    const bool shown = startCreate(parent, owner, pos, size, visible);
+    createdAt_.size.w = kCallerWidth;
+    // Made just wide enough to measure its button: calc_HorizDim gives the
+    // real width at once, and a part as wide as the caller is told would
+    // paint a surface of that width first.
+    XbpComboBox::create(parent, owner, pos, rt::Size{kMeasuringWidth, createdAt_.size.h}, pp,
+                        false);
     arPresParamNoFocus = presParam();
-    save_validate = validate;
+    saveValidate_ = validate;
     saveTabStop = tabStop;
-    calcHorizDim();
+    calc_HorizDim();
     rt::Point at = currentPos();
     if (yPosSle)
-        at.y = *yPosSle - (currentSize().h - sleSize().h);
+        createdAt_.pos.y = at.y = *yPosSle - (currentSize().h - sleSize().h);
     setPos(at);
     if (shown)
         show();
@@ -49,7 +49,7 @@ void MyComboBox::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt:
 
 void MyComboBox::destroy() {
     hint = preBlock = postSetFocus = postKillFocus = killBlock = arListItem = arDataLink =
-        myJollyVar = rt::Value();
+        myJollyVar = pointer = saveValidate_ = rt::Value();
     caption = rt::Value();
     dimCaption.reset();
     presParamCaption.reset();
@@ -57,42 +57,49 @@ void MyComboBox::destroy() {
     XbpComboBox::destroy();
 }
 
-void MyComboBox::calcHorizDim() {
+void MyComboBox::calc_HorizDim() {
     if (!isCreated())
         return;
+    const rt::Size text = graDimBuffer();
     const int ownType = type;
     type = kFittingType;
     configure();
     const double button = currentSize().w - sleSize().w;
     type = ownType;
     configure();
-    const auto ps = lockPS();
-    const auto box =
-        rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
-    unlockPS(ps);
-    setSize({box.at(2).x - box.at(0).x + button + kComboWidthMargin, currentSize().h});
+    setSize({text.w + button + kComboWidthMargin, currentSize().h});
+}
+
+rt::Size MyComboBox::graDimBuffer() {
+    const std::string text(std::size_t(std::max(0, bufferLength)), 'W');
+    auto probe = std::make_shared<MyStatic>();
+    probe->init();
+    probe->create(self(), nullptr, rt::Point{0, 0}, currentSize(), rt::PresParams{}, false);
+    const auto ps = probe->lockPS();
+    const auto box = rt::GraQueryTextBox(ps, text);
+    probe->unlockPS(ps);
+    probe->destroy();
+    return {box.at(2).x - box.at(0).x, box.at(0).y - box.at(1).y};
 }
 
 void MyComboBox::fillListItem(const rt::Value& rows) {
     if (!rows.isArray() || rows.array().empty())
         return;
     rt::Array copy;
-    copy.reserve(rows.array().size());
-    for (const auto& row : rows.array()) {
-        rt::Value r = row.isArray() ? rt::Value(rt::Array(row.array())) : rt::Value(rt::Array{row});
-        if (r.array().front().isText())
-            r.array().front() = rt::ConvToOemCP(r.array().front().text());
-        copy.push_back(r);
-    }
-    arListItem = copy;
-    clear();
     std::vector<std::string> texts;
-    texts.reserve(copy.size());
-    for (const auto& row : arListItem.array()) {
-        const rt::Value t = comboRowElement(row, 1);
-        texts.push_back(t.isText() ? t.text() : "");
+    copy.reserve(rows.array().size());
+    texts.reserve(rows.array().size());
+    for (const auto& row : rows.array()) {
+        rt::Array r = row.isArray() ? row.array() : rt::Array{row};
+        const bool text = !r.empty() && r.front().isText();
+        if (text)
+            r.front() = rt::ConvToOemCP(r.front().text());
+        texts.push_back(text ? r.front().text() : std::string());
+        copy.emplace_back(std::move(r));
     }
-    addItems(texts);
+    arListItem = rt::Value(std::move(copy));
+    clear();
+    addItems(std::move(texts));
 }
 
 rt::Value MyComboBox::valueListItem(std::optional<int> row) const {
@@ -104,13 +111,14 @@ rt::Value MyComboBox::valueListItem(std::optional<int> row) const {
     return comboRowAt(rt::Value(), 0);
 }
 
-rt::Value MyComboBox::settingNoDataLink(const rt::Value& v) const {
-    return comboRowOfValue(arListItem, v);
+rt::Value MyComboBox::settingNoDataLink(const rt::Value& v) {
+    setData(comboRowOfValue(arListItem, v));
+    return rt::Value();
 }
 
 rt::Value MyComboBox::gettingNoDataLink() const {
     const rt::Value sel = editBuffer();
-    if (sel.isArray() && !sel.array().empty())
+    if (sel.isArray() && !sel.array().empty() && !arListItem.isNil())
         return comboRowElement(valueListItem(), 2);
     return sleText();
 }
@@ -130,6 +138,10 @@ rt::Value MyComboBox::setData(std::optional<rt::Value> x) {
             v = rt::Array{};
     }
     return XbpComboBox::setData(v);
+}
+
+rt::Value MyComboBox::setData(std::optional<rt::Value> x, bool) {
+    return setData(std::move(x));
 }
 
 rt::Value MyComboBox::getData() {
@@ -175,7 +187,7 @@ void MyComboBox::keyboard(int nKey) {
 
 void MyComboBox::setInputFocus() {
     if (isEnabled()) {
-        validate = save_validate;
+        validate = saveValidate_;
         if (!valutatePreBlock())
             rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::KEY_TAB);
     }

@@ -27,6 +27,7 @@ public:
     std::optional<double> yPosSle; // the entry's y in the parent; empty: as given
     bool canEmpty = true;
     bool swBrowseArrow = true;
+    rt::Value pointer;    // free for the application
     rt::Value arListItem; // rows {text, value, ...}, or NIL
     rt::Value arDataLink; // block given (combo, x), or NIL
     rt::Value myJollyVar;
@@ -37,22 +38,34 @@ public:
                 std::optional<rt::Size> size = std::nullopt,
                 std::optional<rt::PresParams> pp = std::nullopt,
                 std::optional<bool> visible = std::nullopt) override;
+    using Captioned::create; // the caller's position and size, updated in place
     void destroy() override;
 
     // Width: bufferLength capital "W"s + the button + 8; height unchanged.
-    void calcHorizDim();
+    void calc_HorizDim();
+    // The size of bufferLength capital "W"s, measured in a hidden static
+    // inside the combo box.
+    rt::Size graDimBuffer();
+    // validate, replaced after create, becomes the block put back at each entry.
+    void refresh_SaveValidate() { saveValidate_ = validate; }
+    const rt::Value& save_validate() const { return saveValidate_; }
     // Copies the rows (text through the screen code page) and refills the list;
     // NIL or no rows change nothing.
     void fillListItem(const rt::Value& rows);
     // Row `row`, or without one the first selected row; {"", NIL} when none.
     rt::Value valueListItem(std::optional<int> row = std::nullopt) const;
-    // The selection for a value: the first row whose value equals it, or {}.
-    rt::Value settingNoDataLink(const rt::Value& v) const;
-    // The selected row's value, or the entry text without a selection.
+    // Selects the first row whose value equals v, or none (no data link
+    // consulted); answers NIL.
+    rt::Value settingNoDataLink(const rt::Value& v);
+    // The selected row's value, or the entry text without a selection or
+    // without arListItem.
     rt::Value gettingNoDataLink() const;
     bool valutatePreBlock();
 
     rt::Value setData(std::optional<rt::Value> x = std::nullopt) override;
+    // The flag is the runtime combo box's: with one row selected at most, the
+    // new selection replaces the old one whatever it says.
+    rt::Value setData(std::optional<rt::Value> x, bool flag);
     rt::Value getData() override;
 
     bool enable() override;
@@ -72,7 +85,7 @@ protected:
     rt::PresParams arPresParamNoFocus;
     bool saveTabStop = true;
     bool swDisableObject = false;
-    rt::Value save_validate;
+    rt::Value saveValidate_;
 
     // The caption label stands level with the entry part.
     rt::Point captionLevel() const override { return currentSlePos(); }

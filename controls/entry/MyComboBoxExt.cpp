@@ -19,6 +19,23 @@ constexpr double kCreatePause = 20;     // hundredths, after the window is made
 constexpr double kScrollBarInset = 4;   // a release this close to the scroll bar is over it
 const rt::Point kEnterPoint{2, 2};      // Enter chooses as a click left of any scroll bar
 
+// A key the open list has acted on by moving its current row.
+bool movesTheList(int nKey) {
+    switch (nKey) {
+    case rt::KEY_UP:
+    case rt::KEY_DOWN:
+    case rt::KEY_LEFT:
+    case rt::KEY_RIGHT:
+    case rt::KEY_HOME:
+    case rt::KEY_END:
+    case rt::KEY_PGUP:
+    case rt::KEY_PGDN:
+        return true;
+    default:
+        return nKey >= ' ' && nKey < rt::KEY_VIRTUAL; // a letter: its first-letter rule
+    }
+}
+
 } // namespace
 
 void MyComboBoxExt::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
@@ -146,8 +163,10 @@ bool MyComboBoxExt::hide() {
 void MyComboBoxExt::fillItemListBox() {
     if (!listBoxChild)
         return;
-    listBoxChild->clear();
-    listBoxChild->addItems(rowTexts());
+    if (listBoxChild->items() != rowTexts()) { // rows that did not change stay
+        listBoxChild->clear();
+        listBoxChild->addItems(rowTexts());
+    }
     listBoxChild->setData(editBuffer());
 }
 
@@ -231,9 +250,8 @@ void MyComboBoxExt::keyboard(int nKey) {
             leftDownButton();
     } else if (open && nKey == rt::KEY_ENTER) {
         setComboBox(kEnterPoint);
-    } else if (open && (nKey == rt::KEY_UP || nKey == rt::KEY_DOWN || nKey == rt::KEY_LEFT ||
-                        nKey == rt::KEY_RIGHT)) {
-        setData(listBoxChild->editBuffer());
+    } else if (open && movesTheList(nKey)) {
+        setData(listBoxChild->editBuffer()); // the list has moved: the field follows
     } else {
         MyComboBox::keyboard(nKey);
     }

@@ -3,7 +3,9 @@
 // a borderless window under the field (above it when there is no room
 // below). A click on the field, F4 or Alt+Down opens it; a click in the list
 // or Enter chooses (the value is set, EVENT_ITEMCHOSEN posted once, the window
-// closed and the focus given back to the field); F4, Alt+Up or the list's
+// closed and the focus given back to the field). Every other key that moves the
+// list (arrows, Home, End, PgUp, PgDn, a letter by the rows' first-letter rule)
+// moves the field's selection with it. F4, Alt+Up or the list's
 // loss of the focus close it. While the operator is in the list the field does
 // not count as left: it is validated only when the focus goes elsewhere.
 // While open, the parent's paint slot is NIL (the window covers that area);
@@ -40,6 +42,7 @@ public:
                 std::optional<rt::Size> size = std::nullopt,
                 std::optional<rt::PresParams> pp = std::nullopt,
                 std::optional<bool> visible = std::nullopt) override;
+    using MyComboBox::create; // the caller's position and size, updated in place
     void destroy() override;
 
     bool enable() override;
@@ -61,7 +64,8 @@ public:
     // Closes the drop-down and settles the focus: back to the field while it
     // is still in the list or went to another window.
     void listBoxKillInputFocus();
-    // The list gets the combo box's rows and selection.
+    // The list gets the combo box's rows (refilled only when they changed)
+    // and selection.
     void fillItemListBox();
     // Makes the window and its list, placed once from the combo box.
     void listBoxCreate();

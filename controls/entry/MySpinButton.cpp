@@ -19,11 +19,7 @@ constexpr double kSpinWidthMargin = 10; // added to the arrows and the text
 void MySpinButton::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                           std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                           std::optional<bool> visible) {
-    const bool shown = visible.value_or(true);
-    if (!caption.isNil() && dimCaption)
-        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
-                                 owner ? owner : initOwner_.lock(),
-                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
+    const bool shown = startCreate(parent, owner, pos, size, visible);
     XbpSpinButton::create(parent, owner, pos, size, pp, shown);
     arPresParamNoFocus = presParam();
     calcNewSize();
@@ -71,8 +67,7 @@ void MySpinButton::calcNewSize() {
     probe->destroy();
     if (arrow <= 0)
         arrow = kNoArrowWidth;
-    const auto box =
-        rt::GraQueryTextBox(ps, std::string(std::size_t(std::max(0, bufferLength)), 'W'));
+    const auto box = rt::GraQueryTextBox(ps, std::string(std::size_t(fieldLength()), 'W'));
     const double text = box.at(2).x - box.at(0).x;
     unlockPS(ps);
     setSize({arrow + text + kSpinWidthMargin, currentSize().h});
@@ -87,7 +82,7 @@ void MySpinButton::setInputFocus() {
     if (!valutatePreBlock())
         rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::KEY_TAB);
     setPresParam(presParamFocus());
-    setMarked({1, bufferLength + 1});
+    setMarked({1, fieldLength() + 1});
     XbpSpinButton::setInputFocus();
     if (isEnabled() && postSetFocus.isBlock())
         postSetFocus.eval({self()});

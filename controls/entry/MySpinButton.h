@@ -28,6 +28,7 @@ public:
                 std::optional<rt::Size> size = std::nullopt,
                 std::optional<rt::PresParams> pp = std::nullopt,
                 std::optional<bool> visible = std::nullopt) override;
+    using Captioned::create; // the caller's position and size, updated in place
     void destroy() override;
 
     bool enable() override;
@@ -36,7 +37,8 @@ public:
     // Ends a count started by an arrow held down: left-button releases over
     // the up arrow (the top edge) and the down arrow, in the arrow column.
     void stopCount();
-    // Width: arrow column + bufferLength capital "W"s + 10; height unchanged.
+    // Width: arrow column + a capital "W" for each character the field takes
+    // (bufferLength, more when the limits need more) + 10; height unchanged.
     void calcNewSize();
     // The entry hook: a block, or each block of an array (its length read
     // again before each element), until one answers false.

@@ -44,11 +44,7 @@ void MyXbpSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Poi
 void MyXbpSLE::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                       std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                       std::optional<bool> visible) {
-    const bool shown = visible.value_or(true);
-    if (!caption.isNil() && dimCaption)
-        pos = createCaptionLabel(parent ? parent : initParent_.lock(),
-                                 owner ? owner : initOwner_.lock(),
-                                 pos.value_or(initPos_.value_or(rt::Point{})), shown);
+    const bool shown = startCreate(parent, owner, pos, size, visible);
     rt::XbpSLE::create(std::move(parent), std::move(owner), pos, size, std::move(pp), shown);
     arPresParamNoFocus = presParam();
     doOnChange = false;

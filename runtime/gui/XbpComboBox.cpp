@@ -6,10 +6,12 @@
 #include "runtime/gui/TextMetrics.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -113,8 +115,8 @@ int XbpComboBox::addItem(const std::string& text) {
     return rows_.add(text);
 }
 
-void XbpComboBox::addItems(const std::vector<std::string>& texts) {
-    rows_.add(texts);
+void XbpComboBox::addItems(std::vector<std::string> texts) {
+    rows_.add(std::move(texts));
 }
 
 bool XbpComboBox::clear() {
@@ -179,18 +181,30 @@ void XbpComboBox::setEditBuffer(const Value& v) {
     selectRow(rowOfSelection(v));
 }
 
-int XbpComboBox::rowForLetter(int key) const {
-    if (key <= 0 || key > 255 || numItems() == 0)
+int XbpComboBox::listKeyRow(int nKey) const {
+    const int last = numItems();
+    const int page = rows_.pageRows();
+    const int from = std::max(selected_, 1);
+    switch (nKey) {
+    case KEY_HOME:
+        return 1;
+    case KEY_END:
+        return last;
+    case KEY_PGUP:
+        return std::max(1, from - page);
+    case KEY_PGDN:
+        return std::min(last, selected_ == 0 ? page : from + page);
+    default:
         return 0;
-    const auto up = [](int c) { return c < 128 ? std::toupper(c) : c; };
-    const int n = numItems();
-    for (int i = 1; i <= n; ++i) {
-        const int row = (selected_ + i - 1) % n + 1; // after the selected row, round
-        const std::string& t = rows_.texts()[static_cast<std::size_t>(row - 1)];
-        if (!t.empty() && up(static_cast<unsigned char>(t[0])) == up(key))
-            return row;
     }
-    return 0;
+}
+
+double XbpComboBox::scrollBarColumn() const {
+    const QScrollBar* bar = list_ ? list_->verticalScrollBar() : nullptr;
+    if (!bar || !bar->isVisible())
+        return 0;
+    const int desktop = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    return std::max(desktop, bar->width());
 }
 
 void XbpComboBox::choose(bool post) {
@@ -216,8 +230,11 @@ void XbpComboBox::keyboard(int nKey) {
             selectRow(row);
     } else if (nKey == KEY_ENTER && listActive && selected_ > 0) {
         choose(enterPostsChosen_);
-    } else if (type == 3 && nKey >= ' ' && nKey <= 255) {
-        if (const int row = rowForLetter(nKey))
+    } else if (dropped_ && numItems() > 0 &&
+               (nKey == KEY_HOME || nKey == KEY_END || nKey == KEY_PGUP || nKey == KEY_PGDN)) {
+        selectRow(listKeyRow(nKey));
+    } else if (type == 3 && nKey >= ' ' && nKey < KEY_VIRTUAL) {
+        if (const int row = rows_.rowForLetter(static_cast<char32_t>(nKey), selected_))
             selectRow(row);
     } else {
         handled = false;
@@ -245,8 +262,16 @@ void XbpComboBox::lbDown(const Point& pos) {
 
 void XbpComboBox::lbUp(const Point& pos) {
     XbpNativePart::lbUp(pos);
-    if (dropped_ && layout().list.contains(pos) && pos.y < layout().entry.y1 && selected_ > 0)
+    // A release over the list's scroll bar scrolls; only one over a row chooses.
+    const ComboLayout l = layout();
+    if (dropped_ && l.list.contains(pos) && pos.y < l.entry.y1 &&
+        pos.x < l.list.x2 - scrollBarColumn() && selected_ > 0)
         choose();
+}
+
+void XbpComboBox::killInputFocus() {
+    listBoxFocus(false); // a dropped list goes with the focus
+    XbpNativePart::killInputFocus();
 }
 
 void XbpComboBox::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
@@ -255,7 +280,7 @@ void XbpComboBox::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     if (!isCreated() || !list_)
         return;
     // A click in the list moved its current row: that is the selection now.
-    const int row = list_->currentRow() + 1;
+    const int row = rows_.currentRow();
     if (row != selected_ && row > 0 && list_->isVisible()) {
         selectRow(row);
         PostAppEvent(EVENT_ITEMMARKED, editBuffer(), Value(), self());

@@ -3,7 +3,9 @@
 // Type 1 shows the list always; type 2 (an editable entry) and type 3 (an
 // entry showing the chosen row only) drop the list down below the entry on a
 // click of the button, F4 or Alt+Down. While closed only the entry takes
-// clicks. The edit buffer is the array of selected row numbers ({} for none).
+// clicks; Home, End, PgUp and PgDn move in a dropped list, and the list goes
+// up with the focus. A release over the dropped list's scroll bar chooses
+// nothing. The edit buffer is the array of selected row numbers ({} for none).
 // A row chosen by the operator (Enter, a click in the dropped list) posts
 // EVENT_ITEMSELECTED once; a change of the selection by keys posts
 // EVENT_ITEMMARKED.
@@ -14,7 +16,7 @@
 #include "runtime/gui/XbpNativePart.h"
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace rt {
 
@@ -36,7 +38,7 @@ public:
     Point currentSlePos() const;
 
     int addItem(const std::string& text);
-    void addItems(const std::vector<std::string>& texts); // many at once
+    void addItems(std::vector<std::string> texts); // many at once
     bool clear();
     int numItems() const { return rows_.count(); }
     std::string getItem(int row) const { return rows_.text(row); } // "" outside 1..numItems()
@@ -65,10 +67,11 @@ public:
     void keyboard(int nKey) override;
     void lbDown(const Point& pos) override;
     void lbUp(const Point& pos) override;
+    void killInputFocus() override;
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
 
     QLineEdit* entry() const { return entry_; }
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return rows_.widget(); }
 
 protected:
     // While true, a row chosen with Enter closes the list without posting
@@ -86,15 +89,16 @@ private:
     void placePieces();
     void selectRow(int row, bool showInEntry = true);
     int selectedRow() const { return selected_; }
-    int rowForLetter(int key) const; // 0: none
-    void choose(bool post = true);   // the operator chose the selected row
+    int listKeyRow(int nKey) const; // where Home, End, PgUp, PgDn go in the list
+    double scrollBarColumn() const; // the list's right column a release scrolls in
+    void choose(bool post = true);  // the operator chose the selected row
 
     RowList rows_;
     int selected_ = 0;
     bool dropped_ = false;
     QLineEdit* entry_ = nullptr;
     QWidget* button_ = nullptr;
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
 };
 
 } // namespace rt

@@ -3,12 +3,12 @@
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 
-#include <QListWidget>
+#include <QListView>
 
 namespace rt {
 
-QListWidget* XbpListBox::list() const {
-    return controlAs<QListWidget>();
+QListView* XbpListBox::list() const {
+    return rows_.widget();
 }
 
 QWidget* XbpListBox::makeControl(QWidget* box) {
@@ -36,8 +36,8 @@ int XbpListBox::addItem(const std::string& text) {
     return rows_.add(text);
 }
 
-void XbpListBox::addItems(const std::vector<std::string>& texts) {
-    rows_.add(texts);
+void XbpListBox::addItems(std::vector<std::string> texts) {
+    rows_.add(std::move(texts));
 }
 
 bool XbpListBox::clear() {

@@ -9,7 +9,7 @@
 #include "runtime/gui/RowList.h"
 #include "runtime/gui/XbpNativePart.h"
 
-class QListWidget;
+class QListView;
 
 namespace rt {
 
@@ -23,8 +23,8 @@ public:
     bool vertScroll = true; // a vertical scroll bar when the rows need one (read at create)
 
     // Items (kept before create and shown by it).
-    int addItem(const std::string& text);                 // answers the new row number
-    void addItems(const std::vector<std::string>& texts); // many at once
+    int addItem(const std::string& text);          // answers the new row number
+    void addItems(std::vector<std::string> texts); // many at once
     bool clear();
     int numItems() const { return rows_.count(); }
     std::string getItem(int row) const { return rows_.text(row); } // "" outside 1..numItems()
@@ -41,7 +41,7 @@ public:
     void lbDblClick(const Point& pos) override;
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
 
-    QListWidget* list() const;
+    QListView* list() const;
 
 protected:
     QWidget* makeControl(QWidget* box) override;

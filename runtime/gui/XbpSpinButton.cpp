@@ -105,9 +105,14 @@ QLineEdit* XbpSpinButton::edit() const {
     return controlAs<QLineEdit>();
 }
 
+int XbpSpinButton::fieldLength() const {
+    const auto digits = [](long long v) { return static_cast<int>(std::to_string(v).size()); };
+    return std::max({1, bufferLength, digits(min_), digits(max_)});
+}
+
 void XbpSpinButton::showValue() {
     if (auto* e = edit()) {
-        e->setMaxLength(std::max(1, bufferLength));
+        e->setMaxLength(fieldLength());
         e->setText(QString::number(value_));
         e->setCursorPosition(0);
     }
@@ -121,31 +126,48 @@ bool XbpSpinButton::setNumLimits(long long minimum, long long maximum) {
     return true;
 }
 
-long long XbpSpinButton::getData() {
-    if (auto* e = edit()) {
-        const double typed = Val(e->text().toStdString());
-        value_ = std::clamp(toInt<long long>(std::round(typed)), min_, max_);
-        if (e->text() != QString::number(value_))
-            showValue();
-    }
-    return value_;
+long long XbpSpinButton::readBack() const {
+    auto* e = edit();
+    if (!e)
+        return value_;
+    const double typed = Val(e->text().toStdString());
+    return std::clamp(toInt<long long>(std::round(typed)), min_, max_);
 }
 
-bool XbpSpinButton::setData(long long value) {
-    value_ = std::clamp(value, min_, max_);
+void XbpSpinButton::settle() {
+    value_ = readBack();
+    if (auto* e = edit(); e && e->text() != QString::number(value_))
+        showValue();
+}
+
+Value XbpSpinButton::editBuffer() const {
+    return Value(readBack());
+}
+
+void XbpSpinButton::setEditBuffer(const Value& v) {
+    double n = v.isNumber() ? v.number() : v.isText() ? Val(v.text()) : double(value_);
+    if (std::isnan(n))
+        n = double(value_);
+    value_ = std::clamp(toInt<long long>(std::round(n)), min_, max_);
     showValue();
-    return true;
+}
+
+Value XbpSpinButton::getData() {
+    settle();
+    return DataRef::getData();
 }
 
 bool XbpSpinButton::spinUp(long long n) {
-    return setData(spinStepped(getData(), n, min_, max_));
+    setEditBuffer(Value(spinStepped(readBack(), n, min_, max_)));
+    return true;
 }
 
 bool XbpSpinButton::spinDown(long long n) {
-    return setData(spinStepped(getData(), -n, min_, max_));
+    setEditBuffer(Value(spinStepped(readBack(), -n, min_, max_)));
+    return true;
 }
 
-std::string XbpSpinButton::editBuffer() const {
+std::string XbpSpinButton::editText() const {
     return edit() ? edit()->text().toStdString() : std::to_string(value_);
 }
 
@@ -215,6 +237,8 @@ void XbpSpinButton::handleEvent(int nEvent, const Value& mp1, const Value& mp2) 
             startCounting(arrow);
         return;
     }
+    if (nEvent == EVENT_LBUP)
+        stopCounting(); // the button is up, wherever the pointer went
     if (nEvent != EVENT_SPINREPEAT) {
         XbpNativePart::handleEvent(nEvent, mp1, mp2);
         return;
@@ -233,6 +257,11 @@ void XbpSpinButton::lbUp(const Point& pos) {
     if (counting_ != SpinArrow::None && spinArrowAt(pos, currentSize(), kArrowWidth) == counting_)
         stopCounting();
     XbpNativePart::lbUp(pos);
+}
+
+void XbpSpinButton::killInputFocus() {
+    settle(); // what leaves the field is a number within the limits, and shown
+    XbpNativePart::killInputFocus();
 }
 
 void XbpSpinButton::stopCounting() {

@@ -3,9 +3,15 @@
 // own arrow column at the right. A press on an arrow steps once and, while
 // the arrow is held, keeps stepping: a timer posts repeat ticks through the
 // runtime's queue, and each tick takes the steps the monotonic clock says are
-// due. A left-button release over the counting arrow stops the count, whether
-// it comes from the mouse or from program code (lbUp called directly).
+// due. Any release of the left button ends the count, wherever it is; program
+// code (lbUp called directly) ends it with a release over the counting arrow.
+// The value is a whole number within the limits: the field accepts as many
+// characters as the limits need (bufferLength or more), and text typed into
+// it is read back within the limits when the focus leaves it. The part is a
+// data part: its edit buffer is the number in force, setData() without a
+// value reads the data link and getData() writes it.
 
+#include "runtime/gui/DataRef.h"
 #include "runtime/gui/XbpNativePart.h"
 #include "runtime/gui/XbpSpinButtonArithmetic.h"
 
@@ -19,7 +25,7 @@ namespace rt {
 // The event a counting spin button posts to itself at each timer tick.
 inline constexpr int EVENT_SPINREPEAT = EVENT_BASE + 4002;
 
-class XbpSpinButton : public XbpNativePart {
+class XbpSpinButton : public XbpNativePart, public DataRef {
 public:
     static constexpr double kArrowWidth = 16;       // width of the arrow column
     static constexpr double kRepeatDelay = 0.4;     // seconds before the first repeat
@@ -47,12 +53,17 @@ public:
     bool setNumLimits(long long minimum, long long maximum);
     long long minimum() const { return min_; }
     long long maximum() const { return max_; }
-    // The value in force: the entry text read back (clamped to the limits).
-    long long getData();
-    bool setData(long long value);
+    // The number in force: the field's text read as a number within the
+    // limits (a text that is no number reads as 0, then limited).
+    Value editBuffer() const override;
+    // The text read back as editBuffer() says, shown, and written through the link.
+    Value getData() override;
     bool spinUp(long long n = 1);
     bool spinDown(long long n = 1);
-    std::string editBuffer() const;
+    // The text in the field, as typed.
+    std::string editText() const;
+    // Characters the field accepts: bufferLength, or more when the limits need them.
+    int fieldLength() const;
     // Marks in characters, 1-based, end exclusive, clamped to 1..len+1.
     bool setMarked(const std::vector<int>& mark);
     std::vector<int> queryMarked() const;
@@ -63,14 +74,18 @@ public:
     void keyboard(int nKey) override;
     void lbDown(const Point& pos) override;
     void lbUp(const Point& pos) override;
+    void killInputFocus() override;
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
 
 protected:
     QWidget* makeControl(QWidget* box) override;
     void afterCreate() override;
     void applyToWidget() override;
+    void setEditBuffer(const Value& v) override;
 
 private:
+    long long readBack() const;
+    void settle(); // the text read back and shown
     QLineEdit* edit() const;
     void showValue();
     void step(SpinArrow arrow, long long n);

@@ -15,11 +15,14 @@
 #include "tests/support/TempTree.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace rt;
 
@@ -79,8 +82,8 @@ protected:
         processAppEvents();
     }
     void clickRow(const std::shared_ptr<MyComboBoxExt>& c, int row, int x = 20) {
-        QListWidget* list = c->listBoxChild->list();
-        const QPoint p(x, list->visualItemRect(list->item(row - 1)).center().y());
+        QListView* list = c->listBoxChild->list();
+        const QPoint p(x, list->visualRect(list->model()->index(row - 1, 0)).center().y());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
         processAppEvents();
     }
@@ -232,7 +235,7 @@ TEST_F(MyComboBoxExtTest, KeysOpenMoveChooseAndClose) {
     // First letter, then Enter.
     key(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(a->isDropDownOpen());
-    EXPECT_EQ(a->listBoxChild->list()->currentRow(), 1); // row 2, the field's
+    EXPECT_EQ(a->listBoxChild->list()->currentIndex().row(), 1); // row 2, the field's
     key(Qt::Key_T);
     key(Qt::Key_Return);
     EXPECT_EQ(sel(a), 4);
@@ -256,6 +259,68 @@ TEST_F(MyComboBoxExtTest, KeysOpenMoveChooseAndClose) {
     key(Qt::Key_Return);
     EXPECT_EQ(SetAppFocus(), b);
     EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(MyComboBoxExtTest, WhateverMovesTheListSetsTheField) {
+    auto a = combo({10, 150});
+    Array rows;
+    for (int n = 1; n <= 40; ++n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Riga %05d", n); // within bufferLength
+        rows.push_back(Array{text, double(n)});
+    }
+    rows.push_back(Array{"Sole", 41.0});
+    rows.push_back(Array{"riga bassa", 42.0});
+    a->fillListItem(rows);
+    a->setData(Array{1.0});
+    start(a);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(a->isDropDownOpen());
+    QListView* list = a->listBoxChild->list();
+    const auto agree = [&](const char* after) {
+        EXPECT_EQ(sel(a), list->currentIndex().row() + 1) << after;
+        EXPECT_EQ(a->sleText(), list->currentIndex().data().toString().toStdString()) << after;
+    };
+    // Typed letters follow the first-letter rule in the list and the field
+    // alike: "R" goes to the next row beginning with r, "i" finds none.
+    for (const Qt::Key k : {Qt::Key_R, Qt::Key_I, Qt::Key_S, Qt::Key_R}) {
+        key(k);
+        agree("a letter");
+    }
+    EXPECT_EQ(sel(a), 42); // "riga bassa", after "Sole"
+    for (const Qt::Key k : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        key(k);
+        agree("a paging key");
+    }
+    key(Qt::Key_Home);
+    key(Qt::Key_Tab); // leaves with the row the list shows
+    EXPECT_EQ(sel(a), 1);
+    EXPECT_EQ(a->gettingNoDataLink(), Value(1.0));
+}
+
+TEST_F(MyComboBoxExtTest, TheDropDownIsRefilledOnlyWhenTheRowsChanged) {
+    auto a = combo({10, 150});
+    auto b = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{200, 50}, Size{100, 60});
+    b->tabStop = a->tabStop = true;
+    b->create();
+    a->setData(Array{2.0});
+    start(a);
+    QSignalSpy resets(a->listBoxChild->list()->model(), &QAbstractItemModel::modelReset);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(SetAppFocus(), b);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(SetAppFocus(), a);
+    EXPECT_EQ(resets.count(), 0); // the same rows: the list keeps them
+    key(Qt::Key_F4);
+    EXPECT_EQ(a->listBoxChild->list()->currentIndex().row(), 1);
+    key(Qt::Key_F4);
+    key(Qt::Key_Tab);
+    a->fillListItem(Array{Array{"Bari", "BA"}, Array{"Como", "CO"}});
+    key(Qt::Key_Tab);
+    ASSERT_EQ(SetAppFocus(), a);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(a->listBoxChild->items(), (std::vector<std::string>{"Bari", "Como"}));
+    b->destroy();
 }
 
 TEST_F(MyComboBoxExtTest, FieldIsValidatedOnlyWhenTheFocusLeavesItsList) {

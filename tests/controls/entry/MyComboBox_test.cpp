@@ -96,6 +96,55 @@ TEST_F(MyComboBoxTest, WidthFitsTheBufferAndTheEntryLevelCanBeGiven) {
     EXPECT_EQ(b->currentSlePos().y, 200);
 }
 
+TEST_F(MyComboBoxTest, CreateWritesWhereItPutTheComboIntoTheCallersVariables) {
+    // Entry part 21 high: yPosSle 200 puts a combo 120 high at 200 - 99.
+    struct Case {
+        bool caption;
+        std::optional<double> yPosSle;
+        Point after;
+    } cases[] = {{true, std::nullopt, {165, 50}},
+                 {false, std::nullopt, {100, 50}},
+                 {false, 200.0, {100, 101}},
+                 {true, 200.0, {165, 101}}};
+    for (const auto& c : cases) {
+        auto a = make<MyComboBox>();
+        a->bufferLength = 10;
+        a->yPosSle = c.yPosSle;
+        if (c.caption) {
+            a->caption = "Provincia";
+            a->dimCaption = Size{60, 20};
+        }
+        Point pos{100, 50};
+        Size size{0, 120};
+        a->create(dlg->drawingArea(), nullptr, pos, size);
+        EXPECT_EQ(pos, c.after) << c.caption;
+        EXPECT_EQ(size, (Size{10000, 120}));
+        EXPECT_EQ(a->currentPos(), c.after);
+        EXPECT_EQ(a->currentSize(), (Size{70 + 18 + 8, 120}));
+        a->destroy();
+    }
+}
+
+TEST_F(MyComboBoxTest, AValidateGivenAfterCreateIsKeptOnceRefreshed) {
+    auto a = combo(3, 10);
+    plainNeighbour(120); // next in the tab order (a combo box would be let go)
+    int asked = 0;
+    a->validate = Value(Block([&](const std::vector<Value>&) {
+        ++asked;
+        return Value(false);
+    }));
+    a->refresh_SaveValidate();
+    EXPECT_TRUE(a->save_validate() == a->validate);
+    start(a); // entering puts back the block refresh_SaveValidate kept
+    key(Qt::Key_Tab);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(SetAppFocus(), a); // refused
+    EXPECT_EQ(a->graDimBuffer(), (Size{70, 13}));
+    a->pointer = Value(3.0);
+    a->destroy();
+    EXPECT_TRUE(a->pointer.isNil());
+}
+
 TEST_F(MyComboBoxTest, CaptionLabelStandsLevelWithTheEntryPart) {
     auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{100, 50}, Size{0, 120});
     a->bufferLength = 10;
@@ -149,8 +198,44 @@ TEST_F(MyComboBoxTest, SelectionLinkReadsAndWritesTheVariable) {
     a->getData();
     EXPECT_EQ(*var, Value("RM"));
     EXPECT_EQ(a->gettingNoDataLink(), Value("RM"));
-    EXPECT_EQ(a->settingNoDataLink(Value("MI")).array().front().number(), 2);
     EXPECT_EQ(a->valueListItem(9).array().at(0), Value(""));
+}
+
+TEST_F(MyComboBoxTest, SettingWithoutALinkSelectsTheRowOfTheValue) {
+    auto a = combo(3, 10);
+    auto b = combo(3, 120);
+    start(a);
+    struct Case {
+        Value value;
+        int row;
+        const char* shown;
+    } cases[] = {{Value("MI"), 2, "Milano"},
+                 {Value("XX"), 0, ""},
+                 {Value(), 0, ""},
+                 {Value("RM"), 1, "Roma"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(a->settingNoDataLink(c.value).isNil());
+        EXPECT_EQ(sel(a), c.row);
+        EXPECT_EQ(a->sleText(), c.shown);
+    }
+    key(Qt::Key_Return); // Enter leaves with the row set
+    EXPECT_EQ(SetAppFocus(), b);
+    EXPECT_EQ(a->gettingNoDataLink(), Value("RM"));
+}
+
+TEST_F(MyComboBoxTest, GettingWithoutRowsOfItsOwnAnswersTheText) {
+    // Rows added one by one: no arListItem, so a selection answers its text.
+    auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 80});
+    a->type = 2;
+    a->create();
+    a->addItem("Roma");
+    a->addItem("Milano");
+    start(a);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(sel(a), 2);
+    EXPECT_EQ(a->gettingNoDataLink(), Value("Milano"));
+    a->destroy();
 }
 
 TEST_F(MyComboBoxTest, EnterChoosesOnceInTheOpenListAndMovesOnWhenClosed) {

@@ -4,6 +4,9 @@
 
 #include "controls/entry/MySpinButton.h"
 
+#include "controls/entry/MyComboBox.h"
+#include "controls/entry/MyXbpSLE.h"
+
 #include "controls/base/PresParamSets.h"
 
 #include "runtime/gui/EventQueue.h"
@@ -245,4 +248,56 @@ TEST_F(MySpinButtonTest, MessageBoxStopsTheCountOfTheFocusedSpinButton) {
     unsetenv("VAULT_OPERATOR");
     Operator::instance().reload();
     fs::remove_all(dir);
+}
+
+namespace {
+
+// A captioned control made by init with visible false, then create(): the
+// visibility create was not given is true for all of them.
+template <class Control> void createdAfterAHiddenInit(const PartRef& parent, const char* name) {
+    auto c = make<Control>(parent, nullptr, Point{100, 120}, Size{60, 22}, std::nullopt, false);
+    c->caption = "Quanti";
+    c->dimCaption = Size{40, 16};
+    c->create();
+    EXPECT_TRUE(c->isVisible()) << name;
+    ASSERT_TRUE(c->xbpCaption) << name;
+    EXPECT_TRUE(c->xbpCaption->isVisible()) << name;
+    EXPECT_EQ(c->xbpCaption->currentPos().x, 100) << name;
+    EXPECT_EQ(c->currentPos().x, 145) << name;
+    c->destroy();
+}
+
+} // namespace
+
+TEST_F(MySpinButtonTest, CaptionedControlsStartTheirCreateAlike) {
+    createdAfterAHiddenInit<MySpinButton>(dlg->drawingArea(), "spin button");
+    createdAfterAHiddenInit<MyComboBox>(dlg->drawingArea(), "combo box");
+    createdAfterAHiddenInit<MyXbpSLE>(dlg->drawingArea(), "entry field");
+
+    // The caller's position moves right of the label; the size stays.
+    auto s = make<MySpinButton>();
+    s->caption = "Quanti";
+    s->dimCaption = Size{40, 16};
+    Point pos{100, 120};
+    Size size{60, 22};
+    s->create(dlg->drawingArea(), nullptr, pos, size);
+    EXPECT_EQ(pos, (Point{145, 120}));
+    EXPECT_EQ(size, (Size{60, 22}));
+    s->destroy();
+}
+
+TEST_F(MySpinButtonTest, ABufferShorterThanTheLimitsNeedCutsNoValue) {
+    spins[0]->bufferLength = 2;
+    spins[0]->setNumLimits(0, 500);
+    spins[0]->setData(150);
+    EXPECT_EQ(spins[0]->editText(), "150");
+    EXPECT_EQ(spins[0]->getData(), Value(150));
+    key(Qt::Key_Left); // counts up
+    EXPECT_EQ(spins[0]->editText(), "151");
+    spins[0]->setMarked({1, 4});
+    QTest::keyClicks(spins[0]->widget(), "499");
+    processAppEvents();
+    EXPECT_EQ(spins[0]->editText(), "499");
+    spins[0]->calcNewSize(); // three Ws wide, as the field holds three digits
+    EXPECT_EQ(spins[0]->currentSize().w, 16 + 3 * 7 + 10);
 }

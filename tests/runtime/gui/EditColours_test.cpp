@@ -10,7 +10,7 @@
 #include "runtime/gui/XbpSpinButton.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 
 #include <gtest/gtest.h>

@@ -9,8 +9,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
+#include <QStyleOptionViewItem>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,10 @@ TEST(RowList, RowSelectedOutOfSightIsShownWithoutNeedlessScrolling) {
         lb->setData(Array{double(k.row)});
         lb->show();
         dlg->show();
-        QListWidget* w = lb->list();
+        QListView* w = lb->list();
         EXPECT_EQ(w->indexAt(QPoint(5, 5)).row(), k.top) << k.row;
-        EXPECT_TRUE(w->viewport()->rect().contains(w->visualItemRect(w->item(k.row - 1)))) << k.row;
+        EXPECT_TRUE(w->viewport()->rect().contains(w->visualRect(w->model()->index(k.row - 1, 0))))
+            << k.row;
     }
     EXPECT_EQ(rowOfSelection(lb->editBuffer()), 1);
     EXPECT_EQ(rowOfSelection(Value(4.0)), 4);
@@ -60,11 +62,11 @@ TEST(RowList, ListWidgetOutlivingItsPartKeepsItsRowHeight) {
     lb->setItemsHeight(20);
     lb->create();
     lb->addItems({"Uno", "Due"});
-    QPointer<QListWidget> list = lb->list();
+    QPointer<QListView> list = lb->list();
     dlg->destroy();
     lb.reset();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->sizeHintForRow(0), 20);
+    EXPECT_EQ(list->itemDelegate()->sizeHint(QStyleOptionViewItem(), QModelIndex()).height(), 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(list);
 }

@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include "tests/runtime/gui/ScrollBarInput.h"
 #include "tests/support/Installers.h"
 
 #include <algorithm>
@@ -81,7 +83,8 @@ protected:
         processAppEvents();
     }
     void clickRow(int row) {
-        const QPoint p = combo->list()->visualItemRect(combo->list()->item(row - 1)).center();
+        const QPoint p =
+            combo->list()->visualRect(combo->list()->model()->index(row - 1, 0)).center();
         QTest::mouseClick(combo->list()->viewport(), Qt::LeftButton, {}, p);
         processAppEvents();
     }
@@ -167,6 +170,73 @@ TEST_P(ComboTest, DisableAndHideCloseTheOpenList) {
     combo->hide();
     EXPECT_FALSE(combo->listBoxFocus());
     combo->show();
+    EXPECT_FALSE(combo->list()->isVisible());
+}
+
+TEST_P(ComboTest, ADroppedListScrollsOnItsBarAndPagesWithKeys) {
+    if (GetParam() == 1)
+        return;
+    std::vector<std::string> many;
+    for (int n = 1; n <= 100; ++n)
+        many.push_back("Riga " + std::to_string(n));
+    combo->clear();
+    combo->addItems(many);
+    key(Qt::Key_Down);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(combo->list()->isVisible());
+    QScrollBar* bar = combo->list()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    // The bar's lower arrow, then its thumb dragged down: it scrolls, and
+    // the list stays dropped with nothing chosen.
+    const int before = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+    processAppEvents();
+    EXPECT_GT(bar->value(), before);
+    const QPoint thumb = testutil::centreOf(bar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(bar, thumb + QPoint(0, 20));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(0, 20));
+    processAppEvents();
+    EXPECT_TRUE(combo->listBoxFocus());
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_EQ(sel(), 1);
+
+    const int page = combo->list()->viewport()->height() / 16;
+    struct Case {
+        Qt::Key k;
+        int row;
+    } cases[] = {{Qt::Key_End, 100},
+                 {Qt::Key_PageUp, 100 - page},
+                 {Qt::Key_Home, 1},
+                 {Qt::Key_PageDown, 1 + page}};
+    for (const auto& c : cases) {
+        key(c.k);
+        EXPECT_EQ(sel(), c.row) << c.k;
+        EXPECT_EQ(combo->sleText(), "Riga " + std::to_string(c.row));
+        EXPECT_TRUE(combo->listBoxFocus());
+    }
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_P(ComboTest, TheDroppedListGoesUpWithTheFocus) {
+    if (GetParam() == 1)
+        return;
+    auto next = make<XbpComboBox>(dlg->drawingArea(), nullptr, Point{180, 100}, Size{100, 120});
+    next->tabStop = combo->tabStop = true;
+    next->create();
+    key(Qt::Key_F4);
+    ASSERT_TRUE(combo->list()->isVisible());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(SetAppFocus(), next);
+    EXPECT_FALSE(combo->listBoxFocus());
+    EXPECT_FALSE(combo->list()->isVisible());
+    // A click on another part does the same.
+    SetAppFocus(combo);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(combo->list()->isVisible());
+    QTest::mouseClick(next->entry(), Qt::LeftButton, {}, QPoint(10, 10));
+    processAppEvents();
+    EXPECT_EQ(SetAppFocus(), next);
     EXPECT_FALSE(combo->list()->isVisible());
 }
 

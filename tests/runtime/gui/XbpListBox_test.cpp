@@ -8,7 +8,7 @@
 #include "runtime/gui/XbpDialog.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ protected:
         clearAppEvents();
     }
     QPoint rowCentre(int row) const {
-        return lb->list()->visualItemRect(lb->list()->item(row - 1)).center();
+        return lb->list()->visualRect(lb->list()->model()->index(row - 1, 0)).center();
     }
 
     std::shared_ptr<XbpDialog> dlg;
@@ -67,13 +67,13 @@ protected:
 } // namespace
 
 TEST_F(ListBoxTest, ItemsAndSelectionGivenBeforeCreateAreShown) {
-    EXPECT_EQ(lb->list()->count(), 4);
+    EXPECT_EQ(lb->list()->model()->rowCount(), 4);
     EXPECT_EQ(rows(lb->editBuffer()), "2 ");
     EXPECT_EQ(lb->getItem(3), "Napoli");
     EXPECT_EQ(lb->getItem(0), "");
     EXPECT_EQ(lb->getItem(5), "");
     EXPECT_EQ(lb->getItemsHeight(), 20);
-    EXPECT_EQ(lb->list()->visualItemRect(lb->list()->item(1)).height(), 20);
+    EXPECT_EQ(lb->list()->visualRect(lb->list()->model()->index(1, 0)).height(), 20);
 }
 
 TEST_F(ListBoxTest, ClickAndArrowsMarkOnceEachAndEnterSelects) {

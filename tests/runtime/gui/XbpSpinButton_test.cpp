@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace rt;
 
 TEST(SpinButtonArithmetic, ArrowUnderPoint) {
@@ -94,15 +96,32 @@ TEST_F(SpinButtonTest, HeldArrowCountsOnTheClockUntilReleasedOverIt) {
     EXPECT_EQ(spin->getData(), 6); // the repeat delay has not passed
     tick(0.2);                     // held 0.5 s: repeats at 0.40, 0.45, 0.50
     EXPECT_EQ(spin->getData(), 9);
-    release({55, 4}); // over the other arrow: keeps counting
-    processAppEvents();
-    tick(0.05);
-    EXPECT_EQ(spin->getData(), 10);
     release({50, 20});
     processAppEvents();
     EXPECT_EQ(spin->counting(), SpinArrow::None);
     tick(1);
-    EXPECT_EQ(spin->getData(), 10);
+    EXPECT_EQ(spin->getData(), 9);
+}
+
+TEST_F(SpinButtonTest, AReleaseAnywhereEndsTheCount) {
+    // Pressed on an arrow, moved off it and released: over the other arrow,
+    // over the field, off the part, or over another part of the dialog.
+    auto other = make<XbpSpinButton>(dlg->drawingArea(), nullptr, Point{100, 10}, Size{60, 22});
+    other->create();
+    const Point places[] = {{55, 4}, {20, 11}, {-40, 11}, {100, 11}};
+    for (const Point p : places) {
+        spin->setData(5);
+        press({55, 17});
+        processAppEvents();
+        tick(0.5);
+        ASSERT_EQ(spin->counting(), SpinArrow::Up);
+        release(p);
+        processAppEvents();
+        EXPECT_EQ(spin->counting(), SpinArrow::None) << p.x << "," << p.y;
+        const Value stopped = spin->getData();
+        tick(1);
+        EXPECT_EQ(spin->getData(), stopped) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(SpinButtonTest, SyntheticReleaseStopsTheCountAndLimitsHold) {
@@ -131,13 +150,13 @@ TEST_F(SpinButtonTest, KeysStepAndTypingIsReadBack) {
     spin->setMarked({1, 2});
     QTest::keyClicks(spin->control(), "42");
     processAppEvents();
-    EXPECT_EQ(spin->editBuffer(), "42");
+    EXPECT_EQ(spin->editText(), "42");
     EXPECT_EQ(spin->getData(), 42);
     spin->setMarked({1, 3});
     QTest::keyClicks(spin->control(), "999");
     processAppEvents();
     EXPECT_EQ(spin->getData(), 100); // read back inside the limits
-    EXPECT_EQ(spin->editBuffer(), "100");
+    EXPECT_EQ(spin->editText(), "100");
 }
 
 TEST_F(SpinButtonTest, DisabledArrowsDoNotCountAndZeroWidthTakesTheArrowColumn) {
@@ -152,4 +171,47 @@ TEST_F(SpinButtonTest, DisabledArrowsDoNotCountAndZeroWidthTakesTheArrowColumn) 
     auto narrow = make<XbpSpinButton>(dlg->drawingArea(), nullptr, Point{10, 50}, Size{0, 22});
     narrow->create();
     EXPECT_EQ(narrow->currentSize().w, XbpSpinButton::kArrowWidth);
+}
+
+TEST_F(SpinButtonTest, WhatLeavesTheFieldIsANumberWithinTheLimits) {
+    auto next = make<XbpSpinButton>(dlg->drawingArea(), nullptr, Point{100, 10}, Size{60, 22});
+    next->tabStop = spin->tabStop = true;
+    next->create();
+    spin->setNumLimits(10, 100);
+    struct Case {
+        const char* typed;
+        const char* left;
+    } cases[] = {{"abc", "10"}, {"-5", "10"}, {"150", "100"}, {"42", "42"}};
+    for (const auto& c : cases) {
+        SetAppFocus(spin);
+        processAppEvents();
+        spin->setMarked({1, 11});
+        QTest::keyClicks(spin->control(), c.typed);
+        QTest::keyClick(spin->control(), Qt::Key_Tab);
+        processAppEvents();
+        ASSERT_EQ(SetAppFocus(), next) << c.typed;
+        EXPECT_EQ(spin->editText(), c.left) << c.typed; // shown without asking
+        EXPECT_EQ(spin->editBuffer(), Value(std::atof(c.left))) << c.typed;
+    }
+}
+
+TEST_F(SpinButtonTest, TheDataLinkIsReadAndWritten) {
+    Value var = 17;
+    spin->dataLink = Value(Block([&var](const std::vector<Value>& a) {
+        if (!a.empty() && !a[0].isNil())
+            var = a[0];
+        return var;
+    }));
+    spin->setData();
+    EXPECT_EQ(spin->editText(), "17");
+    SetAppFocus(spin);
+    processAppEvents();
+    QTest::keyClick(spin->control(), Qt::Key_Up);
+    processAppEvents();
+    EXPECT_EQ(var, Value(17)); // not written before getData
+    EXPECT_EQ(spin->getData(), Value(18));
+    EXPECT_EQ(var, Value(18));
+    var = 250; // beyond the limits: read within them
+    spin->setData();
+    EXPECT_EQ(spin->editText(), "100");
 }
