@@ -27,7 +27,7 @@ std::string textOf(const Value& v) {
     case 'C':
         return v.text();
     case 'N':
-        return defaultNumberText(v.number());
+        return defaultNumberText(v);
     case 'L':
         return v.logical() ? "T" : "F";
     default:

@@ -6,6 +6,7 @@
 
 #include "tests/support/DesktopTest.h"
 
+#include "runtime/gui/BrowseCellText.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/PresParam.h"
 #include "runtime/gui/RowList.h"
@@ -56,8 +57,8 @@ TEST_F(ProgramNumbers, NaNAndHugeNumbersAreConvertedChecked) {
         icon->setCaption(x);
         QCoreApplication::processEvents();
         EXPECT_EQ(rowOfSelection(Value(Array{x})) > 0, x > 0);
-        sle->setData(x); // too wide for the number's places: stars, as the runtime writes it
-        EXPECT_EQ(sle->editBuffer().text().find_first_not_of('*'), std::string::npos);
+        sle->setData(x); // shown as the runtime writes it, whatever its width
+        EXPECT_EQ(sle->editBuffer().text(), defaultNumberText(Value(x)));
     }
     // A colour component beyond 0..255 counts as the nearest end; NaN as 0.
     EXPECT_EQ(GraMakeRGBColor(Value(Array{kNaN, 1e20, -1e20})), GraMakeRGBColor(0, 255, 0));
