@@ -14,6 +14,7 @@ std::string EditModel::text() const {
 
 void EditModel::setText(std::string_view utf8) {
     text_ = ToChars(utf8);
+    ++revision_;
     mark_ = {};
     changed_ = false;
     undoText_.clear();
@@ -53,6 +54,7 @@ void EditModel::aboutToChange() {
 void EditModel::replaceRange(int from, int to, std::u32string_view chars) {
     aboutToChange();
     text_.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from), chars);
+    ++revision_;
     setCaret(from + static_cast<int>(chars.size()));
 }
 
@@ -72,9 +74,19 @@ bool EditModel::insertFitting(std::u32string_view chars) {
         const int room = std::max(0, bufferLength_ - kept);
         chars = chars.substr(0, std::min(chars.size(), static_cast<std::size_t>(room)));
     }
-    if (chars.empty() && mark_.empty())
+    if (chars.empty())
         return false;
     replaceRange(mark_.start(), mark_.end(), chars);
+    return true;
+}
+
+bool EditModel::replaceAll(std::u32string_view chars) {
+    if (chars == text_) {
+        setCaret(1);
+        return false;
+    }
+    replaceRange(1, length() + 1, chars);
+    setCaret(1);
     return true;
 }
 
@@ -111,6 +123,7 @@ bool EditModel::undo() {
     if (!changed_)
         return false;
     text_ = undoText_;
+    ++revision_;
     mark_ = undoMark_;
     setMark(mark_.anchor, mark_.caret);
     changed_ = false;

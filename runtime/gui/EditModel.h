@@ -52,6 +52,9 @@ public:
     void setBufferLength(int n) { bufferLength_ = n; }
 
     bool changed() const { return changed_; }
+    // Counts the changes of the text (setText, edits, undo): two equal
+    // revisions mean the same text, whatever happened to the mark.
+    unsigned long revision() const { return revision_; }
     // Setting false makes the current text the one undo goes back to.
     void setChanged(bool c);
 
@@ -59,9 +62,14 @@ public:
     // whole, changing nothing, when the text would then hold more than
     // bufferLength characters; answers whether it went in.
     bool type(std::u32string_view chars);
-    // Pasting: like typing, but what does not fit is cut off (at least nothing
-    // is lost from the text already there). Answers whether anything changed.
+    // Pasting: like typing, but what does not fit is cut off. When nothing
+    // fits, nothing changes (the mark is not deleted either). Answers whether
+    // anything changed.
     bool insertFitting(std::u32string_view chars);
+    // Replaces the whole text as an edit (changed, undoable; bufferLength not
+    // applied), caret at 1. A text equal to the current one changes nothing
+    // but the caret. Answers whether the text changed.
+    bool replaceAll(std::u32string_view chars);
     // Removes the marked characters; false when nothing is marked.
     bool deleteMarked();
     // Removes [from, to) (clamped); the caret goes to `from`.
@@ -81,6 +89,7 @@ private:
     Mark mark_;
     int bufferLength_;
     bool changed_ = false;
+    unsigned long revision_ = 0;
     std::u32string undoText_;
     Mark undoMark_;
 };

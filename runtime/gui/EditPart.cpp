@@ -1,5 +1,6 @@
 #include "runtime/gui/EditPart.h"
 
+#include "runtime/core/Text.h"
 #include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EditDisplay.h"
@@ -61,6 +62,12 @@ void EditPart::setMarked(const std::array<int, 2>& mark) {
     showModel();
 }
 
+bool EditPart::replaceText(const std::string& text) {
+    const bool done = model_.replaceAll(ToChars(text));
+    showModel();
+    return done;
+}
+
 bool EditPart::undo() {
     const bool done = model_.undo();
     showModel();
@@ -108,7 +115,7 @@ void EditPart::keyboard(int nKey) {
     SystemClipboard clip;
     const EditKeyResult result = applyEditKey(model_, nKey, options, clip);
     showModel();
-    if (result == EditKeyResult::NotMine)
+    if (result == EditKeyResult::NotMine && passesUnusedKeys())
         dispatchAppEvent(EVENT_KEYBOARD, nKey, Value(), nullptr, false);
     runSlot(Cb::Keyboard, nKey);
 }

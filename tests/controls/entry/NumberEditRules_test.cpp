@@ -91,6 +91,18 @@ TEST(NumberEditRules, EveryPictureReadsBackAsTheShownValue) {
     }
 }
 
+TEST(NumberEditRules, TextsThatReadBackAsTheyShow) {
+    struct Case {
+        const char* text;
+        bool reads;
+    } cases[] = {{"", true},       {"   ", true},     {"  -1234,50", true}, {"+7", true},
+                 {",5", true},     {"-,", true},      {"12  ", true},       {"5 -1234,50", false},
+                 {"-  12", false}, {"1 2", false},    {"1,2,3", false},     {"12-", false},
+                 {"--1", false},   {"1.234,5", true}, {"1,234.5", false},   {"a1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(entry::readsAsShown(c.text), c.reads) << '"' << c.text << '"';
+}
+
 TEST(NumberEditRules, ScalingReadsBackThroughTheDivision) {
     const double conversion = 100;
     const std::string shown = entry::numberText(0.25 * conversion, "9999999999");
@@ -162,7 +174,25 @@ TEST(NumberEditRules, KeysWithTwoDecimals) {
         {"a second comma does nothing", "1,5", {4, 4}, {',', '.'}, "1,5", {4, 4}},
         {"a comma replaces the selection", "123", {2, 4}, {','}, "1,", {3, 3}},
         {"decimals typed after the comma", "1", {2, 2}, {',', '5'}, "1,5", {4, 4}},
-        {"minus with only blanks in front", "  12", {1, 1}, {'-'}, "-  12", {2, 2}},
+        {"minus next to the figures", "  12", {3, 3}, {'-'}, "  -12", {4, 4}},
+        {"minus before blanks would read as 0: refused", "  12", {1, 1}, {'-'}, "  12", {1, 1}, 1},
+        {"a digit in the leading blanks would end the number: refused",
+         "  -1234,50",
+         {1, 1},
+         {rt::KEY_DEL, '5'},
+         " -1234,50",
+         {1, 1},
+         1},
+        {"Home, Del, minus on 12,50",
+         "     12,50",
+         {1, 1},
+         {rt::KEY_DEL, '-'},
+         "    12,50",
+         {1, 1},
+         1},
+        {"a digit before the sign: refused", "  -12", {3, 3}, {'7'}, "  -12", {3, 3}, 1},
+        {"a comma in the leading blanks: refused", "   12", {1, 1}, {','}, "   12", {1, 1}, 1},
+        {"a digit next to the figures", "   12", {4, 4}, {'7'}, "   712", {5, 5}},
         {"minus after a digit is dropped", "  12", {4, 4}, {'-'}, "  12", {4, 4}},
         {"a second sign is dropped", "-12", {1, 1}, {'+', '-'}, "-12", {1, 1}},
         {"Delete takes the character after the caret", "123", {1, 1}, {rt::KEY_DEL}, "23", {1, 1}},

@@ -1,6 +1,8 @@
 #include "controls/entry/NumberSLE.h"
 
+#include "runtime/platform/SoundRecording.h"
 #include "tests/controls/entry/EntryForm.h"
+#include "tests/support/Installers.h"
 
 namespace {
 
@@ -97,6 +99,33 @@ TEST_F(NumberSleTest, KeysDispatchedAfterTheFocusLeftChangeNothing) {
     EXPECT_EQ(rt::SetAppFocus(), next);
     EXPECT_EQ(amount->editBuffer().text(), "       12,50");
     EXPECT_DOUBLE_EQ(amount->getData().number(), 12.5);
+}
+
+// What the field shows is what the program reads: a sign or a digit typed
+// into the leading blanks, where it would end the number for the reading,
+// is refused with the field's beep.
+TEST_F(NumberSleTest, AKeyThatWouldChangeTheReadNumberIsRefused) {
+    const struct {
+        double value;
+        QString typed;
+        const char* shown;
+    } cases[] = {
+        {-1234.5, "5", " -1234,50"}, // would show "5 -1234,50" and read 5
+        {12.5, "-", "    12,50"},    // would show "-    12,50" and read 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        testutil::SoundScope<rt::SoundRecording> sound;
+        amount->setData(rt::Value(c.value));
+        rt::SetAppFocus(amount);
+        key(Qt::Key_Home);
+        key(Qt::Key_Delete);
+        type(c.typed);
+        EXPECT_EQ(amount->editBuffer().text(), c.shown);
+        EXPECT_EQ(sound->beeps.size(), 1u);
+        key(Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(amount->getData().number(), c.value);
+    }
 }
 
 TEST_F(NumberSleTest, DisabledFieldKeepsItsText) {
