@@ -46,6 +46,32 @@ TEST_F(TimeSleTest, TypingOverwritesAroundTheSeparator) {
     EXPECT_EQ(time->editBuffer().text(), "08:15");
 }
 
+// Delete and Backspace change the text as a typed digit does: the change
+// hook runs and "Annulla" is offered.
+TEST_F(TimeSleTest, DeletesAreChanges) {
+    const struct {
+        Qt::Key k;
+        const char* after;
+    } cases[] = {{Qt::Key_Delete, "23:0 "}, {Qt::Key_Backspace, "12:3 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        log.clear();
+        time->setData(rt::Value("12:30"));
+        time->onChangeBlock = logBlock(log, "change");
+        rt::SetAppFocus(time);
+        key(c.k == Qt::Key_Delete ? Qt::Key_Home : Qt::Key_End);
+        key(c.k);
+        EXPECT_EQ(time->editBuffer().text(), c.after);
+        EXPECT_TRUE(time->changed());
+        EXPECT_EQ((Log{"change"}), log);
+        QStringList offered;
+        chooseFromMenu(time, "Annulla", &offered);
+        EXPECT_TRUE(offered.contains("Annulla"));
+        EXPECT_EQ(time->editBuffer().text(), "12:30");
+        rt::SetAppFocus(next);
+    }
+}
+
 // A refused exit asks validate once, runs no killBlock and keeps the focus
 // colours; postKillFocus still runs. An accepted exit asks validate once.
 TEST_F(TimeSleTest, RefusedExitAsksValidateOnceAndRunsNoKillBlock) {
