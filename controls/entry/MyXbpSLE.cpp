@@ -206,7 +206,9 @@ void MyXbpSLE::killInputFocus() {
 int MyXbpSLE::filterKey(int key) {
     const entry::SleFilterFlags flags{onlyNumber, allUpperCase, upperFirstChar};
     const auto mark = queryMarked();
-    return entry::filterSleKey(key, flags, model().text(), std::min(mark[0], mark[1]));
+    // Only the number filter reads the text: a long one is not copied per key.
+    return entry::filterSleKey(key, flags, onlyNumber ? model().text() : std::string(),
+                               std::min(mark[0], mark[1]));
 }
 
 void MyXbpSLE::keyboard(int nKey) {

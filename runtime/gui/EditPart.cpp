@@ -2,6 +2,7 @@
 
 #include "runtime/core/Text.h"
 #include "runtime/gui/Clipboard.h"
+#include "runtime/gui/EditCaretStyle.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EditDisplay.h"
 #include "runtime/gui/EventQueue.h"
@@ -48,6 +49,7 @@ void EditPart::applyToWidget() {
     QWidget* w = control();
     if (!w)
         return;
+    setOverwriteCaret(*w, overwriteCaret); // first: a new style polishes the widget
     applyEditColours(*this, *w);
     showModel();
 }
@@ -132,6 +134,7 @@ void EditPart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
         return;
     const bool multiLine = keyOptions().multiLine;
     if (shown != editDisplayText(model_.chars(), multiLine)) {
+        forgetShownText(*control());
         showModel(); // the control never changes the text
         return;
     }

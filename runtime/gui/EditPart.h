@@ -37,6 +37,10 @@ public:
     // afresh at every edit.
     int bufferLength;
 
+    // The caret is a block over the next character (for parts whose keys
+    // overwrite); read when the control is made or re-shown.
+    bool overwriteCaret = false;
+
     // ---- data -----------------------------------------------------------------
     // The application's validation block (the part itself never runs it).
     Value validate;

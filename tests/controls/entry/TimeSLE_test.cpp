@@ -6,6 +6,9 @@
 
 #include "tests/controls/entry/EntryForm.h"
 
+#include <QLineEdit>
+#include <QStyle>
+
 namespace {
 
 class TimeSleTest : public EntryForm {
@@ -70,6 +73,24 @@ TEST_F(TimeSleTest, DeletesAreChanges) {
         EXPECT_EQ(time->editBuffer().text(), "12:30");
         rt::SetAppFocus(next);
     }
+}
+
+// The time field overwrites: its caret is a block as wide as the character
+// it stands before; an ordinary entry field keeps the thin caret.
+TEST_F(TimeSleTest, OverwriteCaretCoversTheNextCharacter) {
+    time->setData(rt::Value("12:30"));
+    rt::SetAppFocus(time);
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    auto* edit = qobject_cast<QLineEdit*>(keyTarget());
+    ASSERT_TRUE(edit);
+    ASSERT_EQ(edit->cursorPosition(), 1);
+    const int width = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+    EXPECT_EQ(width, edit->fontMetrics().horizontalAdvance(QChar('2')));
+    EXPECT_GT(width, 2);
+    rt::SetAppFocus(next);
+    auto* plain = qobject_cast<QLineEdit*>(keyTarget());
+    EXPECT_LE(plain->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, plain), 2);
 }
 
 // A refused exit asks validate once, runs no killBlock and keeps the focus
