@@ -3,7 +3,7 @@
 // queue), against a bare QLineEdit and QPlainTextEdit given the same keys in
 // the same run.
 //
-//   bench-edit [kilobytes]   (default 1024)
+//   bench-edit [kilobytes] [runs]   (default 1024 KB, best of 3)
 //
 // Each run puts the text in (one line; for the multi-line edit, lines of 80
 // characters), gives the control the focus with the caret in the middle,
@@ -35,7 +35,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 3;
+constexpr int kDefaultRuns = 3;
 constexpr int kKeys = 1000;
 constexpr int kLine = 80;
 const rt::Size kDialog{600, 400};
@@ -150,9 +150,9 @@ template <class Part> Times runPart(const std::string& text, rt::Size size) {
     return t;
 }
 
-Times best(const std::function<Times()>& run) {
+Times best(int runs, const std::function<Times()>& run) {
     Times b = run(); // the first run also warms up Qt's fonts and caches
-    for (int i = 1; i < kRuns; ++i) {
+    for (int i = 1; i < runs; ++i) {
         const Times t = run();
         b.typing = std::min(b.typing, t.typing);
         b.moving = std::min(b.moving, t.moving);
@@ -174,16 +174,17 @@ void report(const char* what, const Times& bare, const Times& part) {
 int main(int argc, char** argv) {
     rt::ensureGuiApplication();
     const long kilobytes = argc > 1 ? std::atol(argv[1]) : 1024;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
     const long bytes = kilobytes * 1024;
     const std::string line = longText(bytes, false);
     const std::string lines = longText(bytes, true);
 
-    const Times bareLine = best([&] { return runBareLine(QString::fromStdString(line)); });
-    const Times sle = best([&] { return runPart<MyXbpSLE>(line, rt::Size{kEdit.w, 24}); });
-    const Times bareMulti = best([&] { return runBareMulti(QString::fromStdString(lines)); });
-    const Times mle = best([&] { return runPart<MyXbpMLE>(lines, kEdit); });
+    const Times bareLine = best(runs, [&] { return runBareLine(QString::fromStdString(line)); });
+    const Times sle = best(runs, [&] { return runPart<MyXbpSLE>(line, rt::Size{kEdit.w, 24}); });
+    const Times bareMulti = best(runs, [&] { return runBareMulti(QString::fromStdString(lines)); });
+    const Times mle = best(runs, [&] { return runPart<MyXbpMLE>(lines, kEdit); });
     std::printf("%ld KB of text, %d typed characters and %d caret moves (best of %d)\n", kilobytes,
-                kKeys, kKeys, kRuns);
+                kKeys, kKeys, runs);
     report("single line", bareLine, sle);
     report("multi-line", bareMulti, mle);
     return 0;

@@ -7,6 +7,7 @@
 #include "runtime/gui/EditDisplay.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
+#include "runtime/gui/NativeInput.h"
 #include "runtime/gui/PartImpl.h"
 
 #include <QWidget>
@@ -124,8 +125,13 @@ void EditPart::keyboard(int nKey) {
 
 void EditPart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     auto keep = weak_from_this().lock();
+    // A key's release changes neither text nor mark in the control: no need
+    // to compare the whole text after it.
+    const NativeInput* in =
+        nEvent == EVENT_NATIVEINPUT ? currentNativeInput(this, EVENT_NATIVEINPUT) : nullptr;
+    const bool release = in && in->event && in->event->type() == QEvent::KeyRelease;
     XbpNativePart::handleEvent(nEvent, mp1, mp2);
-    if (nEvent == EVENT_KEYBOARD || !isCreated())
+    if (nEvent == EVENT_KEYBOARD || release || !isCreated())
         return;
     QString shown;
     int anchor = 0;
