@@ -93,12 +93,14 @@ void settle() {
 Times runBareLine(const QString& text) {
     Times t;
     {
-        QLineEdit w;
+        QWidget window; // a window as large as the library's dialog
+        window.resize(int(kDialog.w), int(kDialog.h));
+        QLineEdit w(&window);
         w.setMaxLength(INT_MAX);
-        w.resize(int(kEdit.w), 24);
+        w.setGeometry(10, 10, int(kEdit.w), 24);
         w.setText(text);
-        w.show();
-        w.activateWindow();
+        window.show();
+        window.activateWindow();
         w.setFocus();
         w.setCursorPosition(int(text.size() / 2));
         settle();
@@ -111,13 +113,15 @@ Times runBareLine(const QString& text) {
 Times runBareMulti(const QString& text) {
     Times t;
     {
-        QPlainTextEdit w;
+        QWidget window;
+        window.resize(int(kDialog.w), int(kDialog.h));
+        QPlainTextEdit w(&window);
         w.setLineWrapMode(QPlainTextEdit::NoWrap);
         w.setUndoRedoEnabled(false);
-        w.resize(int(kEdit.w), int(kEdit.h));
+        w.setGeometry(10, 10, int(kEdit.w), int(kEdit.h));
         w.setPlainText(text);
-        w.show();
-        w.activateWindow();
+        window.show();
+        window.activateWindow();
         w.setFocus();
         QTextCursor c = w.textCursor();
         c.setPosition(int(text.size() / 2));

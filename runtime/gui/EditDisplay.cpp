@@ -46,8 +46,9 @@ Update updateFor(const QWidget& w, const EditModel& m) {
     return Update::Whole;
 }
 
-void markShown(QWidget& w, const EditModel& m) {
-    w.setProperty(kShownRevision, QVariant::fromValue<qulonglong>(m.revision()));
+void markShown(QWidget& w, const EditModel& m, Update done) {
+    if (done != Update::Mark)
+        w.setProperty(kShownRevision, QVariant::fromValue<qulonglong>(m.revision()));
 }
 
 // The display index of pos, at once when positions and indexes agree.
@@ -111,7 +112,8 @@ void forgetShownText(QWidget& edit) {
 }
 
 void showEditModel(QLineEdit& edit, const EditModel& model) {
-    switch (updateFor(edit, model)) {
+    const Update update = updateFor(edit, model);
+    switch (update) {
     case Update::Mark:
         break;
     case Update::Edit: {
@@ -127,11 +129,12 @@ void showEditModel(QLineEdit& edit, const EditModel& model) {
         break;
     }
     }
-    markShown(edit, model);
+    markShown(edit, model, update);
     const int anchor = displayIndex(model, model.mark().anchor, false);
     const int caret = displayIndex(model, model.mark().caret, false);
     if (anchor == caret) {
-        edit.deselect();
+        if (edit.hasSelectedText())
+            edit.deselect(); // lays the whole line out again: only when needed
         edit.setCursorPosition(caret);
     } else {
         edit.setSelection(anchor, caret - anchor);
@@ -139,7 +142,8 @@ void showEditModel(QLineEdit& edit, const EditModel& model) {
 }
 
 void showEditModel(QPlainTextEdit& edit, const EditModel& model) {
-    switch (updateFor(edit, model)) {
+    const Update update = updateFor(edit, model);
+    switch (update) {
     case Update::Mark:
         break;
     case Update::Edit: {
@@ -161,7 +165,7 @@ void showEditModel(QPlainTextEdit& edit, const EditModel& model) {
         break;
     }
     }
-    markShown(edit, model);
+    markShown(edit, model, update);
     QTextCursor cursor(edit.document());
     cursor.setPosition(displayIndex(model, model.mark().anchor, true));
     cursor.setPosition(displayIndex(model, model.mark().caret, true), QTextCursor::KeepAnchor);
