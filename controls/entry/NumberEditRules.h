@@ -42,9 +42,10 @@ std::string numberText(double value, std::string_view picture);
 
 // Whether `value` in `picture` shows its own digits: true when, rounded to
 // the picture's decimals, it needs at most 15 significant digits (the
-// rounding then is the picture's), or when the text still holds its exact
-// digits; false when digits would be made up ("123456789012346000,00" for
-// 123456789012345678) and for an infinite or undefined value.
+// rounding then is the picture's), or when the text still reads back as the
+// same value; false when the text would stand for another number
+// ("123456789012346000,00" for 123456789012345678) and for an infinite or
+// undefined value.
 bool showsExactly(double value, std::string_view picture);
 
 // The text setData shows for `value`: a number times `conversion` in the

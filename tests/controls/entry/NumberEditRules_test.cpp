@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,29 @@ TEST(NumberEditRules, TextsThatReadBackAsTheyShow) {
                  {"--1", false},   {"1.234,5", true}, {"1,234.5", false},   {"a1", false}};
     for (const auto& c : cases)
         EXPECT_EQ(entry::readsAsShown(c.text), c.reads) << '"' << c.text << '"';
+}
+
+// Rounding to the picture's decimals is the picture's; digits made up past
+// the fifteenth significant one are not.
+TEST(NumberEditRules, ValuesThePictureShowsWithTheirOwnDigits) {
+    const struct {
+        double value;
+        const char* picture;
+        bool exact;
+    } cases[] = {
+        {2.675, "9999999.99", true},
+        {0.125, "9.99", true},
+        {123456789012345.0, "9999999.99", true},
+        {12345678901234.5, "9999999.99", true},
+        {-1234567.5, "9,999,999.99", true},
+        {123456789012345678.0, "9999999.99", false},
+        {9007199254740993.0, "9999999999", false},
+        {12345678901234.56, "9999999.99", false},
+        {1e300, "9999999999", true}, // its shortest form reads back as the same value
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entry::showsExactly(c.value, c.picture), c.exact) << c.value << " " << c.picture;
+    EXPECT_FALSE(entry::showsExactly(std::numeric_limits<double>::quiet_NaN(), "99"));
 }
 
 TEST(NumberEditRules, ScalingReadsBackThroughTheDivision) {
