@@ -166,9 +166,14 @@ void showEditModel(QPlainTextEdit& edit, const EditModel& model) {
     }
     }
     markShown(edit, model, update);
+    const int anchor = displayIndex(model, model.mark().anchor, true);
+    const int caret = displayIndex(model, model.mark().caret, true);
+    const QTextCursor shown = edit.textCursor();
+    if (shown.anchor() == anchor && shown.position() == caret)
+        return; // the edit moved the widget's caret along already
     QTextCursor cursor(edit.document());
-    cursor.setPosition(displayIndex(model, model.mark().anchor, true));
-    cursor.setPosition(displayIndex(model, model.mark().caret, true), QTextCursor::KeepAnchor);
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
     edit.setTextCursor(cursor);
 }
 
