@@ -5,11 +5,13 @@
 std::string MAKETRYSTRING(const std::string& t, int n) {
     if (t.empty() || n <= 0)
         return {};
-    std::string s = t;
+    // Counted in characters: a cut never splits one.
+    std::u32string s = rt::ToChars(t);
     do
         s += s;
     while (static_cast<int>(s.size()) <= n);
-    return rt::Left(s, n);
+    s.resize(static_cast<std::size_t>(n));
+    return rt::FromChars(s);
 }
 
 FittedFont fitBoxWaitFont(const std::function<double(double)>& widthAt, double points, double limit,

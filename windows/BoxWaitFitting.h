@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-// t repeated until longer than n (at least once), cut to n characters.
+// t repeated until longer than n characters (at least once), cut to n
+// characters.
 // An empty t or n <= 0 answers "".
 std::string MAKETRYSTRING(const std::string& t, int n);
 

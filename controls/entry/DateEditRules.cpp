@@ -23,6 +23,22 @@ std::string yearDigits(int year, int digits) {
     return y.substr(y.size() - static_cast<std::size_t>(digits));
 }
 
+// A part between separators that holds both digits and blanks was left half
+// typed ("2 " as a year, "2 " as a day): such a text is no date.
+bool halfTyped(std::u32string_view t, char32_t separator) {
+    std::size_t from = 0;
+    while (from <= t.size()) {
+        const std::size_t to = std::min(t.find(separator, from), t.size());
+        const std::u32string_view part = t.substr(from, to - from);
+        const bool hasBlank = part.find(U' ') != std::u32string_view::npos;
+        const bool hasOther = part.find_first_not_of(U' ') != std::u32string_view::npos;
+        if (hasBlank && hasOther)
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 int dateFieldLength() {
@@ -56,7 +72,9 @@ DateCheck dateCheck(std::string_view text, bool checkEmpty) {
     if (t.size() >= n && blank(std::u32string_view(t).substr(t.size() - n)))
         candidate =
             rt::FromChars(t.substr(0, yearPos - 1)) + yearDigits(rt::Today().year(), digits);
-    const rt::Date d = rt::CToD(candidate);
+    const rt::Date d = halfTyped(rt::ToChars(candidate), dateLayout(dateFieldLength()).separator)
+                           ? rt::Date()
+                           : rt::CToD(candidate);
     if (!d.empty())
         return {rt::DToC(d), true};
     return {rt::DToC(rt::Date()), !checkEmpty};

@@ -38,8 +38,10 @@ struct DateCheck {
 // The check at focus loss. A text whose year (its last two or four
 // characters) is blank gets the current year, four digits with the century
 // setting, else the last two, before it is read; a text that reads as a date
-// is shown in the date format and is valid; any other text is cleared to the
-// blank date text, which is valid unless checkEmpty.
+// is shown in the date format and is valid; any other text, and a text with
+// a part left half typed (digits and blanks between two separators, as in
+// "12/25/2 " or "12/2 /09"), is cleared to the blank date text, which is
+// valid unless checkEmpty.
 DateCheck dateCheck(std::string_view text, bool checkEmpty);
 
 SeparatedRules dateRules(int length, bool deleteWithSpace);

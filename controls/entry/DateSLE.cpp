@@ -12,6 +12,7 @@ void DateSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Poin
     checkEmpty = false;
     deleteWithSpace = false;
     selectBuffer = true;
+    overwriteCaret = true; // digits overwrite
     undoInit.clear();
 }
 

@@ -24,6 +24,7 @@ public:
               std::optional<rt::Size> size = std::nullopt,
               std::optional<rt::PresParams> pp = std::nullopt,
               std::optional<bool> visible = std::nullopt) override;
+    using MyXbpSLE::create; // also the form that updates the caller's position
     // Shows the blank date.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
                 std::optional<rt::Point> pos = std::nullopt,

@@ -16,6 +16,7 @@ void MyXbpMLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Poi
     swDisableObject = false;
     saveTabStop = true;
     myJollyVar = rt::Value();
+    doOnChange = false;
     if (!popUpMenu())
         initPopUp();
 }

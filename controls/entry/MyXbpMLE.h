@@ -53,6 +53,11 @@ public:
     void keyboard(int nKey) override;
 
 protected:
+    // A key the edit has no use for (F1-F12 and the like) ends here: the
+    // multi-line edit runs no function-key block.
+    bool passesUnusedKeys() const override { return false; }
+
+    bool doOnChange = false; // kept for applications; never used
     rt::PresParams arPresParamNoFocus;
     bool swDisableObject = false;
     bool saveTabStop = true;

@@ -53,6 +53,14 @@ void MyXbpSLE::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::P
     colourCaptionLabel();
 }
 
+void MyXbpSLE::create(rt::PartRef parent, rt::PartRef owner, rt::Point& pos,
+                      std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
+                      std::optional<bool> visible) {
+    create(std::move(parent), std::move(owner), std::optional<rt::Point>(pos), size, std::move(pp),
+           visible);
+    pos = currentPos();
+}
+
 void MyXbpSLE::destroy() {
     destroyCaptionLabel();
     doOnChange = false;
@@ -148,6 +156,7 @@ void MyXbpSLE::setBufferSelect() {
 void MyXbpSLE::setInputFocus() {
     auto keep = self();
     const rt::Value me(keep);
+    visitRevision_ = model().revision();
     if (isEnabled()) {
         doKillBlock = true;
         doOnChange = false;
@@ -193,7 +202,9 @@ void MyXbpSLE::killInputFocus() {
 int MyXbpSLE::filterKey(int key) {
     const entry::SleFilterFlags flags{onlyNumber, allUpperCase, upperFirstChar};
     const auto mark = queryMarked();
-    return entry::filterSleKey(key, flags, model().text(), std::min(mark[0], mark[1]));
+    // Only the number filter reads the text: a long one is not copied per key.
+    return entry::filterSleKey(key, flags, onlyNumber ? model().text() : std::string(),
+                               std::min(mark[0], mark[1]));
 }
 
 void MyXbpSLE::keyboard(int nKey) {
@@ -216,8 +227,10 @@ void MyXbpSLE::keyboard(int nKey) {
         rt::XbpSLE::keyboard(rt::KEY_SHIFT_TAB);
         break;
     case entry::SleKeyAction::Next:
-        rt::XbpSLE::keyboard(rt::KEY_TAB);
+        // Set first: the focus change below runs validate, killBlock and
+        // postKillFocus, which read it.
         swReturnKB_ = true;
+        rt::XbpSLE::keyboard(rt::KEY_TAB);
         break;
     case entry::SleKeyAction::Ordinary:
         rt::XbpSLE::keyboard(key);
@@ -243,7 +256,8 @@ void MyXbpSLE::runFunctionKey(int key) {
 }
 
 void MyXbpSLE::changeTest() {
-    if (changed() && !doOnChange && !onChangeBlock.isNil()) {
+    if (changed() && model().revision() != visitRevision_ && !doOnChange &&
+        !onChangeBlock.isNil()) {
         doOnChange = true;
         onChangeBlock.eval({rt::Value(self())});
     }

@@ -17,7 +17,8 @@
 //   killBlock      on a valid exit, at most once per visit;
 //   postSetFocus / postKillFocus   after gaining / losing the focus (also
 //                  after a refused exit);
-//   onChangeBlock  after the first key of a visit that left the text changed.
+//   onChangeBlock  after the first key of a visit that changed the text (a
+//                  change left from an earlier visit does not count).
 // None of them runs while the field is disabled.
 //
 // Points a subclass overrides (the time, date and number fields):
@@ -90,6 +91,12 @@ public:
                 std::optional<rt::Size> size = std::nullopt,
                 std::optional<rt::PresParams> pp = std::nullopt,
                 std::optional<bool> visible = std::nullopt) override;
+    // The same, and the caller's position becomes the field's: with a
+    // caption label, pos.x moves right by the label's width + 5.
+    void create(rt::PartRef parent, rt::PartRef owner, rt::Point& pos,
+                std::optional<rt::Size> size = std::nullopt,
+                std::optional<rt::PresParams> pp = std::nullopt,
+                std::optional<bool> visible = std::nullopt);
     void destroy() override;
 
     // ---- focus -----------------------------------------------------------------
@@ -111,7 +118,7 @@ public:
     bool valutatePreBlock();
     void refresh_SaveValidate() { saveValidate_ = validate; }
     // Dispatches the waiting events, then marks the whole buffer.
-    void setBufferSelect();
+    virtual void setBufferSelect();
 
     // ---- keyboard ------------------------------------------------------------------
     void keyboard(int nKey) override;
@@ -134,4 +141,5 @@ private:
 
     bool swReturnKB_ = false;
     rt::Value saveValidate_;
+    unsigned long visitRevision_ = 0; // the text's revision when the visit began
 };

@@ -6,6 +6,11 @@
 #include "runtime/gui/EventCodes.h"
 #include "services/TextHelpers.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
 namespace entry {
 
 namespace {
@@ -20,6 +25,20 @@ int commaPos(const std::u32string& t) {
     return i == std::u32string::npos ? 0 : static_cast<int>(i) + 1;
 }
 
+// Whether typing `c` over the mark leaves a text that reads back as the number
+// it shows; when it does not, the key is refused with a beep.
+bool typedKeepsTheNumber(TypedFieldTarget& field, char32_t c) {
+    const Mark m = field.queryMarked();
+    std::u32string t = rt::ToChars(field.editBuffer());
+    const auto lo = std::min(t.size(), static_cast<std::size_t>(std::max(1, m.lo()) - 1));
+    const auto hi = std::min(t.size(), static_cast<std::size_t>(std::max(1, m.hi()) - 1));
+    t.replace(lo, hi - lo, 1, c);
+    if (readsAsShown(rt::FromChars(t)))
+        return true;
+    field.beep();
+    return false;
+}
+
 void signKey(TypedFieldTarget& field, int key) {
     const Mark m = field.queryMarked();
     const std::u32string t = rt::ToChars(field.editBuffer());
@@ -28,7 +47,7 @@ void signKey(TypedFieldTarget& field, int key) {
     const std::u32string before =
         t.substr(0, std::min(t.size(), std::size_t(std::max(0, m.lo() - 1))));
     const bool blanksBefore = before.find_first_not_of(U' ') == std::u32string::npos;
-    if (!signAfter && blanksBefore)
+    if (!signAfter && blanksBefore && typedKeepsTheNumber(field, static_cast<char32_t>(key)))
         field.baseKeyboard(key);
 }
 
@@ -36,6 +55,8 @@ void commaKey(TypedFieldTarget& field, const NumberShape& shape) {
     if (!field.queryMarked().empty())
         field.deleteMarked();
     if (commaPos(rt::ToChars(field.editBuffer())) != 0 || shape.nDecim <= 0)
+        return;
+    if (!typedKeepsTheNumber(field, comma))
         return;
     field.baseKeyboard(static_cast<int>(comma));
     const std::u32string t = rt::ToChars(field.editBuffer());
@@ -68,6 +89,8 @@ void digitKey(TypedFieldTarget& field, int key, const NumberShape& shape) {
         field.beep(); // the integer part is full
         return;
     }
+    if (!typedKeepsTheNumber(field, static_cast<char32_t>(key)))
+        return;
     field.baseKeyboard(key);
     if (p == capacity)
         numberKeyboard(field, static_cast<int>(comma), shape);
@@ -100,12 +123,54 @@ int integerCapacity(int aLength, int nDecim) {
     return nDecim == 0 ? aLength : aLength - nDecim - 1;
 }
 
+bool readsAsShown(std::string_view text) {
+    const std::string t = rt::AllTrim(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool commaSeen = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] == ',' && !commaSeen)
+            commaSeen = true;
+        else if ((t[i] < '0' || t[i] > '9') && !(t[i] == '.' && !commaSeen))
+            return false;
+    }
+    return true;
+}
+
 double numberOfText(std::string_view text) {
     return rt::Val(UNTRANSF(std::string(text)));
 }
 
 std::string numberText(double value, std::string_view picture) {
     return rt::TransformItalian(value, picture);
+}
+
+bool showsExactly(double value, std::string_view picture) {
+    constexpr int significantDigits = 15;
+    if (!std::isfinite(value))
+        return false;
+    const auto point = picture.find('.');
+    const int decimals = point == std::string_view::npos
+                             ? 0
+                             : static_cast<int>(std::count(
+                                   picture.begin() + static_cast<long>(point), picture.end(), '9'));
+    std::array<char, 512> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                   std::chars_format::fixed, decimals);
+    if (res.ec != std::errc())
+        return false;
+    const std::string_view exact(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    const auto first = exact.find_first_of("123456789");
+    const auto digits = first == std::string_view::npos
+                            ? 0
+                            : std::count_if(exact.begin() + static_cast<long>(first), exact.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; });
+    if (digits <= significantDigits)
+        return true;
+    double exactValue = 0;
+    std::from_chars(exact.data(), exact.data() + exact.size(), exactValue);
+    return numberOfText(numberText(value, picture)) == exactValue;
 }
 
 std::optional<std::string> numberDataText(const rt::Value& value, double conversion,

@@ -26,6 +26,12 @@ NumberPictures makePicture(int aLength, int nDecim, bool thousands);
 // aLength - nDecim - 1.
 int integerCapacity(int aLength, int nDecim);
 
+// Whether a field text reads back as the number it shows: blanks only
+// before and after an optional sign, digits (with "." between thousands)
+// and at most one comma ("  -12,5", "1.234,5"). "5 -1234,50" or "-  12" do not: the reading stops
+// at the blank and gives another number.
+bool readsAsShown(std::string_view text);
+
 // The number a field text stands for (UNTRANSF, then Val): "1.234,5" is 1234.5.
 double numberOfText(std::string_view text);
 
@@ -33,6 +39,14 @@ double numberOfText(std::string_view text);
 // picture is written whole rather than in stars, so reading the text back
 // never gives another number.
 std::string numberText(double value, std::string_view picture);
+
+// Whether `value` in `picture` shows its own digits: true when, rounded to
+// the picture's decimals, it needs at most 15 significant digits (the
+// rounding then is the picture's), or when the text still reads back as the
+// same value; false when the text would stand for another number
+// ("123456789012346000,00" for 123456789012345678) and for an infinite or
+// undefined value.
+bool showsExactly(double value, std::string_view picture);
 
 // The text setData shows for `value`: a number times `conversion` in the
 // display picture; a text unchanged. Anything else (a date, a logical, an
@@ -57,7 +71,9 @@ struct NumberShape {
 // the character after the caret; a sign only in front of the figures; a
 // digit when its part has room (a beep otherwise), followed at once by the
 // decimal comma when it fills the integer part; "." and "," insert the one
-// decimal comma and cut the decimals beyond nDecim; other characters up to
+// decimal comma and cut the decimals beyond nDecim. A sign, digit or comma
+// that would leave a text that does not read back as the number it shows
+// (readsAsShown) is refused with a beep; other characters up to
 // 126 are dropped; any other key goes to a cell-group parent when the field
 // is in one, else to the entry field.
 void numberKeyboard(TypedFieldTarget& field, int key, const NumberShape& shape);

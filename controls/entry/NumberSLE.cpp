@@ -2,6 +2,7 @@
 
 #include "controls/entry/NumberEditRules.h"
 #include "controls/entry/SleEditTarget.h"
+#include "runtime/core/Errors.h"
 #include "runtime/core/Text.h"
 #include "services/NumberHelpers.h"
 
@@ -51,12 +52,26 @@ void NumberSLE::makePicture() {
 
 rt::Value NumberSLE::setData(std::optional<rt::Value> value) {
     std::optional<std::string> text;
-    if (value && !value->isNil())
+    std::optional<double> shown; // the number behind the text, when one
+    if (value && !value->isNil()) {
         text = entry::numberDataText(*value, conversionNumber, pictureShow);
-    else if (dataLink.isBlock())
-        text = entry::numberLinkText(dataLink.eval({rt::Value()}), conversionNumber, pictureShow);
+        if (value->isNumber())
+            shown = value->number() * conversionNumber;
+    } else if (dataLink.isBlock()) {
+        const rt::Value linked = dataLink.eval({rt::Value()});
+        text = entry::numberLinkText(linked, conversionNumber, pictureShow);
+        if (linked.isNumber() || linked.isText())
+            shown = (linked.isNumber() ? linked.number() : entry::numberOfText(linked.text())) *
+                    conversionNumber;
+    }
     if (!text)
         return rt::Value();
+    if (shown && !entry::showsExactly(*shown, pictureShow)) {
+        // Never another number than the one given: the text stays as it was.
+        rt::raiseError(
+            rt::RuntimeError(rt::EG_ARG, "Number cannot be shown exactly", 0, "setData"));
+        return rt::Value();
+    }
     return MyXbpSLE::setData(rt::Value(*text));
 }
 

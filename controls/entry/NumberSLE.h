@@ -32,6 +32,7 @@ public:
               std::optional<rt::Size> size = std::nullopt,
               std::optional<rt::PresParams> pp = std::nullopt,
               std::optional<bool> visible = std::nullopt) override;
+    using MyXbpSLE::create; // also the form that updates the caller's position
     // Builds the pictures; bufferLength := aLength. Shows nothing by itself.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
                 std::optional<rt::Point> pos = std::nullopt,
@@ -43,7 +44,9 @@ public:
     void makePicture();
     // A number scaled into the display picture; a text unchanged. Without a
     // value the data link's (a number, or a text read as one). Any other
-    // value leaves the text as it is and answers NIL.
+    // value leaves the text as it is and answers NIL. A number the picture
+    // cannot show with its own digits (more than 15 significant ones) is a
+    // runtime error (EG_ARG) through the error handler; the text stays.
     rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
     // The shown number divided by conversionNumber (0 for a 0 factor), also
     // stored through the data link (with the field as second argument).
@@ -51,7 +54,7 @@ public:
     // The display form of the shown number, shown while enabled.
     std::string refreshData();
     // Marks the whole display-picture width (no event dispatching).
-    void setBufferSelect();
+    void setBufferSelect() override;
 
     void setInputFocus() override;
     void killInputFocus() override;

@@ -34,7 +34,8 @@ int prepare(TypedFieldTarget& field, int key, const SeparatedRules& rules) {
     const bool whole = m.lo() == 1 && m.hi() == len + 1;
     if (whole && (rules.clearsOnAnyKey(text) || isDigitKey(key) ||
                   (key == rt::KEY_SPACE && rules.deleteWithSpace))) {
-        field.deleteMarked();
+        // The whole text gives way at once: a blank text that stays blank
+        // is no change.
         field.showText(blankText(rules.layout));
         return key;
     }

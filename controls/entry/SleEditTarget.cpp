@@ -14,7 +14,7 @@ entry::Mark SleEditTarget::queryMarked() const {
 }
 
 void SleEditTarget::showText(const std::string& text) {
-    field_.rt::XbpSLE::setData(rt::Value(text));
+    field_.replaceText(text);
 }
 
 void SleEditTarget::beep() {

@@ -11,6 +11,7 @@ void TimeSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Poin
     deleteWithSpace = false;
     showSeconds = false;
     selectBuffer = true;
+    overwriteCaret = true; // digits overwrite
     undoInit.clear();
 }
 

@@ -31,8 +31,9 @@ public:
     virtual void setMarked(Mark mark) = 0;
     // Removes the marked characters; the caret stays where they began.
     virtual void deleteMarked() = 0;
-    // Puts a text into the part unchanged (the entry field's own setData):
-    // a bare caret at the start afterwards.
+    // Puts a text into the part unchanged, as an edit the key made (the
+    // field counts it as changed, and the undo goes back before it): a bare
+    // caret at the start afterwards.
     virtual void showText(const std::string& text) = 0;
     // The entry field's own keyboard: filters, navigation, function-key
     // blocks and, for ordinary keys, the native part (which ignores key 0).

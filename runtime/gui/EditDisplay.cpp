@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace rt {
 
@@ -19,6 +22,48 @@ bool hiddenCr(std::u32string_view chars, std::size_t i, bool multiLine) {
 
 int displayUnits(char32_t c) {
     return c >= kFirstSupplementary ? 2 : 1;
+}
+
+// The widget's property holding the revision of the text it shows.
+constexpr char kShownRevision[] = "rtEditShownRevision";
+
+enum class Update {
+    Mark,  // the widget shows the model's text
+    Edit,  // it shows the text before the model's last change
+    Whole, // anything else
+};
+
+Update updateFor(const QWidget& w, const EditModel& m) {
+    const QVariant shown = w.property(kShownRevision);
+    if (!shown.isValid())
+        return Update::Whole;
+    const auto revision = shown.toULongLong();
+    if (revision == m.revision())
+        return Update::Mark;
+    const EditModel::Change& c = m.lastChange();
+    if (revision + 1 == m.revision() && c.revision == m.revision() && c.plainBefore && m.plain())
+        return Update::Edit;
+    return Update::Whole;
+}
+
+void markShown(QWidget& w, const EditModel& m, Update done) {
+    if (done != Update::Mark)
+        w.setProperty(kShownRevision, QVariant::fromValue<qulonglong>(m.revision()));
+}
+
+// The display index of pos, at once when positions and indexes agree.
+int displayIndex(const EditModel& m, int pos, bool multiLine) {
+    if (m.plain())
+        return std::clamp(pos, 1, m.length() + 1) - 1;
+    return editDisplayIndex(m.chars(), pos, multiLine);
+}
+
+QString insertedText(const EditModel& m, bool multiLine) {
+    const EditModel::Change& c = m.lastChange();
+    return editDisplayText(
+        std::u32string_view(m.chars()).substr(static_cast<std::size_t>(c.from - 1),
+                                              static_cast<std::size_t>(c.inserted)),
+        multiLine);
 }
 } // namespace
 
@@ -62,14 +107,34 @@ int editModelPos(std::u32string_view chars, int index, bool multiLine) {
     return static_cast<int>(chars.size()) + 1;
 }
 
+void forgetShownText(QWidget& edit) {
+    edit.setProperty(kShownRevision, QVariant());
+}
+
 void showEditModel(QLineEdit& edit, const EditModel& model) {
-    const QString text = editDisplayText(model.chars(), false);
-    if (edit.text() != text)
-        edit.setText(text);
-    const int anchor = editDisplayIndex(model.chars(), model.mark().anchor, false);
-    const int caret = editDisplayIndex(model.chars(), model.mark().caret, false);
+    const Update update = updateFor(edit, model);
+    switch (update) {
+    case Update::Mark:
+        break;
+    case Update::Edit: {
+        const EditModel::Change& c = model.lastChange();
+        edit.setSelection(c.from - 1, c.removed);
+        edit.insert(insertedText(model, false)); // replaces the selection
+        break;
+    }
+    case Update::Whole: {
+        const QString text = editDisplayText(model.chars(), false);
+        if (edit.text() != text)
+            edit.setText(text);
+        break;
+    }
+    }
+    markShown(edit, model, update);
+    const int anchor = displayIndex(model, model.mark().anchor, false);
+    const int caret = displayIndex(model, model.mark().caret, false);
     if (anchor == caret) {
-        edit.deselect();
+        if (edit.hasSelectedText())
+            edit.deselect(); // lays the whole line out again: only when needed
         edit.setCursorPosition(caret);
     } else {
         edit.setSelection(anchor, caret - anchor);
@@ -77,13 +142,38 @@ void showEditModel(QLineEdit& edit, const EditModel& model) {
 }
 
 void showEditModel(QPlainTextEdit& edit, const EditModel& model) {
-    const QString text = editDisplayText(model.chars(), true);
-    if (edit.toPlainText() != text)
-        edit.setPlainText(text);
+    const Update update = updateFor(edit, model);
+    switch (update) {
+    case Update::Mark:
+        break;
+    case Update::Edit: {
+        const EditModel::Change& c = model.lastChange();
+        QTextCursor change(edit.document());
+        change.setPosition(c.from - 1);
+        change.setPosition(c.from - 1 + c.removed, QTextCursor::KeepAnchor);
+        const QString inserted = insertedText(model, true);
+        if (inserted.isEmpty())
+            change.removeSelectedText();
+        else
+            change.insertText(inserted);
+        break;
+    }
+    case Update::Whole: {
+        const QString text = editDisplayText(model.chars(), true);
+        if (edit.toPlainText() != text)
+            edit.setPlainText(text);
+        break;
+    }
+    }
+    markShown(edit, model, update);
+    const int anchor = displayIndex(model, model.mark().anchor, true);
+    const int caret = displayIndex(model, model.mark().caret, true);
+    const QTextCursor shown = edit.textCursor();
+    if (shown.anchor() == anchor && shown.position() == caret)
+        return; // the edit moved the widget's caret along already
     QTextCursor cursor(edit.document());
-    cursor.setPosition(editDisplayIndex(model.chars(), model.mark().anchor, true));
-    cursor.setPosition(editDisplayIndex(model.chars(), model.mark().caret, true),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
     edit.setTextCursor(cursor);
 }
 

@@ -22,8 +22,14 @@ QString editDisplayText(std::u32string_view chars, bool multiLine);
 int editDisplayIndex(std::u32string_view chars, int pos, bool multiLine);
 int editModelPos(std::u32string_view chars, int index, bool multiLine);
 
-// Shows text and mark (the caret at the mark's caret end).
+// Shows text and mark (the caret at the mark's caret end). The widget keeps
+// the revision of the text it shows: the same revision changes only the mark,
+// the next one after an edit is applied to the widget as that edit (the
+// widget's own text is never set again for a typed key), anything else sets
+// the whole text.
 void showEditModel(QLineEdit& edit, const EditModel& model);
 void showEditModel(QPlainTextEdit& edit, const EditModel& model);
+// The widget's text is to be set whole at the next showEditModel.
+void forgetShownText(QWidget& edit);
 
 } // namespace rt

@@ -6,7 +6,20 @@
 
 namespace rt {
 
+namespace {
+constexpr char32_t kFirstWide = 0x10000;
+} // namespace
+
 EditModel::EditModel(int bufferLength) : bufferLength_(bufferLength) {}
+
+void EditModel::count(std::u32string_view chars, int sign) {
+    for (const char32_t c : chars) {
+        if (c >= kFirstWide)
+            wide_ += sign;
+        else if (c == U'\r')
+            returns_ += sign;
+    }
+}
 
 std::string EditModel::text() const {
     return FromChars(text_);
@@ -14,6 +27,9 @@ std::string EditModel::text() const {
 
 void EditModel::setText(std::string_view utf8) {
     text_ = ToChars(utf8);
+    wide_ = returns_ = 0;
+    count(text_, 1);
+    ++revision_;
     mark_ = {};
     changed_ = false;
     undoText_.clear();
@@ -52,7 +68,14 @@ void EditModel::aboutToChange() {
 
 void EditModel::replaceRange(int from, int to, std::u32string_view chars) {
     aboutToChange();
-    text_.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from), chars);
+    const bool plainBefore = plain();
+    const auto at = static_cast<std::size_t>(from - 1);
+    const auto n = static_cast<std::size_t>(to - from);
+    count(std::u32string_view(text_).substr(at, n), -1);
+    count(chars, 1);
+    text_.replace(at, n, chars);
+    ++revision_;
+    lastChange_ = {revision_, from, to - from, static_cast<int>(chars.size()), plainBefore};
     setCaret(from + static_cast<int>(chars.size()));
 }
 
@@ -72,9 +95,19 @@ bool EditModel::insertFitting(std::u32string_view chars) {
         const int room = std::max(0, bufferLength_ - kept);
         chars = chars.substr(0, std::min(chars.size(), static_cast<std::size_t>(room)));
     }
-    if (chars.empty() && mark_.empty())
+    if (chars.empty())
         return false;
     replaceRange(mark_.start(), mark_.end(), chars);
+    return true;
+}
+
+bool EditModel::replaceAll(std::u32string_view chars) {
+    if (chars == text_) {
+        setCaret(1);
+        return false;
+    }
+    replaceRange(1, length() + 1, chars);
+    setCaret(1);
     return true;
 }
 
@@ -111,6 +144,9 @@ bool EditModel::undo() {
     if (!changed_)
         return false;
     text_ = undoText_;
+    wide_ = returns_ = 0;
+    count(text_, 1);
+    ++revision_;
     mark_ = undoMark_;
     setMark(mark_.anchor, mark_.caret);
     changed_ = false;

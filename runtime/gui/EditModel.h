@@ -52,6 +52,27 @@ public:
     void setBufferLength(int n) { bufferLength_ = n; }
 
     bool changed() const { return changed_; }
+    // Counts the changes of the text (setText, edits, undo): two equal
+    // revisions mean the same text, whatever happened to the mark.
+    unsigned long revision() const { return revision_; }
+
+    // The last change made by an edit (typing, deleting, pasting, replaceAll):
+    // `removed` characters at `from` gave way to `inserted` ones. `revision`
+    // is the text's revision after it; setText and undo make no such record,
+    // so a view that missed a revision shows the whole text again.
+    struct Change {
+        unsigned long revision = 0;
+        int from = 1;
+        int removed = 0;
+        int inserted = 0;
+        bool plainBefore = true; // plain() before the change
+    };
+    const Change& lastChange() const { return lastChange_; }
+    // No character of the text takes two UTF-16 units and none is a "\r":
+    // display indexes are then positions - 1, in one line or many.
+    bool plain() const { return wide_ == 0 && returns_ == 0; }
+    // No character takes two UTF-16 units ("\r" may be there).
+    bool narrow() const { return wide_ == 0; }
     // Setting false makes the current text the one undo goes back to.
     void setChanged(bool c);
 
@@ -59,9 +80,14 @@ public:
     // whole, changing nothing, when the text would then hold more than
     // bufferLength characters; answers whether it went in.
     bool type(std::u32string_view chars);
-    // Pasting: like typing, but what does not fit is cut off (at least nothing
-    // is lost from the text already there). Answers whether anything changed.
+    // Pasting: like typing, but what does not fit is cut off. When nothing
+    // fits, nothing changes (the mark is not deleted either). Answers whether
+    // anything changed.
     bool insertFitting(std::u32string_view chars);
+    // Replaces the whole text as an edit (changed, undoable; bufferLength not
+    // applied), caret at 1. A text equal to the current one changes nothing
+    // but the caret. Answers whether the text changed.
+    bool replaceAll(std::u32string_view chars);
     // Removes the marked characters; false when nothing is marked.
     bool deleteMarked();
     // Removes [from, to) (clamped); the caret goes to `from`.
@@ -75,12 +101,17 @@ public:
 
 private:
     void aboutToChange();
+    void count(std::u32string_view chars, int sign);
     void replaceRange(int from, int to, std::u32string_view chars);
 
     std::u32string text_;
     Mark mark_;
     int bufferLength_;
     bool changed_ = false;
+    unsigned long revision_ = 0;
+    Change lastChange_;
+    long wide_ = 0;    // characters beyond U+FFFF
+    long returns_ = 0; // "\r" characters
     std::u32string undoText_;
     Mark undoMark_;
 };

@@ -1,11 +1,14 @@
 #include "runtime/gui/EditPart.h"
 
+#include "runtime/core/Text.h"
 #include "runtime/gui/BrowseCellText.h"
 #include "runtime/gui/Clipboard.h"
+#include "runtime/gui/EditCaretStyle.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EditDisplay.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
+#include "runtime/gui/NativeInput.h"
 #include "runtime/gui/PartImpl.h"
 
 #include <QWidget>
@@ -44,6 +47,7 @@ void EditPart::applyToWidget() {
     QWidget* w = control();
     if (!w)
         return;
+    setOverwriteCaret(*w, overwriteCaret); // first: a new style polishes the widget
     applyEditColours(*this, *w);
     showModel();
 }
@@ -56,6 +60,12 @@ void EditPart::setEditBuffer(const Value& v) {
 void EditPart::setMarked(const std::array<int, 2>& mark) {
     model_.setMark(mark[0], mark[1]);
     showModel();
+}
+
+bool EditPart::replaceText(const std::string& text) {
+    const bool done = model_.replaceAll(ToChars(text));
+    showModel();
+    return done;
 }
 
 bool EditPart::undo() {
@@ -105,15 +115,20 @@ void EditPart::keyboard(int nKey) {
     SystemClipboard clip;
     const EditKeyResult result = applyEditKey(model_, nKey, options, clip);
     showModel();
-    if (result == EditKeyResult::NotMine)
+    if (result == EditKeyResult::NotMine && passesUnusedKeys())
         dispatchAppEvent(EVENT_KEYBOARD, nKey, Value(), nullptr, false);
     runSlot(Cb::Keyboard, nKey);
 }
 
 void EditPart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     auto keep = weak_from_this().lock();
+    // A key's release changes neither text nor mark in the control: no need
+    // to compare the whole text after it.
+    const NativeInput* in =
+        nEvent == EVENT_NATIVEINPUT ? currentNativeInput(this, EVENT_NATIVEINPUT) : nullptr;
+    const bool release = in && in->event && in->event->type() == QEvent::KeyRelease;
     XbpNativePart::handleEvent(nEvent, mp1, mp2);
-    if (nEvent == EVENT_KEYBOARD || !isCreated())
+    if (nEvent == EVENT_KEYBOARD || release || !isCreated())
         return;
     QString shown;
     int anchor = 0;
@@ -122,6 +137,7 @@ void EditPart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
         return;
     const bool multiLine = keyOptions().multiLine;
     if (shown != editDisplayText(model_.chars(), multiLine)) {
+        forgetShownText(*control());
         showModel(); // the control never changes the text
         return;
     }

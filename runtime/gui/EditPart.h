@@ -37,6 +37,10 @@ public:
     // afresh at every edit.
     int bufferLength;
 
+    // The caret is a block over the next character (for parts whose keys
+    // overwrite); read when the control is made or re-shown.
+    bool overwriteCaret = false;
+
     // ---- data -----------------------------------------------------------------
     // The application's validation block (the part itself never runs it).
     Value validate;
@@ -50,6 +54,9 @@ public:
     std::array<int, 2> queryMarked() const { return {model_.mark().anchor, model_.mark().caret}; }
     void setMarked(const std::array<int, 2>& mark);
     bool changed() const { return model_.changed(); }
+    // The whole text replaced as a key would change it: `changed` set and
+    // undoable, unlike setData; caret at 1. Answers whether it changed.
+    bool replaceText(const std::string& text);
     void setChanged(bool c) { model_.setChanged(c); }
     const EditModel& model() const { return model_; }
 
@@ -75,6 +82,9 @@ protected:
     void setEditBuffer(const Value& v) override;
     // How the keys act (single or multi-line, Tab typed or not).
     virtual EditKeyOptions keyOptions() const = 0;
+    // Whether a key that means nothing to the edit goes on to the
+    // application's default handling (its SetAppEvent block, if any).
+    virtual bool passesUnusedKeys() const { return true; }
     // Shows the model in the widget (after every change).
     virtual void showModel() = 0;
     // The control's mark as display indexes {anchor, caret}, and its text;

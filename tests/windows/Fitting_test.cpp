@@ -20,9 +20,18 @@ TEST(BoxWaitFitting, TryStringRepeatsAndCuts) {
         int n;
         const char* expected;
     };
-    const Case cases[] = {{"abc", 7, "abcabca"}, {"abc", 2, "ab"},      {"abc", 3, "abc"},
-                          {"abc", 0, ""},        {"abc", -5, ""},       {"", 10, ""},
-                          {"x", 1, "x"},         {"ab", 9, "ababababa"}};
+    const Case cases[] = {{"abc", 7, "abcabca"},
+                          {"abc", 2, "ab"},
+                          {"abc", 3, "abc"},
+                          {"abc", 0, ""},
+                          {"abc", -5, ""},
+                          {"", 10, ""},
+                          {"x", 1, "x"},
+                          {"ab", 9, "ababababa"},
+                          // characters, never bytes: a cut never splits one
+                          {"perch\u00e9", 7, "perch\u00e9p"},
+                          {"\u00e8\u00e8\u00e8", 4, "\u00e8\u00e8\u00e8\u00e8"},
+                          {"\u00e8", 1, "\u00e8"}};
     for (const auto& c : cases)
         EXPECT_EQ(MAKETRYSTRING(c.t, c.n), c.expected) << c.t << " " << c.n;
 }

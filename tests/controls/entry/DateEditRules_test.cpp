@@ -54,6 +54,12 @@ TEST_F(DateEditRules, CheckAtFocusLoss) {
         {"13/25/09", false, 0, 2026, false, "  /  /  ", true},
         {"02/30/09", false, 0, 2026, false, "  /  /  ", true},
         {"12/  /09", false, 0, 2026, false, "  /  /  ", true},
+        // A part left half typed is no date, never a year or day of one digit.
+        {"12/25/201 ", true, 0, 2026, false, "  /  /    ", true},
+        {"12/25/201 ", true, 0, 2026, true, "  /  /    ", false},
+        {"12/25/2 ", false, 0, 2026, false, "  /  /  ", true},
+        {"12/2 /09", false, 0, 2026, false, "  /  /  ", true},
+        {"1 /25/09", false, 0, 2026, false, "  /  /  ", true},
         {"13/25/09", false, 0, 2026, true, "  /  /  ", false},
         {"  /  /  ", false, 0, 2026, false, "  /  /  ", true},
         {"  /  /  ", false, 0, 2026, true, "  /  /  ", false},

@@ -62,6 +62,31 @@ TEST_F(DateSleTest, AnInvalidDateIsClearedAndLetGoUnlessRequired) {
     EXPECT_EQ(date->presParam(), presParamFocus());
 }
 
+// A year typed only in part is no date: the field is cleared at the exit
+// as for an invalid date, never read as year 201 or 2002.
+TEST_F(DateSleTest, AHalfTypedYearIsCleared) {
+    const struct {
+        bool century;
+        QString typed;
+        const char* blank;
+    } cases[] = {{true, "1225201", "  /  /    "}, {false, "12252", "  /  /  "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blank);
+        rt::setCentury(c.century);
+        auto d = rt::make<DateSLE>(area(), nullptr, rt::Point{100, 100}, rt::Size{80, 22});
+        d->tabStop = true;
+        d->create();
+        rt::SetAppFocus(d);
+        type(c.typed);
+        key(Qt::Key_Tab);
+        EXPECT_NE(rt::SetAppFocus(), d);
+        EXPECT_EQ(d->editBuffer().text(), c.blank);
+        EXPECT_TRUE(d->getData().date().empty());
+        rt::SetAppFocus(nullptr);
+        d->destroy();
+    }
+}
+
 // The first key of a visit clears a wholly marked text that is no date.
 TEST_F(DateSleTest, FirstKeyClearsAMarkedTextThatIsNoDate) {
     date->setData(rt::Value("12/  /09"));

@@ -62,7 +62,7 @@ inline void type(const QString& text) {
 }
 
 // Chooses the item with `text` in the popup menu that opens next, with a real
-// Return key. Records the enabled
+// Return key (Escape when no enabled item has the text). Records the enabled
 // items it saw. Installed before the menu opens; acts once it is shown.
 class MenuChooser : public QObject {
 public:
@@ -88,12 +88,14 @@ private:
         for (QAction* a : menu.actions()) {
             if (!a->isSeparator() && a->isEnabled() && seen_)
                 seen_->push_back(a->text());
-            if (a->text() == text_)
+            if (a->text() == text_ && a->isEnabled())
                 target = a;
         }
         if (target) {
             menu.setActiveAction(target);
             QTest::keyClick(&menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(&menu, Qt::Key_Escape); // the item is not there: the menu closes
         }
     }
     QString text_;

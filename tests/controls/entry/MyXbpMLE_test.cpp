@@ -52,6 +52,22 @@ TEST_F(MleTest, UneditedTextRoundTrips) {
     EXPECT_EQ(linked, "x\r\ny");
 }
 
+// A function key with an application block does nothing in the multi-line
+// edit; in an entry field the same key runs the block.
+TEST_F(MleTest, FunctionKeysRunNoBlock) {
+    const rt::Value old = rt::SetAppEvent(rt::KEY_F5, logBlock("f5"));
+    mle->setData(rt::Value("text"));
+    rt::SetAppFocus(mle);
+    key(Qt::Key_F5);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(mle->editBuffer().text(), "text");
+    EXPECT_EQ(rt::SetAppFocus(), mle);
+    rt::SetAppFocus(after);
+    key(Qt::Key_F5);
+    EXPECT_EQ((Log{"f5"}), log);
+    rt::SetAppEvent(rt::KEY_F5, old);
+}
+
 TEST_F(MleTest, KeysKeepTheirMeaningInsideTheText) {
     mle->setData(rt::Value("ab\r\ncd"));
     rt::SetAppFocus(mle);

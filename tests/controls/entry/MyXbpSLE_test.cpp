@@ -199,6 +199,59 @@ TEST_F(SleTest, EnterTabDownMoveOnUpMovesBack) {
     }
 }
 
+// The hooks that run while the focus moves on can tell a field left with
+// Enter, Tab or Down from one left otherwise.
+TEST_F(SleTest, HooksOfTheExitSeeHowTheFieldWasLeft) {
+    std::vector<std::string> seen;
+    const auto record = [&](std::string what) {
+        return rt::Value(rt::Block([&seen, this, what](const std::vector<rt::Value>&) {
+            seen.push_back(what + (b->swReturnKB() ? ":return" : ":other"));
+            return rt::Value(true);
+        }));
+    };
+    b->validate = record("validate");
+    b->refresh_SaveValidate();
+    b->killBlock = record("kill");
+    b->postKillFocus = record("postKill");
+    const struct {
+        Qt::Key k;
+        Qt::KeyboardModifiers mods;
+        const char* how;
+    } cases[] = {{Qt::Key_Return, {}, ":return"},
+                 {Qt::Key_Tab, {}, ":return"},
+                 {Qt::Key_Down, {}, ":return"},
+                 {Qt::Key_Up, {}, ":other"},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, ":other"}};
+    for (const auto& c : cases) {
+        seen.clear();
+        rt::SetAppFocus(b);
+        key(c.k, c.mods);
+        EXPECT_NE(rt::SetAppFocus(), b);
+        EXPECT_EQ(seen, (std::vector<std::string>{std::string("validate") + c.how,
+                                                  std::string("kill") + c.how,
+                                                  std::string("postKill") + c.how}))
+            << c.k;
+    }
+}
+
+// The change hook runs at the first key of a visit that changes the text;
+// a change left from an earlier visit does not count.
+TEST_F(SleTest, ChangeHookWaitsForAChangeInThisVisit) {
+    b->onChangeBlock = logBlock(log, "change");
+    rt::SetAppFocus(b);
+    type("x");
+    key(Qt::Key_Tab);
+    EXPECT_EQ((Log{"change"}), log);
+
+    log.clear();
+    rt::SetAppFocus(b);
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(log.empty()); // nothing changed yet in this visit
+    type("y");
+    EXPECT_EQ((Log{"change"}), log);
+}
+
 TEST_F(SleTest, HooksRunInOrderAroundAVisit) {
     b->preBlock = logBlock(log, "pre", true);
     b->postSetFocus = logBlock(log, "postSet");
@@ -327,6 +380,37 @@ TEST_F(SleTest, FunctionKeyBlockRunsWithoutValidate) {
     // F7 without a block: nothing at all.
     key(Qt::Key_F7);
     EXPECT_EQ(rt::SetAppFocus(), b);
+}
+
+// The form of create that takes the caller's position moves it where the
+// field went, right of its caption label, so the next part can be placed
+// from it.
+TEST_F(SleTest, CreateTellsTheCallerWhereTheFieldWent) {
+    rt::Point pos{100, 50};
+    auto f = rt::make<MyXbpSLE>();
+    f->caption = "Nome";
+    f->dimCaption = rt::Size{60, 20};
+    f->create(area(), nullptr, pos, rt::Size{120, 22});
+    EXPECT_EQ(pos, (rt::Point{165, 50}));
+    EXPECT_EQ(f->currentPos(), pos);
+
+    rt::Point bare{10, 10};
+    auto g = rt::make<MyXbpSLE>();
+    g->create(area(), nullptr, bare, rt::Size{50, 22});
+    EXPECT_EQ(bare, (rt::Point{10, 10}));
+}
+
+// A paste that cannot insert anything (the text is already longer than
+// bufferLength) leaves the marked text where it is.
+TEST_F(SleTest, APasteThatCannotInsertDeletesNothing) {
+    const std::string longText(40, 'a');
+    b->setData(rt::Value(longText));
+    rt::SetAppFocus(b);
+    b->setMarked({1, 6});
+    QApplication::clipboard()->setText("xyz");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(b->editBuffer().text(), longText);
+    EXPECT_FALSE(b->changed());
 }
 
 TEST_F(SleTest, CaptionLabelStandsLeftOfTheField) {

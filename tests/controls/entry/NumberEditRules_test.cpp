@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,41 @@ TEST(NumberEditRules, EveryPictureReadsBackAsTheShownValue) {
     }
 }
 
+TEST(NumberEditRules, TextsThatReadBackAsTheyShow) {
+    struct Case {
+        const char* text;
+        bool reads;
+    } cases[] = {{"", true},       {"   ", true},     {"  -1234,50", true}, {"+7", true},
+                 {",5", true},     {"-,", true},      {"12  ", true},       {"5 -1234,50", false},
+                 {"-  12", false}, {"1 2", false},    {"1,2,3", false},     {"12-", false},
+                 {"--1", false},   {"1.234,5", true}, {"1,234.5", false},   {"a1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(entry::readsAsShown(c.text), c.reads) << '"' << c.text << '"';
+}
+
+// Rounding to the picture's decimals is the picture's; digits made up past
+// the fifteenth significant one are not.
+TEST(NumberEditRules, ValuesThePictureShowsWithTheirOwnDigits) {
+    const struct {
+        double value;
+        const char* picture;
+        bool exact;
+    } cases[] = {
+        {2.675, "9999999.99", true},
+        {0.125, "9.99", true},
+        {123456789012345.0, "9999999.99", true},
+        {12345678901234.5, "9999999.99", true},
+        {-1234567.5, "9,999,999.99", true},
+        {123456789012345678.0, "9999999.99", false},
+        {9007199254740993.0, "9999999999", false},
+        {12345678901234.56, "9999999.99", false},
+        {1e300, "9999999999", true}, // its shortest form reads back as the same value
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entry::showsExactly(c.value, c.picture), c.exact) << c.value << " " << c.picture;
+    EXPECT_FALSE(entry::showsExactly(std::numeric_limits<double>::quiet_NaN(), "99"));
+}
+
 TEST(NumberEditRules, ScalingReadsBackThroughTheDivision) {
     const double conversion = 100;
     const std::string shown = entry::numberText(0.25 * conversion, "9999999999");
@@ -162,7 +198,25 @@ TEST(NumberEditRules, KeysWithTwoDecimals) {
         {"a second comma does nothing", "1,5", {4, 4}, {',', '.'}, "1,5", {4, 4}},
         {"a comma replaces the selection", "123", {2, 4}, {','}, "1,", {3, 3}},
         {"decimals typed after the comma", "1", {2, 2}, {',', '5'}, "1,5", {4, 4}},
-        {"minus with only blanks in front", "  12", {1, 1}, {'-'}, "-  12", {2, 2}},
+        {"minus next to the figures", "  12", {3, 3}, {'-'}, "  -12", {4, 4}},
+        {"minus before blanks would read as 0: refused", "  12", {1, 1}, {'-'}, "  12", {1, 1}, 1},
+        {"a digit in the leading blanks would end the number: refused",
+         "  -1234,50",
+         {1, 1},
+         {rt::KEY_DEL, '5'},
+         " -1234,50",
+         {1, 1},
+         1},
+        {"Home, Del, minus on 12,50",
+         "     12,50",
+         {1, 1},
+         {rt::KEY_DEL, '-'},
+         "    12,50",
+         {1, 1},
+         1},
+        {"a digit before the sign: refused", "  -12", {3, 3}, {'7'}, "  -12", {3, 3}, 1},
+        {"a comma in the leading blanks: refused", "   12", {1, 1}, {','}, "   12", {1, 1}, 1},
+        {"a digit next to the figures", "   12", {4, 4}, {'7'}, "   712", {5, 5}},
         {"minus after a digit is dropped", "  12", {4, 4}, {'-'}, "  12", {4, 4}},
         {"a second sign is dropped", "-12", {1, 1}, {'+', '-'}, "-12", {1, 1}},
         {"Delete takes the character after the caret", "123", {1, 1}, {rt::KEY_DEL}, "23", {1, 1}},

@@ -1,6 +1,9 @@
 #include "controls/entry/NumberSLE.h"
 
+#include "runtime/core/Errors.h"
+#include "runtime/platform/SoundRecording.h"
 #include "tests/controls/entry/EntryForm.h"
+#include "tests/support/Installers.h"
 
 namespace {
 
@@ -99,6 +102,81 @@ TEST_F(NumberSleTest, KeysTypedBehindTabGoToTheNextField) {
     EXPECT_EQ(amount->editBuffer().text(), "       12,50");
     EXPECT_DOUBLE_EQ(amount->getData().number(), 12.5);
     EXPECT_EQ(next->editBuffer().text(), "7,");
+}
+
+// What the field shows is what the program reads: a sign or a digit typed
+// into the leading blanks, where it would end the number for the reading,
+// is refused with the field's beep.
+TEST_F(NumberSleTest, AKeyThatWouldChangeTheReadNumberIsRefused) {
+    const struct {
+        double value;
+        QString typed;
+        const char* shown;
+    } cases[] = {
+        {-1234.5, "5", " -1234,50"}, // would show "5 -1234,50" and read 5
+        {12.5, "-", "    12,50"},    // would show "-    12,50" and read 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        testutil::SoundScope<rt::SoundRecording> sound;
+        amount->setData(rt::Value(c.value));
+        rt::SetAppFocus(amount);
+        key(Qt::Key_Home);
+        key(Qt::Key_Delete);
+        type(c.typed);
+        EXPECT_EQ(amount->editBuffer().text(), c.shown);
+        EXPECT_EQ(sound->beeps.size(), 1u);
+        key(Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(amount->getData().number(), c.value);
+    }
+}
+
+// With selectBuffer, the number field's own selection is the one made at
+// entry: it dispatches nothing, so a key posted by postSetFocus meets the
+// marked text and replaces it.
+TEST_F(NumberSleTest, AKeyPostedAtEntryReplacesTheMarkedNumber) {
+    amount->setData(rt::Value(12.5));
+    amount->selectBuffer = true;
+    amount->postSetFocus = rt::Value(rt::Block([this](const std::vector<rt::Value>&) {
+        rt::PostAppEvent(rt::EVENT_KEYBOARD, '7', rt::Value(), amount);
+        return rt::Value();
+    }));
+    rt::SetAppFocus(next);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(rt::SetAppFocus(), amount);
+    EXPECT_EQ(amount->editBuffer().text(), "7");
+}
+
+// setData never shows another number than the one given: a value whose
+// digits the picture cannot show is refused through the error handler and
+// the text stays.
+TEST_F(NumberSleTest, ANumberThatCannotBeShownIsRefused) {
+    std::vector<rt::RuntimeError> errors;
+    rt::ErrorBlockGuard guard([&](const rt::RuntimeError& e) {
+        errors.push_back(e);
+        return rt::Value();
+    });
+    const struct {
+        double value;
+        const char* shown; // nullptr: refused
+    } cases[] = {
+        {123456789012345678.0, nullptr},
+        {9007199254740993.0, nullptr},
+        {123456789012345.0, "123456789012345,00"},
+        {12345678901234.5, "12345678901234,50"},
+        {2.675, "        2,68"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        errors.clear();
+        amount->setData(rt::Value(1.5));
+        amount->setData(rt::Value(c.value));
+        EXPECT_EQ(amount->editBuffer().text(), c.shown ? c.shown : "        1,50");
+        EXPECT_EQ(errors.size(), c.shown ? 0u : 1u);
+        if (!errors.empty()) {
+            EXPECT_EQ(errors[0].genCode, rt::EG_ARG);
+        }
+    }
 }
 
 TEST_F(NumberSleTest, DisabledFieldKeepsItsText) {

@@ -6,6 +6,9 @@
 
 #include "tests/controls/entry/EntryForm.h"
 
+#include <QLineEdit>
+#include <QStyle>
+
 namespace {
 
 class TimeSleTest : public EntryForm {
@@ -44,6 +47,50 @@ TEST_F(TimeSleTest, TypingOverwritesAroundTheSeparator) {
     key(Qt::Key_Tab);
     EXPECT_EQ(rt::SetAppFocus(), next);
     EXPECT_EQ(time->editBuffer().text(), "08:15");
+}
+
+// Delete and Backspace change the text as a typed digit does: the change
+// hook runs and "Annulla" is offered.
+TEST_F(TimeSleTest, DeletesAreChanges) {
+    const struct {
+        Qt::Key k;
+        const char* after;
+    } cases[] = {{Qt::Key_Delete, "23:0 "}, {Qt::Key_Backspace, "12:3 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        log.clear();
+        time->setData(rt::Value("12:30"));
+        time->onChangeBlock = logBlock(log, "change");
+        rt::SetAppFocus(time);
+        key(c.k == Qt::Key_Delete ? Qt::Key_Home : Qt::Key_End);
+        key(c.k);
+        EXPECT_EQ(time->editBuffer().text(), c.after);
+        EXPECT_TRUE(time->changed());
+        EXPECT_EQ((Log{"change"}), log);
+        QStringList offered;
+        chooseFromMenu(time, "Annulla", &offered);
+        EXPECT_TRUE(offered.contains("Annulla"));
+        EXPECT_EQ(time->editBuffer().text(), "12:30");
+        rt::SetAppFocus(next);
+    }
+}
+
+// The time field overwrites: its caret is a block as wide as the character
+// it stands before; an ordinary entry field keeps the thin caret.
+TEST_F(TimeSleTest, OverwriteCaretCoversTheNextCharacter) {
+    time->setData(rt::Value("12:30"));
+    rt::SetAppFocus(time);
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    auto* edit = qobject_cast<QLineEdit*>(keyTarget());
+    ASSERT_TRUE(edit);
+    ASSERT_EQ(edit->cursorPosition(), 1);
+    const int width = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+    EXPECT_EQ(width, edit->fontMetrics().horizontalAdvance(QChar('2')));
+    EXPECT_GT(width, 2);
+    rt::SetAppFocus(next);
+    auto* plain = qobject_cast<QLineEdit*>(keyTarget());
+    EXPECT_LE(plain->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, plain), 2);
 }
 
 // A refused exit asks validate once, runs no killBlock and keeps the focus

@@ -257,6 +257,26 @@ TEST(EditModel, UndoGoesBackToTheUnchangedText) {
     EXPECT_EQ(m.text(), "new");
 }
 
+// A whole new text as an edit: changed and undoable, an equal text no
+// change; the revision counts the text's changes, not the mark's.
+TEST(EditModel, ReplaceAllIsAnEdit) {
+    EditModel m(5);
+    m.setText("12:30");
+    const auto start = m.revision();
+    m.setCaret(4);
+    EXPECT_EQ(m.revision(), start);
+    EXPECT_FALSE(m.replaceAll(U"12:30"));
+    EXPECT_FALSE(m.changed());
+    EXPECT_EQ(m.mark(), (EditModel::Mark{1, 1}));
+    EXPECT_EQ(m.revision(), start);
+    EXPECT_TRUE(m.replaceAll(U"23:0 "));
+    EXPECT_TRUE(m.changed());
+    EXPECT_NE(m.revision(), start);
+    EXPECT_EQ(m.mark(), (EditModel::Mark{1, 1}));
+    EXPECT_TRUE(m.undo());
+    EXPECT_EQ(m.text(), "12:30");
+}
+
 TEST(EditModel, ClipboardCommands) {
     EditModel m(6);
     FakeClipboard clip;
@@ -276,6 +296,18 @@ TEST(EditModel, ClipboardCommands) {
     EXPECT_EQ(m.text(), "aXYdef");
     EXPECT_EQ(m.mark(), (EditModel::Mark{4, 4}));
     EXPECT_FALSE(editPaste(m, clip, false)); // full, nothing marked: no change
+
+    // A text already past bufferLength: a paste that cannot insert leaves
+    // the marked text in place; one that fits replaces the mark.
+    EditModel over(3);
+    over.setText("abcdef");
+    over.setMark(1, 3);
+    EXPECT_FALSE(editPaste(over, clip, false));
+    EXPECT_EQ(over.text(), "abcdef");
+    EXPECT_FALSE(over.changed());
+    over.setMark(1, 5);
+    EXPECT_TRUE(editPaste(over, clip, false)); // 2 kept: room for 1
+    EXPECT_EQ(over.text(), "Xef");
 
     EditModel mle;
     mle.setText("");

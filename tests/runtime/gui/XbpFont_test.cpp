@@ -1,6 +1,10 @@
 #include "runtime/gui/XbpFont.h"
 
+#include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/QtBridge.h"
 #include "runtime/gui/TextMetrics.h"
+
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,32 @@ TEST(XbpFontTest, MetricsOnlyWhileCreated) {
     EXPECT_EQ(f.height(), 13);
     f.destroy();
     EXPECT_EQ(f.height(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The faces the programs name ("Courier New" for the screen font, "Arial"
+// for buttons and captions) resolve to installed faces of the same metrics,
+// the fixed-pitch one fixed-pitch.
+TEST(XbpFontTest, NamedFacesResolveToMetricCompatibleOnes) {
+    ensureGuiApplication();
+    const struct {
+        const char* face;
+        const char* resolved;
+        bool fixedPitch;
+    } cases[] = {{"Courier New", "Liberation Mono", true},
+                 {"Arial", "Liberation Sans", false},
+                 {"Times New Roman", "Liberation Serif", false}};
+    for (const auto& c : cases) {
+        Font f;
+        f.face = c.face;
+        f.points = 10;
+        const QFontInfo shown(toQFont(f));
+        EXPECT_EQ(shown.family().toStdString(), c.resolved) << c.face;
+        EXPECT_EQ(shown.fixedPitch(), c.fixedPitch) << c.face;
+    }
 }
 
 } // namespace

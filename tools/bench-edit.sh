@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds the edit benchmark optimised and without sanitizers, then runs it
+# offscreen. Usage: tools/bench-edit.sh [kilobytes]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench-edit"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF -DVAULT_TESTS=OFF >/dev/null
+ninja -C "$build" -j3 bench-edit >/dev/null
+QT_QPA_PLATFORM="offscreen:configfile=$root/tests/offscreen.json" \
+QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2 \
+  "$build/controls/entry/bench-edit" "$@"
