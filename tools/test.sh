@@ -9,12 +9,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${VAULT_BUILD_DIR:-build-test}
+# Line tables are all the sanitizers' reports need (file and line of every
+# frame); full debug information makes the build a quarter slower.
+debug_info=-DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAULT_SANITIZE=ON -DVAULT_WERROR=ON \
-  >/dev/null
+  "$debug_info" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 GTEST_SHUFFLE=1 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 tsan="$build-tsan"
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAULT_SANITIZE_THREAD=ON \
-  -DVAULT_WERROR=ON >/dev/null
+  -DVAULT_WERROR=ON "$debug_info" >/dev/null
 cmake --build "$tsan" -j "$(nproc)" --target thread_tests
 GTEST_SHUFFLE=1 ctest --test-dir "$tsan" --output-on-failure
