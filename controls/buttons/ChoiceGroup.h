@@ -95,8 +95,10 @@ public:
     double fontHeight() const { return fontHeight_; }
 
 protected:
-    // items_, dimItems_ (and the radio group's current_): the groups' items,
-    // dimItems and current, with the suffix members carry here.
+    // One body serves both groups, so a member cannot carry both groups' names:
+    // items_ is the check group's checkBoxs and the radio group's radioButtons,
+    // dimItems_ its dimCheckBox and dimRadioBt; the radio group's current_ is
+    // its current, with the suffix members carry here.
     std::vector<std::shared_ptr<Item>> items_;
     std::optional<rt::Size> size_;
     double fontHeight_ = 0;
