@@ -9,12 +9,9 @@
 #include "controls/entry/MyXbpSLE.h"
 
 class DateSLE : public MyXbpSLE {
-public:
-    std::string className() const override { return "DateSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"DateSLE", "MyXbpSLE", "XbpSLE", "XbpIWindow"};
-    }
+    RT_PART_CLASS(DateSLE, MyXbpSLE)
 
+public:
     bool checkEmpty = false;      // a blank date is not valid
     bool deleteWithSpace = false; // Space on the wholly marked text clears it
 

@@ -9,12 +9,9 @@
 #include "controls/entry/MyXbpSLE.h"
 
 class TimeSLE : public MyXbpSLE {
-public:
-    std::string className() const override { return "TimeSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"TimeSLE", "MyXbpSLE", "XbpSLE", "XbpIWindow"};
-    }
+    RT_PART_CLASS(TimeSLE, MyXbpSLE)
 
+public:
     bool checkEmpty = false;      // a blank time is not valid
     bool deleteWithSpace = false; // Space on the wholly marked text clears it
     bool showSeconds = false;     // set between init and create
