@@ -6,6 +6,7 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/MessageBox.h"
 #include "runtime/gui/XbpDialog.h"
+#include "runtime/platform/EventSounds.h"
 #include "runtime/platform/Registry.h"
 #include "services/Beeps.h"
 #include "services/RegistryQueries.h"
@@ -13,28 +14,6 @@
 #include <QWidget>
 
 namespace {
-
-// The current user's event-sound key for the icon style of a box.
-std::string eventSoundKey(int style) {
-    const char* event = ".Default";
-    switch (style) {
-    case 16:
-        event = "SystemHand";
-        break;
-    case 32:
-        event = "SystemQuestion";
-        break;
-    case 48:
-        event = "SystemExclamation";
-        break;
-    case 64:
-        event = "SystemAsterisk";
-        break;
-    default:
-        break;
-    }
-    return std::string("AppEvents\\Schemes\\Apps\\.Default\\") + event + "\\.current";
-}
 
 // The owner of the boxes: the main window when it is declared and created.
 QWidget* boxOwner() {
@@ -86,7 +65,7 @@ int MY_MSGBOX(const std::string& text, int buttons, int style, int defaultButton
 
         const std::string boxTitle = title.value_or(kMsgBoxDefaultTitle);
 
-        if (QUERYREGISTRY(rt::HKEY_CURRENT_USER, eventSoundKey(style), "").empty()) {
+        if (QUERYREGISTRY(rt::HKEY_CURRENT_USER, rt::EventSoundKey(style), "").empty()) {
             BEEP(1);
         }
 

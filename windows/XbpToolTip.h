@@ -9,12 +9,9 @@
 #include "runtime/gui/XbpStatic.h"
 
 class XbpToolTip : public rt::XbpStatic, public SharedTooltip {
-public:
-    std::string className() const override { return "XbpToolTip"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpToolTip", "XbpStatic", "XbpIWindow"};
-    }
+    RT_PART_CLASS(XbpToolTip, rt::XbpStatic)
 
+public:
     // Hidden on the desktop, owned by `owner`, in the message colours and an
     // 8-point p_FontMessage; every other argument is ignored.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,

@@ -6,12 +6,9 @@
 #include "controls/browse/MyBrowse.h"
 
 class ArrayBrowse : public MyBrowse {
-public:
-    std::string className() const override { return "ArrayBrowse"; }
-    std::vector<std::string> classChain() const override {
-        return {"ArrayBrowse", "MyBrowse", "XbpBrowse", "XbpIWindow"};
-    }
+    RT_PART_CLASS(ArrayBrowse, MyBrowse)
 
+public:
     rt::Value pointerArray;
 
     void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,

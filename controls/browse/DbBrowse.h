@@ -6,12 +6,9 @@
 #include "controls/browse/MyBrowse.h"
 
 class DbBrowse : public MyBrowse {
-public:
-    std::string className() const override { return "DbBrowse"; }
-    std::vector<std::string> classChain() const override {
-        return {"DbBrowse", "MyBrowse", "XbpBrowse", "XbpIWindow"};
-    }
+    RT_PART_CLASS(DbBrowse, MyBrowse)
 
+public:
     rt::Value pointerChanal;
 
     void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,

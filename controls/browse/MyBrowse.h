@@ -19,12 +19,9 @@ inline constexpr const char* kLockCaptionLocked = "Modificare i dati in tabella"
 inline constexpr const char* kLockCaptionUnlocked = "Bloccare i dati in tabella";
 
 class MyBrowse : public rt::XbpBrowse {
-public:
-    std::string className() const override { return "MyBrowse"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyBrowse", "XbpBrowse", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyBrowse, rt::XbpBrowse)
 
+public:
     std::shared_ptr<MyStatic> xbpHint;
     bool lockTab = false;
     bool lockableTab = false;

@@ -21,13 +21,11 @@ inline constexpr int STATIC_BITMAPOBJECT = 5;
 inline constexpr int EVENT_ANIMATE_FRAME = rt::EVENT_USER - 1;
 
 class XbpAnimate : public rt::XbpStatic {
+    RT_PART_CLASS(XbpAnimate, rt::XbpStatic)
+
 public:
     XbpAnimate();
     ~XbpAnimate() override;
-    std::string className() const override { return "XbpAnimate"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpAnimate", "XbpStatic", "XbpIWindow"};
-    }
 
     // The action on a click (a block gets the animation); NIL: none.
     rt::Value activateBlock;

@@ -9,12 +9,9 @@
 #include "controls/buttons/MyPushButton.h"
 
 class IconPushButton : public MyPushButton {
-public:
-    std::string className() const override { return "IconPushButton"; }
-    std::vector<std::string> classChain() const override {
-        return {"IconPushButton", "MyPushButton", "XbpPushButton", "XbpIWindow"};
-    }
+    RT_PART_CLASS(IconPushButton, MyPushButton)
 
+public:
     int type = rt::STATIC_ICON; // static type given to the icon
     rt::Value iconCaption;      // the icon's resource id (the class's `caption`)
 

@@ -7,12 +7,9 @@
 #include "runtime/gui/Xbp3State.h"
 
 class My3State : public LabelledBox<rt::Xbp3State> {
-public:
-    std::string className() const override { return "My3State"; }
-    std::vector<std::string> classChain() const override {
-        return {"My3State", "Xbp3State", "XbpIWindow"};
-    }
+    RT_PART_CLASS(My3State, rt::Xbp3State)
 
+public:
 protected:
     rt::Cb labelClickCallback() const override { return rt::Cb::LbClick; }
     // Each step only while the box is enabled: take the focus, step the value

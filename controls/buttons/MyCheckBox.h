@@ -8,12 +8,9 @@
 #include "runtime/gui/XbpCheckBox.h"
 
 class MyCheckBox : public LabelledBox<rt::XbpCheckBox> {
-public:
-    std::string className() const override { return "MyCheckBox"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyCheckBox", "XbpCheckBox", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyCheckBox, rt::XbpCheckBox)
 
+public:
 protected:
     rt::PartRef keyGroup() const override;
     bool groupFocusGained() override;

@@ -14,12 +14,9 @@
 #include <optional>
 
 class MyPushButton : public rt::XbpPushButton {
-public:
-    std::string className() const override { return "MyPushButton"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyPushButton", "XbpPushButton", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyPushButton, rt::XbpPushButton)
 
+public:
     bool swScelta = false;          // free for the application
     rt::Value hint = std::string(); // free for the application
     bool swActivate = false;        // pressed or activated since the focus came

@@ -14,12 +14,9 @@
 #include "runtime/gui/XbpRadioButton.h"
 
 class MyRadioButton : public LabelledBox<rt::XbpRadioButton> {
-public:
-    std::string className() const override { return "MyRadioButton"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyRadioButton", "XbpRadioButton", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyRadioButton, rt::XbpRadioButton)
 
+public:
     // The label click of an enabled button: the button takes the focus, is
     // selected, and EVENT_SELECTED is queued for it. A parent group learns of
     // the choice once, from that event (the group wires the button's

@@ -6,32 +6,25 @@
 // missing year from today's date, shows the date in the date format and
 // clears a text that is no date. The value is a date.
 
-#include "controls/entry/MyXbpSLE.h"
+#include "controls/entry/SeparatedSLE.h"
 
-class DateSLE : public MyXbpSLE {
+class DateSLE : public SeparatedSLE {
+    RT_PART_CLASS(DateSLE, MyXbpSLE)
+
 public:
-    std::string className() const override { return "DateSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"DateSLE", "MyXbpSLE", "XbpSLE", "XbpIWindow"};
-    }
-
-    bool checkEmpty = false;      // a blank date is not valid
-    bool deleteWithSpace = false; // Space on the wholly marked text clears it
-
     // bufferLength 10 with the century setting, else 8.
     void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
               std::optional<rt::Point> pos = std::nullopt,
               std::optional<rt::Size> size = std::nullopt,
               std::optional<rt::PresParams> pp = std::nullopt,
               std::optional<bool> visible = std::nullopt) override;
-    using MyXbpSLE::create; // also the form that updates the caller's position
+    using SeparatedSLE::create; // also the form that updates the caller's position
     // Shows the blank date.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
                 std::optional<rt::Point> pos = std::nullopt,
                 std::optional<rt::Size> size = std::nullopt,
                 std::optional<rt::PresParams> pp = std::nullopt,
                 std::optional<bool> visible = std::nullopt) override;
-    void destroy() override;
 
     // A date in the date format, a text unchanged. Without a value the data
     // link's, rewritten in the date format; without a link nothing changes.
@@ -42,19 +35,10 @@ public:
     rt::Value getData() override;
     // The blank date.
     void clear();
-    // The text of the start of the visit.
-    bool undo() override;
     // Completes, rewrites or clears the text (see DateEditRules.h); true for
     // a date or an allowed blank.
-    bool inClassValidate();
-
-    void setInputFocus() override;
-    void keyboard(int nKey) override;
+    bool inClassValidate() override;
 
 protected:
-    // validate, evaluated once, then inClassValidate.
-    bool exitIsValid() override;
-
-private:
-    std::string undoInit;
+    entry::SeparatedRules separatedRules() const override;
 };

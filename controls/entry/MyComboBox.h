@@ -9,12 +9,9 @@
 #include "runtime/gui/XbpComboBox.h"
 
 class MyComboBox : public Captioned<rt::XbpComboBox> {
-public:
-    std::string className() const override { return "MyComboBox"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyComboBox", "XbpComboBox", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyComboBox, rt::XbpComboBox)
 
+public:
     rt::Value hint = std::string();
     bool onlyInList = false;
     bool upperFirstChar = false;

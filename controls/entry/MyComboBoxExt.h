@@ -16,12 +16,9 @@
 #include "runtime/gui/XbpListBox.h"
 
 class MyComboBoxExt : public MyComboBox {
-public:
-    std::string className() const override { return "MyComboBoxExt"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyComboBoxExt", "MyComboBox", "XbpComboBox", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyComboBoxExt, MyComboBox)
 
+public:
     // The application's canEmpty, put back at every loss of the focus to
     // anything but the drop-down list (create stores it).
     std::optional<bool> saveCanEmpty;

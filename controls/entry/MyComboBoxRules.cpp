@@ -1,32 +1,8 @@
 #include "controls/entry/MyComboBoxRules.h"
 
+#include "controls/entry/EntryKeyRules.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
-
-namespace {
-
-constexpr int kFirstUpperCasedKey = 91;
-constexpr int kLastUpperCasedKey = 254;
-
-int upperKey(int key) {
-    if (key < kFirstUpperCasedKey || key > kLastUpperCasedKey)
-        return key;
-    std::string c;
-    if (key < 0x80) {
-        c = std::string(1, static_cast<char>(key));
-    } else { // a Latin-1 code as UTF-8
-        c = {static_cast<char>(0xC0 | (key >> 6)), static_cast<char>(0x80 | (key & 0x3F))};
-    }
-    const std::string u = rt::Upper(c);
-    if (u.size() == 1)
-        return static_cast<unsigned char>(u[0]);
-    if (u.size() == 2)
-        return ((static_cast<unsigned char>(u[0]) & 0x1F) << 6) |
-               (static_cast<unsigned char>(u[1]) & 0x3F);
-    return key;
-}
-
-} // namespace
 
 rt::Value comboRowElement(const rt::Value& row, int n) {
     if (!row.isArray() || n < 1 || static_cast<std::size_t>(n) > row.array().size())
@@ -91,6 +67,6 @@ ComboKeyResult comboKeyTranslate(int key, const ComboKeyState& s) {
         }
     }
     if (s.allUpperCase || (s.upperFirstChar && s.markStart == 1))
-        return {upperKey(key)};
+        return {entry::upperKey(key)};
     return {key};
 }

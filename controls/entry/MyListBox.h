@@ -4,12 +4,9 @@
 #include "runtime/gui/XbpListBox.h"
 
 class MyListBox : public rt::XbpListBox {
-public:
-    std::string className() const override { return "MyListBox"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyListBox", "XbpListBox", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyListBox, rt::XbpListBox)
 
+public:
     // The top right corner in the parent's coordinates: position plus size.
     rt::Point endXbp() const;
 };

@@ -10,12 +10,9 @@
 #include "runtime/gui/XbpSpinButton.h"
 
 class MySpinButton : public Captioned<rt::XbpSpinButton> {
-public:
-    std::string className() const override { return "MySpinButton"; }
-    std::vector<std::string> classChain() const override {
-        return {"MySpinButton", "XbpSpinButton", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MySpinButton, rt::XbpSpinButton)
 
+public:
     rt::Value hint = std::string();
     rt::Value preBlock;      // a block, or an array of blocks, given the spin button
     rt::Value postSetFocus;  // block run after a gain of the focus (enabled only)

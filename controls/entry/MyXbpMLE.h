@@ -18,12 +18,9 @@
 inline constexpr char kMleMenuClass[] = "MyXbpMLE";
 
 class MyXbpMLE : public WithEditMenu<rt::XbpMLE, kMleMenuClass> {
-public:
-    std::string className() const override { return "MyXbpMLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyXbpMLE", "XbpMLE", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyXbpMLE, rt::XbpMLE)
 
+public:
     rt::Value hint = "";
     rt::Value myJollyVar;
     rt::Value postSetFocus;

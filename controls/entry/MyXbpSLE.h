@@ -43,12 +43,9 @@
 inline constexpr char kSleMenuClass[] = "MyXbpSLE";
 
 class MyXbpSLE : public WithEditMenu<Captioned<rt::XbpSLE>, kSleMenuClass> {
-public:
-    std::string className() const override { return "MyXbpSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"MyXbpSLE", "XbpSLE", "XbpIWindow"};
-    }
+    RT_PART_CLASS(MyXbpSLE, rt::XbpSLE)
 
+public:
     // ---- members free for the application (never interpreted) --------------
     rt::Value disableInput = false;
     rt::Value hint = "";

@@ -13,12 +13,9 @@
 #include <string>
 
 class NumberSLE : public MyXbpSLE {
-public:
-    std::string className() const override { return "NumberSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"NumberSLE", "MyXbpSLE", "XbpSLE", "XbpIWindow"};
-    }
+    RT_PART_CLASS(NumberSLE, MyXbpSLE)
 
+public:
     std::optional<int> aLength; // 10 at create when unset; the typing limit
     std::optional<int> nDecim;  // 0 at create when unset
     bool swSeparMigliaia = false;

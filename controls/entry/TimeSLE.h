@@ -6,25 +6,20 @@
 // time's own check; a refusal keeps the focus. Esc and "Annulla" put back
 // the text the field had when it got the focus. The value is the text.
 
-#include "controls/entry/MyXbpSLE.h"
+#include "controls/entry/SeparatedSLE.h"
 
-class TimeSLE : public MyXbpSLE {
+class TimeSLE : public SeparatedSLE {
+    RT_PART_CLASS(TimeSLE, MyXbpSLE)
+
 public:
-    std::string className() const override { return "TimeSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"TimeSLE", "MyXbpSLE", "XbpSLE", "XbpIWindow"};
-    }
-
-    bool checkEmpty = false;      // a blank time is not valid
-    bool deleteWithSpace = false; // Space on the wholly marked text clears it
-    bool showSeconds = false;     // set between init and create
+    bool showSeconds = false; // set between init and create
 
     void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
               std::optional<rt::Point> pos = std::nullopt,
               std::optional<rt::Size> size = std::nullopt,
               std::optional<rt::PresParams> pp = std::nullopt,
               std::optional<bool> visible = std::nullopt) override;
-    using MyXbpSLE::create; // also the form that updates the caller's position
+    using SeparatedSLE::create; // also the form that updates the caller's position
     // bufferLength 8 with seconds, else 5; shows the blank mask.
     void create(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
                 std::optional<rt::Point> pos = std::nullopt,
@@ -37,18 +32,9 @@ public:
     // the data link's; without a link nothing changes. A value that is no
     // text shows the blank mask.
     rt::Value setData(std::optional<rt::Value> value = std::nullopt) override;
-    // The text of the start of the visit.
-    bool undo() override;
     // The text is a valid time, or an allowed blank.
-    bool inClassValidate() const;
-
-    void setInputFocus() override;
-    void keyboard(int nKey) override;
+    bool inClassValidate() override;
 
 protected:
-    // validate, evaluated once, then inClassValidate.
-    bool exitIsValid() override;
-
-private:
-    std::string undoInit;
+    entry::SeparatedRules separatedRules() const override;
 };

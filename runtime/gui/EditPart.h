@@ -30,6 +30,8 @@ class QString;
 namespace rt {
 
 class EditPart : public XbpNativePart, public DataRef {
+    RT_PART_CLASS(EditPart, XbpNativePart)
+
 public:
     explicit EditPart(int bufferLength);
 

@@ -7,10 +7,10 @@
 namespace rt {
 
 class Xbp3State : public XbpToggle {
+    RT_PART_CLASS(Xbp3State, XbpToggle)
+
 public:
     Xbp3State() : XbpToggle(STATE_CLEAR) {}
-    std::string className() const override { return "Xbp3State"; }
-    std::vector<std::string> classChain() const override { return {"Xbp3State", "XbpIWindow"}; }
 
     static constexpr int STATE_CLEAR = 0;
     static constexpr int STATE_CHECKED = 1;

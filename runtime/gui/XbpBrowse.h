@@ -35,10 +35,10 @@
 namespace rt {
 
 class XbpBrowse : public XbpIWindow {
+    RT_PART_CLASS(XbpBrowse, XbpIWindow)
+
 public:
     XbpBrowse();
-    std::string className() const override { return "XbpBrowse"; }
-    std::vector<std::string> classChain() const override { return {"XbpBrowse", "XbpIWindow"}; }
 
     // ---- navigation blocks (each called with its argument and the browse) ---
     Value skipBlock;     // (n) -> rows moved

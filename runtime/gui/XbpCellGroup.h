@@ -15,10 +15,9 @@ class XbpColumn;
 enum class CellGroupKind { Heading, DataArea, Footing };
 
 class XbpCellGroup : public XbpIWindow {
-public:
-    std::string className() const override { return "XbpCellGroup"; }
-    std::vector<std::string> classChain() const override { return {"XbpCellGroup", "XbpIWindow"}; }
+    RT_PART_CLASS(XbpCellGroup, XbpIWindow)
 
+public:
     CellGroupKind kind = CellGroupKind::DataArea;
     std::weak_ptr<XbpColumn> column;
 

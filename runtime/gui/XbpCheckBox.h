@@ -6,10 +6,10 @@
 namespace rt {
 
 class XbpCheckBox : public XbpToggle {
+    RT_PART_CLASS(XbpCheckBox, XbpToggle)
+
 public:
     XbpCheckBox() : XbpToggle(false) {}
-    std::string className() const override { return "XbpCheckBox"; }
-    std::vector<std::string> classChain() const override { return {"XbpCheckBox", "XbpIWindow"}; }
 
 protected:
     Value normalised(const Value& x) const override { return x.logical(); }

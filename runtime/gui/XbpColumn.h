@@ -11,10 +11,9 @@ namespace rt {
 class XbpBrowse;
 
 class XbpColumn : public XbpIWindow {
-public:
-    std::string className() const override { return "XbpColumn"; }
-    std::vector<std::string> classChain() const override { return {"XbpColumn", "XbpIWindow"}; }
+    RT_PART_CLASS(XbpColumn, XbpIWindow)
 
+public:
     Value dataLink;       // block: the value at the source's current row
     Value headingCaption; // text; NIL or "" for none
     Value footingCaption;

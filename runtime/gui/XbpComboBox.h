@@ -21,12 +21,9 @@ class QListView;
 namespace rt {
 
 class XbpComboBox : public XbpNativePart, public DataRef {
-public:
-    std::string className() const override { return "XbpComboBox"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpComboBox", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(XbpComboBox, XbpNativePart)
 
+public:
     int type = 3;          // 1 simple, 2 drop-down, 3 drop-down list
     int bufferLength = 32; // characters the entry side accepts
     Value validate;        // the validate slot: a block given the part, or NIL

@@ -14,12 +14,9 @@ class QListView;
 namespace rt {
 
 class XbpListBox : public XbpNativePart, public DataRef {
-public:
-    std::string className() const override { return "XbpListBox"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpListBox", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(XbpListBox, XbpNativePart)
 
+public:
     bool vertScroll = true; // a vertical scroll bar when the rows need one (read at create)
 
     // Items (kept before create and shown by it).

@@ -11,12 +11,9 @@
 namespace rt {
 
 class XbpMLE : public EditPart {
-public:
-    std::string className() const override { return "XbpMLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpMLE", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(XbpMLE, EditPart)
 
+public:
     XbpMLE() : EditPart(0) {}
 
     // true: Tab moves the focus on; false: Tab types a tab character.

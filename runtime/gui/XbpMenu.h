@@ -18,10 +18,9 @@ inline constexpr int XBPMENUBAR_MIS_TEXT = 0;
 inline constexpr int XBPMENUBAR_MIS_SEPARATOR = 4;
 
 class XbpMenu : public XbpIWindow {
-public:
-    std::string className() const override { return "XbpMenu"; }
-    std::vector<std::string> classChain() const override { return {"XbpMenu", "XbpIWindow"}; }
+    RT_PART_CLASS(XbpMenu, XbpIWindow)
 
+public:
     struct Item {
         Value caption; // a text; NIL for a separator
         Value block;   // run with (item, NIL, menu) when chosen

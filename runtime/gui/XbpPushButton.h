@@ -15,10 +15,9 @@ class QPushButton;
 namespace rt {
 
 class XbpPushButton : public XbpNativePart {
-public:
-    std::string className() const override { return "XbpPushButton"; }
-    std::vector<std::string> classChain() const override { return {"XbpPushButton", "XbpIWindow"}; }
+    RT_PART_CLASS(XbpPushButton, XbpNativePart)
 
+public:
     Value caption; // a text (or NIL: no text)
 
     // Stores the caption and shows it; true on a created part.

@@ -8,12 +8,10 @@
 namespace rt {
 
 class XbpRadioButton : public XbpToggle {
+    RT_PART_CLASS(XbpRadioButton, XbpToggle)
+
 public:
     XbpRadioButton() : XbpToggle(false) {}
-    std::string className() const override { return "XbpRadioButton"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpRadioButton", "XbpIWindow"};
-    }
 
 protected:
     Value normalised(const Value& x) const override { return x.logical(); }

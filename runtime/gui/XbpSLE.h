@@ -12,12 +12,9 @@ inline constexpr int XBPSLE_CENTER = 3;
 inline constexpr int XBPSLE_DEFAULT_BUFFERLENGTH = 32;
 
 class XbpSLE : public EditPart {
-public:
-    std::string className() const override { return "XbpSLE"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpSLE", "XbpNativePart", "XbpIWindow"};
-    }
+    RT_PART_CLASS(XbpSLE, EditPart)
 
+public:
     XbpSLE() : EditPart(XBPSLE_DEFAULT_BUFFERLENGTH) {}
 
     int align = XBPSLE_LEFT; // read at create

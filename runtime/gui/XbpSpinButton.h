@@ -26,6 +26,8 @@ namespace rt {
 inline constexpr int EVENT_SPINREPEAT = EVENT_BASE + 4002;
 
 class XbpSpinButton : public XbpNativePart, public DataRef {
+    RT_PART_CLASS(XbpSpinButton, XbpNativePart)
+
 public:
     static constexpr double kArrowWidth = 16;       // width of the arrow column
     static constexpr double kRepeatDelay = 0.4;     // seconds before the first repeat
@@ -34,11 +36,6 @@ public:
 
     XbpSpinButton();
     ~XbpSpinButton() override;
-
-    std::string className() const override { return "XbpSpinButton"; }
-    std::vector<std::string> classChain() const override {
-        return {"XbpSpinButton", "XbpNativePart", "XbpIWindow"};
-    }
 
     int bufferLength = 10; // characters the entry field accepts
     Value validate;        // the validate slot: a block given the part, or NIL

@@ -16,9 +16,10 @@ class QAbstractButton;
 namespace rt {
 
 class XbpToggle : public XbpNativePart, public DataRef {
+    RT_PART_CLASS(XbpToggle, XbpNativePart)
+
 public:
     explicit XbpToggle(Value initial) : value_(std::move(initial)) {}
-    std::string className() const override { return "XbpToggle"; }
 
     // Size of the indicator; a part with autoSize and no caption takes it.
     // Qt's styles draw a 14 x 14 box or circle and need one line more below

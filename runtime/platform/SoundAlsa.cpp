@@ -1,6 +1,8 @@
 #include "runtime/platform/SoundAlsa.h"
 
 #include "runtime/files/DriveMap.h"
+#include "runtime/gui/MessageBox.h"
+#include "runtime/platform/EventSounds.h"
 #include "runtime/platform/Registry.h"
 
 #include <alsa/asoundlib.h>
@@ -172,30 +174,15 @@ bool SoundAlsa::play(WaveData wave, bool async) {
     return true;
 }
 
-std::string SoundAlsa::beepEvent(unsigned type) {
-    switch (type) {
-    case 16:
-        return "SystemHand";
-    case 32:
-        return "SystemQuestion";
-    case 48:
-        return "SystemExclamation";
-    case 64:
-        return "SystemAsterisk";
-    default:
-        return ".Default";
-    }
-}
-
 WaveData SoundAlsa::beepTone(unsigned type) {
     switch (type) {
-    case 16:
+    case MB_ICONERROR:
         return makeTone(440, 250);
-    case 32:
+    case MB_ICONQUESTION:
         return makeTone(660, 150);
-    case 48:
+    case MB_ICONWARNING:
         return makeTone(550, 200);
-    case 64:
+    case MB_ICONINFORMATION:
         return makeTone(990, 150);
     default:
         return makeTone(880, 120);
@@ -204,8 +191,8 @@ WaveData SoundAlsa::beepTone(unsigned type) {
 
 bool SoundAlsa::messageBeep(unsigned type) {
     if (type != 0xFFFFFFFFu) {
-        const std::string configured = expandPercentNames(registryDefault(
-            "AppEvents\\Schemes\\Apps\\.Default\\" + beepEvent(type) + "\\.current"));
+        const std::string configured =
+            expandPercentNames(registryDefault(EventSoundKey(static_cast<int>(type))));
         if (!configured.empty()) {
             if (const ResolvedPath path = DriveMap::instance().resolve(configured)) {
                 if (auto wave = readWaveFile(path.host.string())) {

@@ -43,8 +43,6 @@ public:
 
     // The tone of a beep type when no sound is configured for it.
     static WaveData beepTone(unsigned type);
-    // The registry event whose sound a beep type plays ("SystemHand", ...).
-    static std::string beepEvent(unsigned type);
 
 private:
     using StopFlag = std::shared_ptr<std::atomic<bool>>;

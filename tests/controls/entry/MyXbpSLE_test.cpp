@@ -1,4 +1,6 @@
+#include "controls/entry/DateSLE.h"
 #include "controls/entry/MyXbpSLE.h"
+#include "controls/entry/NumberSLE.h"
 #include "controls/entry/TimeSLE.h"
 
 #include "controls/base/PresParamSets.h"
@@ -788,3 +790,26 @@ TEST_F(SleTest, CharactersAboveUFFFFAreTextToTheFilters) {
 }
 
 } // namespace
+
+TEST(SleClassChain, FollowsTheCppBasesDownToTheRuntimesEntryField) {
+    const std::vector<std::string> sle = {"MyXbpSLE", "XbpSLE", "EditPart", "XbpNativePart",
+                                          "XbpIWindow"};
+    struct Case {
+        std::shared_ptr<rt::XbpIWindow> part;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {std::make_shared<MyXbpSLE>(), ""},
+        {std::make_shared<DateSLE>(), "DateSLE"},
+        {std::make_shared<TimeSLE>(), "TimeSLE"},
+        {std::make_shared<NumberSLE>(), "NumberSLE"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> chain = sle;
+        if (!c.name.empty())
+            chain.insert(chain.begin(), c.name);
+        EXPECT_EQ(c.part->className(), chain.front());
+        EXPECT_EQ(c.part->classChain(), chain);
+        EXPECT_TRUE(c.part->isDerivedFrom("XbpNativePart")) << chain.front();
+    }
+}

@@ -1,5 +1,6 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/XbpBrowsePainter.h"
+#include "tests/runtime/gui/CountingRows.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,22 +11,10 @@ using namespace rt;
 TEST(XbpBrowsePainter, DrawsTheCursorCellWhereTheGeometryPutsIt) {
     ensureGuiApplication();
 
-    long long cur = 1;
-    const long long n = 30;
-    BrowseSource s;
-    s.skip = [&](long long k) {
-        const long long to = std::clamp(cur + k, 1LL, n);
-        const long long moved = to - cur;
-        cur = to;
-        return moved;
-    };
-    s.goTop = [&] { cur = 1; };
-    s.pos = [&] { return double(cur); };
-    s.firstPos = [] { return 1.0; };
-    s.lastPos = [&] { return double(n); };
+    CountingRows rows{30};
     BrowseCursor c;
-    c.setSource(s);
-    c.addColumn([&] { return Value(double(cur)); });
+    c.setSource(rows.source());
+    c.addColumn([&] { return Value(double(rows.cur)); });
     c.addColumn([&] { return Value("x"); });
 
     BrowseGeometry g;
@@ -70,21 +59,10 @@ TEST(XbpBrowsePainter, DrawsTheCursorCellWhereTheGeometryPutsIt) {
 
 TEST(XbpBrowsePainter, ScrolledTextKeepsTheCellMarginRightOfTheFrozenColumns) {
     ensureGuiApplication();
-    long long cur = 1;
-    BrowseSource s;
-    s.skip = [&](long long k) {
-        const long long to = std::clamp(cur + k, 1LL, 3LL);
-        const long long moved = to - cur;
-        cur = to;
-        return moved;
-    };
-    s.goTop = [&] { cur = 1; };
-    s.pos = [&] { return double(cur); };
-    s.firstPos = [] { return 1.0; };
-    s.lastPos = [] { return 3.0; };
+    CountingRows rows{3};
     BrowseCursor c;
-    c.setSource(s);
-    c.addColumn([&] { return Value(double(cur)); });
+    c.setSource(rows.source());
+    c.addColumn([&] { return Value(double(rows.cur)); });
     c.addColumn([] { return Value(std::string(40, 'W')); });
     c.addColumn([] { return Value("z"); });
 

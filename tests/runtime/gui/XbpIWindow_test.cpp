@@ -5,8 +5,12 @@
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/XbpCheckBox.h"
+#include "runtime/gui/XbpComboBox.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpNativePart.h"
+#include "runtime/gui/XbpPushButton.h"
+#include "runtime/gui/XbpSLE.h"
 #include "runtime/gui/XbpStatic.h"
 
 #include <QApplication>
@@ -42,6 +46,18 @@ TEST(PartClassTest, ChainsFollowTheCppBases) {
         {std::make_shared<SampleLabelPlus>(),
          "SampleLabelPlus",
          {"SampleLabelPlus", "SampleLabel", "XbpNativePart", "XbpIWindow"}},
+        {std::make_shared<XbpPushButton>(),
+         "XbpPushButton",
+         {"XbpPushButton", "XbpNativePart", "XbpIWindow"}},
+        {std::make_shared<XbpCheckBox>(),
+         "XbpCheckBox",
+         {"XbpCheckBox", "XbpToggle", "XbpNativePart", "XbpIWindow"}},
+        {std::make_shared<XbpSLE>(),
+         "XbpSLE",
+         {"XbpSLE", "EditPart", "XbpNativePart", "XbpIWindow"}},
+        {std::make_shared<XbpComboBox>(),
+         "XbpComboBox",
+         {"XbpComboBox", "XbpNativePart", "XbpIWindow"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.part->className(), c.name);
