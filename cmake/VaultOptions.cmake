@@ -3,7 +3,7 @@
 # targets rather than to the whole directory, so that nothing else built in
 # this tree inherits them. vault_library, vault_add_test and the programs'
 # and tools' CMake files call it for every target they make.
-set(_vault_compile_options -Wall -Wextra)
+set(_vault_compile_options -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion)
 set(_vault_link_options)
 if(VAULT_WERROR)
   list(APPEND _vault_compile_options -Werror)
