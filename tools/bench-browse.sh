@@ -8,4 +8,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZ
 ninja -C "$build" -j3 bench-browse >/dev/null
 QT_QPA_PLATFORM="offscreen:configfile=$root/tests/offscreen.json" \
 QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2 \
-  "$build/controls/browse/bench-browse" "$@"
+  "$build/tools/bench-browse" "$@"

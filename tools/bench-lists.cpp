@@ -171,7 +171,7 @@ void measure(long rows) {
                 kRounds);
     std::printf("  list widget, uniform rows   %8.4f s\n", bare);
     const char* names[] = {"list box", "combo box", "combo box, own drop-down"};
-    for (int i = 1; i <= 3; ++i)
+    for (std::size_t i = 1; i <= 3; ++i)
         std::printf("  %-27s %8.4f s   ratio %.2f (aim <= 1.2)\n", names[i - 1], median(t[i]),
                     median(t[i]) / bare);
     std::printf("  own drop-down, focus again  %8.4f s   (rows unchanged)\n", median(t[4]));

@@ -95,15 +95,15 @@ void MyDialog::calcExtr() {
     const rt::Size size = currentSize();
     const rt::Size area = drawingArea()->currentSize();
     const double w = size.w, h = size.h, dw = area.w, dh = area.h;
-    const double border = MY_DIVISION(w - dw, 2);
-    const double title = h - dh - 2 * border - 1;
-    const double bottom = std::trunc(dh + border + 1);
-    const double top = std::trunc(dh + border + title + 1);
-    extr_PB_Min = rt::Rect{std::trunc(w - border - 3 * title), bottom,
-                           std::trunc(w - border - 2 * title - 1), top};
-    extr_PB_Max = rt::Rect{std::trunc(w - border - 2 * title), bottom,
-                           std::trunc(w - border - title - 1), top};
-    extr_SysMenu = rt::Rect{std::trunc(border), bottom, std::trunc(border + title), top};
+    const double frame = MY_DIVISION(w - dw, 2);
+    const double barHeight = h - dh - 2 * frame - 1;
+    const double bottom = std::trunc(dh + frame + 1);
+    const double top = std::trunc(dh + frame + barHeight + 1);
+    extr_PB_Min = rt::Rect{std::trunc(w - frame - 3 * barHeight), bottom,
+                           std::trunc(w - frame - 2 * barHeight - 1), top};
+    extr_PB_Max = rt::Rect{std::trunc(w - frame - 2 * barHeight), bottom,
+                           std::trunc(w - frame - barHeight - 1), top};
+    extr_SysMenu = rt::Rect{std::trunc(frame), bottom, std::trunc(frame + barHeight), top};
 }
 
 void MyDialog::setDisplayFocus() {

@@ -40,9 +40,9 @@ void MyBrowse::killInputFocus() {
 
 bool MyBrowse::checkingDoDeHilite() const {
     const PartRef focus = SetAppFocus();
-    const PartRef group = focus ? focus->parent() : nullptr;
-    if (!group || !group->isDerivedFrom("XbpCellGroup"))
+    const PartRef cellGroup = focus ? focus->parent() : nullptr;
+    if (!cellGroup || !cellGroup->isDerivedFrom("XbpCellGroup"))
         return true;
-    auto column = std::dynamic_pointer_cast<XbpColumn>(group->parent());
+    auto column = std::dynamic_pointer_cast<XbpColumn>(cellGroup->parent());
     return !(column && editingColumn(column));
 }

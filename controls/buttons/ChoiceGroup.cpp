@@ -110,10 +110,10 @@ void ChoiceGroup<Item>::create(rt::PartRef parent, rt::PartRef owner, std::optio
     // looks for its neighbours again (the application's block may have
     // enabled or disabled some).
     const rt::Value selectedSlot = rt::Block([me](const std::vector<rt::Value>& a) {
-        if (auto group = me.lock()) {
+        if (auto choiceGroup = me.lock()) {
             auto arg = [&a](std::size_t i) { return i < a.size() ? a[i] : rt::Value(); };
-            group->selected(arg(0), arg(1), arg(2));
-            group->findPrevNextXbp();
+            choiceGroup->selected(arg(0), arg(1), arg(2));
+            choiceGroup->findPrevNextXbp();
         }
         return rt::Value();
     });

@@ -30,9 +30,9 @@ void IconPushButton::create(rt::PartRef parent, rt::PartRef owner, std::optional
     stIcon->type = type;
     stIcon->caption = iconCaption;
     stIcon->setSlot(rt::Cb::LbDown, rt::Block([](const std::vector<rt::Value>& a) {
-                        const rt::Value pos = a.empty() ? rt::Value() : a[0];
+                        const rt::Value where = a.empty() ? rt::Value() : a[0];
                         auto icon = a.size() > 2 ? a[2].as<rt::XbpIWindow>() : nullptr;
-                        return rt::Value(rt::PostAppEvent(rt::EVENT_LBDOWN, pos, rt::Value(),
+                        return rt::Value(rt::PostAppEvent(rt::EVENT_LBDOWN, where, rt::Value(),
                                                           icon ? icon->parent() : nullptr));
                     }));
     std::weak_ptr<rt::XbpIWindow> weak = self();

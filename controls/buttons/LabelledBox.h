@@ -182,8 +182,8 @@ public:
     }
 
     void keyboard(int nKey) override {
-        if (rt::PartRef group = keyGroup()) {
-            group->keyboard(nKey); // untranslated; the box does nothing with it
+        if (rt::PartRef owningGroup = keyGroup()) {
+            owningGroup->keyboard(nKey); // untranslated; the box does nothing with it
             return;
         }
         NativeBase::keyboard(toggleNavigationKey(nKey));

@@ -9,8 +9,8 @@ rt::PartRef MyCheckBox::keyGroup() const {
 }
 
 bool MyCheckBox::groupFocusGained() {
-    if (rt::PartRef group = parentDerivedFrom(CHECK_GROUP))
-        group->send("findPrevNextXbp", {});
+    if (rt::PartRef checkGroup = parentDerivedFrom(CHECK_GROUP))
+        checkGroup->send("findPrevNextXbp", {});
     return true;
 }
 

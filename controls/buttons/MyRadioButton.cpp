@@ -9,8 +9,8 @@ rt::PartRef MyRadioButton::keyGroup() const {
 }
 
 bool MyRadioButton::groupFocusGained() {
-    if (rt::PartRef group = parentDerivedFrom(RADIO_GROUP)) {
-        group->setInputFocus();
+    if (rt::PartRef radioGroup = parentDerivedFrom(RADIO_GROUP)) {
+        radioGroup->setInputFocus();
         // The group may have sent the focus on to another of its buttons.
         if (rt::SetAppFocus() != self())
             return false;
@@ -19,13 +19,13 @@ bool MyRadioButton::groupFocusGained() {
 }
 
 void MyRadioButton::groupFocusLost() {
-    rt::PartRef group = parentDerivedFrom(RADIO_GROUP);
-    if (!group)
+    rt::PartRef radioGroup = parentDerivedFrom(RADIO_GROUP);
+    if (!radioGroup)
         return;
     // No focus owner at all counts as the focus not having moved elsewhere.
     rt::PartRef owner = rt::SetAppFocus();
     if (owner && owner->parent() != parent())
-        group->killInputFocus();
+        radioGroup->killInputFocus();
 }
 
 void MyRadioButton::labelClicked() {
@@ -36,16 +36,17 @@ void MyRadioButton::labelClicked() {
 void MyRadioButton::lb_ClickStat() {
     // The group counts the focus as coming from inside, so that it keeps it
     // on this button.
-    rt::PartRef group = parentDerivedFrom(RADIO_GROUP);
+    rt::PartRef radioGroup = parentDerivedFrom(RADIO_GROUP);
     const rt::PartRef owner = rt::SetAppFocus();
-    const bool groupHadFocus = owner && group && (owner == group || owner->parent() == group);
-    if (group)
-        group->send("hasInputFocus", {rt::Value(true)});
+    const bool groupHadFocus =
+        owner && radioGroup && (owner == radioGroup || owner->parent() == radioGroup);
+    if (radioGroup)
+        radioGroup->send("hasInputFocus", {rt::Value(true)});
     rt::SetAppFocus(self());
     if (rt::SetAppFocus() != self()) {
         // A refused focus change leaves button and group as they were.
-        if (group)
-            group->send("hasInputFocus", {rt::Value(groupHadFocus)});
+        if (radioGroup)
+            radioGroup->send("hasInputFocus", {rt::Value(groupHadFocus)});
         return;
     }
     setData(true);

@@ -38,9 +38,9 @@ void XbpCheckGroup::wireItem(MyCheckBox& item, const std::weak_ptr<ChoiceGroup>&
     std::weak_ptr<MyCheckBox> weakItem =
         std::static_pointer_cast<MyCheckBox>(item.shared_from_this());
     item.setSlot(rt::Cb::SetInputFocus, rt::Block([me, weakItem](const std::vector<rt::Value>&) {
-                     auto group = std::static_pointer_cast<XbpCheckGroup>(me.lock());
-                     if (group)
-                         group->find_CheckBox(weakItem.lock());
+                     auto checkGroup = std::static_pointer_cast<XbpCheckGroup>(me.lock());
+                     if (checkGroup)
+                         checkGroup->find_CheckBox(weakItem.lock());
                      return rt::Value();
                  }));
 }

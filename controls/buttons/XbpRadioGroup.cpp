@@ -42,15 +42,15 @@ double XbpRadioGroup::firstItemX() const {
 }
 
 void XbpRadioGroup::wireItem(MyRadioButton& item, const std::weak_ptr<ChoiceGroup>& me) {
-    auto group = [me] { return std::static_pointer_cast<XbpRadioGroup>(me.lock()); };
-    item.setSlot(rt::Cb::KillInputFocus, rt::Block([group](const std::vector<rt::Value>&) {
-                     if (auto g = group())
+    auto radioGroup = [me] { return std::static_pointer_cast<XbpRadioGroup>(me.lock()); };
+    item.setSlot(rt::Cb::KillInputFocus, rt::Block([radioGroup](const std::vector<rt::Value>&) {
+                     if (auto g = radioGroup())
                          g->deSelected();
                      return rt::Value();
                  }));
     // A press on an item comes from inside: the focus stays on that item.
-    item.setSlot(rt::Cb::LbDown, rt::Block([group](const std::vector<rt::Value>&) {
-                     if (auto g = group())
+    item.setSlot(rt::Cb::LbDown, rt::Block([radioGroup](const std::vector<rt::Value>&) {
+                     if (auto g = radioGroup())
                          g->hasInputFocus_ = true;
                      return rt::Value();
                  }));

@@ -60,10 +60,10 @@ int WorkAreas::resolve(const Value& selector) const {
     if (selector.isNumber()) {
         const double n = selector.number();
         if (n == 0) {
-            int free = 1;
-            while (free <= static_cast<int>(areas_.size()) && areas_[free - 1])
+            std::size_t free = 0; // the first empty slot, counted from 0
+            while (free < areas_.size() && areas_[free])
                 ++free;
-            return free;
+            return static_cast<int>(free) + 1;
         }
         if (n < 1 || n > kMaxAreas || n != std::floor(n))
             noAlias(Str(n));

@@ -98,8 +98,8 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
         r.error = winerr::BadNetPath;
         return r;
     }
-    for (unsigned char c : rest) {
-        if (!validPathChar(c)) {
+    for (char c : rest) {
+        if (!validPathChar(static_cast<unsigned char>(c))) {
             r.error = winerr::InvalidName;
             return r;
         }

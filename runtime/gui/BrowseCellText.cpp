@@ -36,7 +36,8 @@ std::string defaultNumberText(const Value& v) {
     // The default places, or as many as the integer part needs.
     const std::string wide = Str(n, kMaxIntegerPlaces + fraction, dec);
     const std::string text = wide.substr(std::min(wide.find_first_not_of(' '), wide.size()));
-    const std::size_t width = std::max<std::size_t>(kIntegerPlaces + fraction, text.size());
+    const std::size_t width =
+        std::max(static_cast<std::size_t>(kIntegerPlaces + fraction), text.size());
     return std::string(width - text.size(), ' ') + text;
 }
 

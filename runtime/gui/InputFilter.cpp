@@ -41,9 +41,9 @@ Value partPos(QWidget* receiver, XbpIWindow* part, const QPointF& local) {
 } // namespace
 
 int InputFilter::keyCode(int k, int mods, const QString& text) {
-    const bool shift = mods & Qt::ShiftModifier;
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool alt = mods & Qt::AltModifier;
+    const bool shift = (mods & static_cast<int>(Qt::ShiftModifier)) != 0;
+    const bool ctrl = (mods & static_cast<int>(Qt::ControlModifier)) != 0;
+    const bool alt = (mods & static_cast<int>(Qt::AltModifier)) != 0;
     int base = 0;
     switch (k) {
     case Qt::Key_Tab:

@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<Qt::CheckState, 3> SHOWN{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
 
 int stateOf(Qt::CheckState s) {
-    for (int i = 0; i < static_cast<int>(SHOWN.size()); ++i)
+    for (std::size_t i = 0; i < SHOWN.size(); ++i)
         if (SHOWN[i] == s)
-            return i;
+            return static_cast<int>(i);
     return Xbp3State::STATE_CLEAR;
 }
 
@@ -25,7 +25,7 @@ public:
 protected:
     void nextCheckState() override {
         setCheckState(
-            SHOWN[static_cast<int>(Xbp3State::nextState(stateOf(checkState())).number())]);
+            SHOWN[static_cast<std::size_t>(Xbp3State::nextState(stateOf(checkState())).number())]);
     }
 };
 } // namespace
@@ -49,7 +49,8 @@ Value Xbp3State::shownValue(const QAbstractButton& control) const {
 }
 
 void Xbp3State::showValue(QAbstractButton& control) const {
-    static_cast<QCheckBox&>(control).setCheckState(SHOWN[static_cast<int>(editBuffer().number())]);
+    static_cast<QCheckBox&>(control).setCheckState(
+        SHOWN[static_cast<std::size_t>(editBuffer().number())]);
 }
 
 } // namespace rt

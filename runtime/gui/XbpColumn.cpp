@@ -12,16 +12,16 @@ QWidget* XbpColumn::makeWidget(QWidget* parentWidget) {
 
 void XbpColumn::afterCreate() {
     auto me = std::static_pointer_cast<XbpColumn>(self());
-    auto group = [&](CellGroupKind kind) {
+    auto makeGroup = [&](CellGroupKind kind) {
         auto g = std::make_shared<XbpCellGroup>();
         g->kind = kind;
         g->column = me;
         g->create(self(), self(), g->currentPos(), g->currentSize());
         return g;
     };
-    heading = group(CellGroupKind::Heading);
-    dataArea = group(CellGroupKind::DataArea);
-    footing = group(CellGroupKind::Footing);
+    heading = makeGroup(CellGroupKind::Heading);
+    dataArea = makeGroup(CellGroupKind::DataArea);
+    footing = makeGroup(CellGroupKind::Footing);
 }
 
 std::shared_ptr<XbpBrowse> XbpColumn::browse() const {

@@ -49,7 +49,7 @@ bool XbpMLE::controlMark(QString& text, int& anchor, int& caret) const {
 
 int XbpMLE::lineFromChar(int pos) const {
     const std::u32string& chars = model().chars();
-    const auto end = static_cast<std::size_t>(std::clamp(pos - 1, 0, int(chars.size())));
+    const auto end = std::clamp(pos - 1, 0, int(chars.size()));
     return 1 + static_cast<int>(std::count(chars.begin(), chars.begin() + end, U'\n'));
 }
 

@@ -83,7 +83,8 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
         if (caption.isText()) {
             p.setPen(fg);
             p.setFont(toQFont(font()));
-            p.drawText(QRect(0, 0, w, h), textAlignment(options) | Qt::AlignVCenter,
+            p.drawText(QRect(0, 0, w, h),
+                       static_cast<int>(textAlignment(options) | Qt::AlignVCenter),
                        QString::fromStdString(displayText(caption.text())));
         }
         break;

@@ -74,7 +74,8 @@ std::string dispositionName(const std::string& name) {
         return "filename=\"" + clean + "\"";
     static const char* hex = "0123456789ABCDEF";
     std::string pct;
-    for (unsigned char c : clean) {
+    for (char ch : clean) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c) || c == '.' || c == '-' || c == '_')
             pct += static_cast<char>(c);
         else {
@@ -160,10 +161,10 @@ std::string mailBase64(std::string_view bytes) {
     std::string out;
     std::size_t lineLength = 0;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+        std::uint32_t v = std::uint32_t{static_cast<unsigned char>(bytes[i])} << 16;
         std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
         if (n > 1)
-            v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+            v |= std::uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
         if (n > 2)
             v |= static_cast<unsigned char>(bytes[i + 2]);
         out += table[(v >> 18) & 63];

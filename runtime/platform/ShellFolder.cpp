@@ -48,7 +48,7 @@ std::optional<std::string> windowsPathOf(const std::filesystem::path& folder) {
         auto rel = target.lexically_relative(root);
         if (rel.empty() || *rel.begin() == "..")
             continue;
-        std::size_t depth = std::distance(root.begin(), root.end());
+        const auto depth = static_cast<std::size_t>(std::distance(root.begin(), root.end()));
         if (best && depth <= bestDepth)
             continue;
         std::string win(1, letter);

@@ -29,7 +29,7 @@ std::string attention(const std::string& message) {
 
 std::string le32(std::int32_t v) {
     std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         out[i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
     return out;
 }
@@ -138,14 +138,15 @@ TEST_F(BackupProcess, ThreeVolumesWithMediaSwapsAndAFileCutAcrossThem) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.boxes.size(), 3u);
     for (int v = 0; v < 3; ++v)
-        expectPrompt(run.boxes[v], v + 1, 6);
+        expectPrompt(run.boxes[static_cast<std::size_t>(v)], v + 1, 6);
 
     const std::vector<fs::path> folders{box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
                                         box.root() / "vol3/COPIE"};
     EXPECT_EQ(reassemble(folders), sources);
     // B.DBF has a piece on each volume; volumes never exceed their capacity.
     for (int v = 0; v < 3; ++v) {
-        const auto control = readControl(folders[v] / CONTROLFILENAME("", v + 1));
+        const auto control =
+            readControl(folders[static_cast<std::size_t>(v)] / CONTROLFILENAME("", v + 1));
         EXPECT_EQ(control[0].NameArchivio, "C:\\DATI\\");
         EXPECT_EQ(control[0].InitByteArchivio, 19000);
         EXPECT_EQ(control[0].Byte2WriteArchivio, 2);
@@ -229,11 +230,11 @@ TEST_F(BackupProcess, CommandLineChecksInOrder) {
         {{"C:\\DATI\\*.TXT", "A:"}, "Non vi sono file da copiare."},
     };
     e2e::writeFile(box.root() / "vol1/KEEP.TXT", "keep");
-    for (const auto& c : cases) {
-        const Outcome run = backup(c.args, volume("vol1"), {"yes"});
-        SCOPED_TRACE(c.message);
+    for (const auto& tc : cases) {
+        const Outcome run = backup(tc.args, volume("vol1"), {"yes"});
+        SCOPED_TRACE(tc.message);
         EXPECT_EQ(run.boxes.size(), 1u);
-        expectError(run, c.message);
+        expectError(run, tc.message);
         EXPECT_EQ(e2e::readFile(box.root() / "vol1/KEEP.TXT"), "keep");
     }
 }

@@ -287,22 +287,22 @@ TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
     };
     const auto media = tree(box.root() / "vol1");
     const auto before = tree(out);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script.string() + " / " + c.boxes.string());
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.script.string() + " / " + tc.boxes.string());
         for (const char* program : {VAULTLOAD_BIN, VAULTSAVE_BIN}) {
             testutil::ChildProcess child;
             child.argv = {program, "A:\\COPIE", "C:\\OUT"};
             if (std::string(program) == VAULTSAVE_BIN)
                 child.argv = {program, "C:\\DATI\\*.*", "A:\\COPIE"};
             child.env = {{"VAULT_DRIVES", drives(volume("vol1"))},
-                         {"VAULT_OPERATOR", c.script.string()},
-                         {"VAULT_TRANSCRIPT", c.boxes.string()},
+                         {"VAULT_OPERATOR", tc.script.string()},
+                         {"VAULT_TRANSCRIPT", tc.boxes.string()},
                          {"VAULT_PAUSE_SCALE", "0"}};
             child.workDir = box.root();
             child.err = box.root() / "stderr.txt";
             child.limit = e2e::kRunLimit;
             EXPECT_EQ(child.run(), 2) << program;
-            EXPECT_NE(e2e::readFile(child.err).find(c.reason), std::string::npos)
+            EXPECT_NE(e2e::readFile(child.err).find(tc.reason), std::string::npos)
                 << e2e::readFile(child.err);
         }
         EXPECT_FALSE(fs::exists(transcript));

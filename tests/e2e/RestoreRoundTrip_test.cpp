@@ -41,8 +41,9 @@ protected:
     std::string drives(int k) const { return mediumEntry(k) + ";C=" + (root / "c").string(); }
 
     // Writes the source files into c\<folder>.
-    void makeSource(const std::string& folder, const std::map<std::string, std::string>& files) {
-        for (const auto& [name, bytes] : files)
+    void makeSource(const std::string& folder,
+                    const std::map<std::string, std::string>& sourceFiles) {
+        for (const auto& [name, bytes] : sourceFiles)
             writeFile(root / "c" / folder / name, bytes);
     }
 
@@ -77,8 +78,8 @@ protected:
         return runProgram(VAULTLOAD_BIN, args, drives(firstMedium), answers, root / "work");
     }
 
-    void expectSameFiles(const std::map<std::string, std::string>& files, const fs::path& dir) {
-        for (const auto& [name, bytes] : files) {
+    void expectSameFiles(const std::map<std::string, std::string>& expected, const fs::path& dir) {
+        for (const auto& [name, bytes] : expected) {
             ASSERT_TRUE(fs::exists(dir / name)) << name;
             EXPECT_TRUE(readFile(dir / name) == bytes) << name << " differs";
         }

@@ -101,7 +101,7 @@ TEST_F(DateTimeServerTest, WorkstationClockWhenTheServerGivesNoUsableAnswer) {
     // Every look at the query's clock moves it on by half the time-out: the
     // wait after an unusable answer ends at once instead of in real time.
     auto t = std::chrono::steady_clock::time_point{};
-    testutil::TimeServerClockScope clock([&] { return t += rt::kTimeServerTimeout / 2; });
+    testutil::TimeServerClockScope queryClock([&] { return t += rt::kTimeServerTimeout / 2; });
     struct Case {
         const char* what;
         testutil::SntpFakeServer::Responder responder;

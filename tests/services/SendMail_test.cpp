@@ -27,11 +27,11 @@ protected:
         std::ofstream(root + "/b.txt") << "B";
     }
 
-    bool send(const rt::Value& files, bool dialog = true) {
+    bool send(const rt::Value& attachments, bool dialog = true) {
         mailer.forget();
         pauses.clear();
         return SENDMAIL(0, "Caff\xC3\xA8 pronto", "Testo", "Mario", "mario@example.it",
-                        "Nicol\xC3\xB2", "nico@example.it", files, dialog);
+                        "Nicol\xC3\xB2", "nico@example.it", attachments, dialog);
     }
     // The --attach arguments the client got, in order.
     Args attached() const {

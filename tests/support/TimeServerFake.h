@@ -64,7 +64,7 @@ public:
         r[1] = 2;    // stratum
         if (request.size() >= 48)
             r.replace(24, 8, request.substr(40, 8));
-        for (int i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i)
             r[40 + i] = static_cast<char>((seconds >> (24 - 8 * i)) & 0xFF);
         r[44] = 0x40; // a quarter of a second
         return r;

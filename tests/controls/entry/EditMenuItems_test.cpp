@@ -22,9 +22,9 @@ TEST(EditMenuItems, TextsAndCommands) {
     const EditCommand commands[] = {EditCommand::Undo, EditCommand::None,     EditCommand::Cut,
                                     EditCommand::Copy, EditCommand::Paste,    EditCommand::Delete,
                                     EditCommand::None, EditCommand::SelectAll};
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(entry::editMenuItems()[i].text, texts[i]);
-        EXPECT_EQ(entry::editMenuCommand(i + 1), commands[i]);
+        EXPECT_EQ(entry::editMenuCommand(static_cast<int>(i) + 1), commands[i]);
     }
     EXPECT_EQ(entry::editMenuCommand(0), EditCommand::None);
     EXPECT_EQ(entry::editMenuCommand(9), EditCommand::None);

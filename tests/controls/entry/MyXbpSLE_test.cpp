@@ -224,15 +224,15 @@ TEST_F(SleTest, HooksOfTheExitSeeHowTheFieldWasLeft) {
                  {Qt::Key_Down, {}, ":return"},
                  {Qt::Key_Up, {}, ":other"},
                  {Qt::Key_Backtab, Qt::ShiftModifier, ":other"}};
-    for (const auto& c : cases) {
+    for (const auto& tc : cases) {
         seen.clear();
         rt::SetAppFocus(b);
-        key(c.k, c.mods);
+        key(tc.k, tc.mods);
         EXPECT_NE(rt::SetAppFocus(), b);
-        EXPECT_EQ(seen, (std::vector<std::string>{std::string("validate") + c.how,
-                                                  std::string("kill") + c.how,
-                                                  std::string("postKill") + c.how}))
-            << c.k;
+        EXPECT_EQ(seen, (std::vector<std::string>{std::string("validate") + tc.how,
+                                                  std::string("kill") + tc.how,
+                                                  std::string("postKill") + tc.how}))
+            << tc.k;
     }
 }
 
@@ -771,17 +771,17 @@ TEST_F(SleTest, CharactersAboveUFFFFAreTextToTheFilters) {
         {0x20009, true, false, false},
     };
     rt::SetAppEvent(rt::KEY_F1, logBlock(log, "F1"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << static_cast<int>(c.cp) << " number "
-                                        << c.onlyNumber << " upper " << c.allUpperCase);
-        b->onlyNumber = c.onlyNumber;
-        b->allUpperCase = c.allUpperCase;
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<int>(tc.cp) << " number "
+                                        << tc.onlyNumber << " upper " << tc.allUpperCase);
+        b->onlyNumber = tc.onlyNumber;
+        b->allUpperCase = tc.allUpperCase;
         b->setData(rt::Value("12"));
         rt::SetAppFocus(b);
         b->setMarked({3, 3});
-        const QString typed = QString::fromUcs4(&c.cp, 1);
+        const QString typed = QString::fromUcs4(&tc.cp, 1);
         type(typed);
-        EXPECT_EQ(b->editBuffer().text(), "12" + (c.kept ? typed.toStdString() : ""));
+        EXPECT_EQ(b->editBuffer().text(), "12" + (tc.kept ? typed.toStdString() : ""));
         EXPECT_EQ(rt::SetAppFocus(), b);
         EXPECT_FALSE(b->swReturnKB());
     }

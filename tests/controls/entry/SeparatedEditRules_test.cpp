@@ -49,8 +49,10 @@ TEST(SeparatedEditRules, EveryKeySequenceKeepsTheShape) {
             std::string trail;
             for (int step = 0; step < 40; ++step) {
                 if (random() % 5 == 0) { // a click somewhere, or a mark
-                    const int a = 1 + static_cast<int>(random() % (r.layout.length + 1));
-                    const int b = 1 + static_cast<int>(random() % (r.layout.length + 1));
+                    const int a =
+                        1 + static_cast<int>(random() % static_cast<unsigned>(r.layout.length + 1));
+                    const int b =
+                        1 + static_cast<int>(random() % static_cast<unsigned>(r.layout.length + 1));
                     line.setMarked({a, random() % 2 ? a : b});
                 }
                 const int key = keys[random() % keys.size()];

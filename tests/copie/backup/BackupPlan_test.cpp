@@ -122,7 +122,9 @@ TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
         std::vector<std::int64_t> sizes;
         for (int f = 0; f < files; ++f) {
             const auto kind = rng() % 4;
-            sizes.push_back(kind == 0 ? 0 : kind == 1 ? rng() % 600 : rng() % 60000);
+            sizes.push_back(static_cast<std::int64_t>(kind == 0   ? 0
+                                                      : kind == 1 ? rng() % 600
+                                                                  : rng() % 60000));
         }
         if (!volumeCanStart(free, unit))
             continue;

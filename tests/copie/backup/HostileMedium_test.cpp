@@ -150,45 +150,45 @@ TEST_F(HostileMedium, RefusedBeforeTheMediumIsCleared) {
     } cases[] = {
         {"the destination folder is a link to a folder off the medium",
          "A:\\COPIE\\",
-         [](const fs::path& root) {
-             fs::rename(root / "vol1/COPIE", root / "vol1/OLD");
-             fs::create_directory_symlink(root / "outside", root / "vol1/COPIE");
+         [](const fs::path& top) {
+             fs::rename(top / "vol1/COPIE", top / "vol1/OLD");
+             fs::create_directory_symlink(top / "outside", top / "vol1/COPIE");
          },
          {},
          created},
         {"a folder on the way to the destination is a link",
          "A:\\VIA\\COPIE\\",
-         [](const fs::path& root) {
-             fs::create_directories(root / "outside/COPIE");
-             writeFile(root / "outside/COPIE/KEEP", "keep");
-             fs::create_directory_symlink(root / "outside", root / "vol1/VIA");
+         [](const fs::path& top) {
+             fs::create_directories(top / "outside/COPIE");
+             writeFile(top / "outside/COPIE/KEEP", "keep");
+             fs::create_directory_symlink(top / "outside", top / "vol1/VIA");
          },
          {},
          created},
         {"a missing destination under a link",
          "A:\\VIA\\NEW\\",
-         [](const fs::path& root) {
-             fs::create_directory_symlink(root / "outside", root / "vol1/VIA");
+         [](const fs::path& top) {
+             fs::create_directory_symlink(top / "outside", top / "vol1/VIA");
          },
          {},
          created},
         {"a source file turned into a pipe during the pause",
          "A:\\COPIE\\",
          {},
-         [](const fs::path& root) {
-             fs::remove(root / "c/DATI/B.DBF");
-             ASSERT_EQ(::mkfifo((root / "c/DATI/B.DBF").c_str(), 0600), 0);
+         [](const fs::path& top) {
+             fs::remove(top / "c/DATI/B.DBF");
+             ASSERT_EQ(::mkfifo((top / "c/DATI/B.DBF").c_str(), 0600), 0);
          },
          attention("Errore durante la lettura del file di origine C:\\DATI\\B.DBF.")},
         {"a source file removed during the pause",
          "A:\\COPIE\\",
          {},
-         [](const fs::path& root) { fs::remove(root / "c/DATI/A.DBF"); },
+         [](const fs::path& top) { fs::remove(top / "c/DATI/A.DBF"); },
          attention("Errore durante la lettura del file di origine C:\\DATI\\A.DBF.")},
         {"the source folder gone during the pause",
          "A:\\COPIE\\",
          {},
-         [](const fs::path& root) { fs::rename(root / "c/DATI", root / "c/GONE"); },
+         [](const fs::path& top) { fs::rename(top / "c/DATI", top / "c/GONE"); },
          attention("La cartella degli archivi originali non esiste.")},
     };
     for (const auto& c : cases) {

@@ -43,7 +43,7 @@ private:
     std::vector<int> order_;
 };
 
-struct Case {
+struct HostileVolume {
     const char* what;
     std::vector<crafted::File> files;
     std::int64_t free;
@@ -66,7 +66,7 @@ protected:
         return out;
     }
 
-    void run(const Case& c) {
+    void run(const HostileVolume& c) {
         SCOPED_TRACE(c.what);
         fs::remove_all(root / "c");
         for (int k = 1; k <= 9; ++k)
@@ -117,7 +117,7 @@ void onAll(std::vector<Volume>& v, const std::function<void(Volume&)>& f) {
 
 TEST_F(HostileVolumes, SucceedOnlyWhenEveryFileIsWhole) {
     const std::vector<int> inOrder{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const Case cases[] = {
+    const HostileVolume cases[] = {
         {"an honest backup over several volumes", kFiles, 4096, {}, inOrder, true},
         {"an empty first piece redone on the next volume",
          {{"A.DBF", pattern(1000, 5)}, {"B.DBF", pattern(24, 6)}, {"C.DBF", pattern(100, 7)}},
@@ -193,7 +193,7 @@ TEST_F(HostileVolumes, SucceedOnlyWhenEveryFileIsWhole) {
         {"more records than the header counts", kFiles, 4096,
          [](auto& v) { v[0].header.SizeArchivio -= 1; }, inOrder, false},
     };
-    for (const Case& c : cases)
+    for (const HostileVolume& c : cases)
         run(c);
 }
 

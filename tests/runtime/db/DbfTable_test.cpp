@@ -139,7 +139,7 @@ TEST(DbfTable, AnyDamagedHeaderByteOpensOrFailsCleanly) {
     const std::size_t headerLength = 32 + 4 * 32 + 1;
     const std::string path = dir.file("fuzz.dbf");
     for (std::size_t at = 0; at < headerLength; ++at) {
-        for (unsigned char v : {0x00, 0x0d, 0x20, 0x7f, 0xff}) {
+        for (int v : {0x00, 0x0d, 0x20, 0x7f, 0xff}) {
             std::string b = bytes;
             b[at] = static_cast<char>(v);
             dbtest::writeAll(path, b);

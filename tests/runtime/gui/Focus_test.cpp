@@ -280,7 +280,7 @@ TEST_F(FocusTest, ATabRoundThatNobodyTakesEndsWhereItBegan) {
     };
     for (const Case& c : cases) {
         freshForm();
-        for (std::size_t i : {0, 1}) {
+        for (std::size_t i : {0u, 1u}) {
             fields[i]->refuseEntry = true;
             fields[i]->drainOnEntry = c.drainOnEntry;
         }

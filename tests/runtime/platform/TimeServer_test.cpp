@@ -23,7 +23,7 @@ using testutil::EnvScope;
 std::string requestWithStamp(std::uint64_t stamp) {
     std::string r(48, '\0');
     r[0] = 0x23;
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i)
         r[40 + i] = static_cast<char>((stamp >> (56 - 8 * i)) & 0xFF);
     return r;
 }
