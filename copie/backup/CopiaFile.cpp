@@ -2,6 +2,7 @@
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/VolumeReader.h"
+#include "copie/format/WriteBackPacer.h"
 #include "runtime/core/Settings.h"
 #include "runtime/files/Files.h"
 
@@ -18,10 +19,6 @@ namespace {
 // Bytes moved in one call of the copy: large calls keep the kernel copying,
 // the progress still advances chunk by chunk.
 constexpr std::size_t kCopyBlock = 16 * copie::ChunkCopier::kBlockLength;
-
-// Bytes written to the data file between two requests to start writing them
-// to the device, so that the final flush finds little left to do.
-constexpr std::int64_t kWriteBackStep = 8 << 20;
 
 // The file open as `source` is still the one the listing saw: the same file
 // (device and inode), not modified since, not shorter. A file that only grew
@@ -58,9 +55,7 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
         ui.fatal(dataWriteError);
 
     auto totalRead = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByteRead").number());
-    // The data file's bytes whose writing to the device has not been started.
-    std::int64_t written = 0;
-    std::int64_t unflushed = 0;
+    copie::WriteBackPacer writeBack(data.get());
     copie::ChunkCopier copier(kCopyBlock);
     for (std::int64_t k = 0; k < count; ++k) {
         ControlRecord piece;
@@ -90,12 +85,7 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
             copier.copy(source.get(), data.get(), piece.Byte2WriteArchivio, [&](std::size_t chunk) {
                 totalRead += static_cast<std::int64_t>(chunk);
                 ui.displayProgress(static_cast<double>(totalRead));
-                unflushed += static_cast<std::int64_t>(chunk);
-                if (unflushed >= kWriteBackStep) {
-                    rt::FStartWriteBack(data.get(), written, unflushed);
-                    written += unflushed;
-                    unflushed = 0;
-                }
+                writeBack.wrote(static_cast<std::int64_t>(chunk));
             })) {
         case copie::ChunkCopier::Status::Ok:
             break;

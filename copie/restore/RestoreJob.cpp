@@ -6,6 +6,7 @@
 #include "copie/format/PathEntry.h"
 #include "copie/format/VolumeNames.h"
 #include "copie/format/VolumeReader.h"
+#include "copie/format/WriteBackPacer.h"
 #include "copie/restore/RestoreChecks.h"
 #include "runtime/core/Process.h"
 #include "runtime/core/Settings.h"
@@ -234,8 +235,10 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targ
         if (l_HandleOutput < 0 || rt::FSeek(l_HandleOutput, 0, rt::FS_END) != l_InitByteArchivio)
             ui.fatal(writeError);
 
+        copie::WriteBackPacer writeBack(l_HandleOutput, l_InitByteArchivio);
         switch (copier.copy(l_HandleInput.get(), l_HandleOutput, l_Byte2WriteArchivio,
                             [&](std::size_t chunk) {
+                                writeBack.wrote(static_cast<std::int64_t>(chunk));
                                 totalRead += static_cast<double>(chunk);
                                 if (totalBytes > 0)
                                     ui.displayProgress(totalRead);
