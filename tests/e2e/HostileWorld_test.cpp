@@ -319,15 +319,15 @@ TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
 TEST_F(HostileWorld, ASourceFolderSpelledAnyWayIsRecordedAsTheOneListed) {
     const fs::path src = box.dir("c/h/src");
     const fs::path decoy = box.dir("c/h");
-    for (const char* spec : {"C:\\h\\src/*.*", "C:/h/src/*.*", "C:\\h\\src\\..\\src\\*.*",
-                             "C:\\h\\.\\src\\*.*", "C:h\\src\\*.*"}) {
-        SCOPED_TRACE(spec);
+    for (const char* sourcePattern : {"C:\\h\\src/*.*", "C:/h/src/*.*", "C:\\h\\src\\..\\src\\*.*",
+                                      "C:\\h\\.\\src\\*.*", "C:h\\src\\*.*"}) {
+        SCOPED_TRACE(sourcePattern);
         fs::remove_all(box.root() / "vol1");
         sources = {{"A.DBF", volume_files::pattern(2500, 5)}};
         e2e::writeFile(src / "A.DBF", sources["A.DBF"]);
         e2e::writeFile(decoy / "A.DBF", "the other folder's file");
         const auto before = tree(c);
-        const Outcome saved = backup({spec, "A:\\COPIE"}, volume("vol1"));
+        const Outcome saved = backup({sourcePattern, "A:\\COPIE"}, volume("vol1"));
         ASSERT_EQ(saved.exitCode, 0) << lastText(saved);
         EXPECT_EQ(tree(c), before);
         EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"]);
@@ -348,13 +348,13 @@ TEST_F(HostileWorld, ADestinationThatIsTheSourceFolderIsRefused) {
     const fs::path src = box.dir("c/h/src");
     e2e::writeFile(src / "A.DBF", "source");
     e2e::writeFile(box.dir("c/h") / "B.DBF", "beside");
-    for (const auto& [spec, destination] :
+    for (const auto& [sourcePattern, destination] :
          std::vector<std::pair<std::string, std::string>>{{"C:\\h\\src/*.*", "C:\\h\\src"},
                                                           {"C:\\h\\src\\..\\src\\*.*", "C:/h/src/"},
                                                           {"C:h/src/*.*", "C:\\h\\.\\src"}}) {
-        SCOPED_TRACE(spec + " -> " + destination);
+        SCOPED_TRACE(sourcePattern + " -> " + destination);
         const auto before = tree(c);
-        const Outcome run = backup({spec, destination}, volume("vol1"));
+        const Outcome run = backup({sourcePattern, destination}, volume("vol1"));
         EXPECT_EQ(run.exitCode, 2) << run.errors;
         EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella di destinazione coincide con la "
                                  "cartella degli archivi originali.");
