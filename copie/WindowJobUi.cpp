@@ -5,6 +5,8 @@
 #include "copie/ProgressArea.h"
 #include "services/MyMsgBox.h"
 
+using namespace services;
+
 namespace copie {
 
 int WindowJobUi::messageBox(const std::string& text, int buttons, int style, int defaultButton) {

@@ -4,6 +4,8 @@
 #include "services/EnvironmentExpansion.h"
 #include "services/RegistryQueries.h"
 
+namespace services {
+
 namespace {
 
 constexpr const char* kRestoreUpKey = "AppEvents\\Schemes\\Apps\\.Default\\RestoreUp\\.current";
@@ -41,3 +43,5 @@ void STOPSOUND() {
     rt::PlaySoundA(nullptr, nullptr, 0);
     rt::PlaySoundA(nullptr, nullptr, rt::SND_PURGE);
 }
+
+} // namespace services

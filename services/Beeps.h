@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace services {
+
 // Sounds the beep of `type`: with no wave-output device always the error
 // beep; otherwise 1 the default beep, 2 the error beep, -20 the current
 // user's restore-up event sound (nothing when none is configured), any other
@@ -16,3 +18,5 @@ void PLAYWAVEFILE(const std::string& file);
 
 // Stops the wave sound that is playing.
 void STOPSOUND();
+
+} // namespace services

@@ -4,6 +4,8 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
 
+namespace services {
+
 namespace {
 
 struct Parts {
@@ -34,3 +36,5 @@ std::string DTOSSHORT(const rt::Date& date) {
     const Parts p = partsOf(date);
     return rt::Right(rt::Str(p.year, 4), 2) + rt::StrZero(p.month, 2) + rt::StrZero(p.day, 2);
 }
+
+} // namespace services

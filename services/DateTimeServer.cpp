@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace services {
+
 namespace {
 
 // The operating-system family this runtime reports: its network stand-in
@@ -87,3 +89,5 @@ std::string CONVSTRUNICODE(const std::string& text) {
     }
     return wide;
 }
+
+} // namespace services

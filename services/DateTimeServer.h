@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace services {
+
 // Asks the server of `unc` ("\\SERVER\share\...", or "\\SERVER") for its date
 // and time of day and writes them, in this workstation's local time, into
 // `date` and `time` ("hh.mm"). When the server cannot be asked or gives no
@@ -14,3 +16,5 @@ void RETRIEVE_DATETIMESERVER(std::string& time, rt::Date& date, const std::strin
 
 // Every byte of `text` followed by a zero byte ("AB" gives 65 0 66 0).
 std::string CONVSTRUNICODE(const std::string& text);
+
+} // namespace services

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace services {
+
 namespace {
 
 constexpr const char* kWindowMetrics = "Control Panel\\Desktop\\WindowMetrics";
@@ -59,3 +61,5 @@ std::string QRY_DIR_FONTS() {
                          "Folders",
                          "Fonts");
 }
+
+} // namespace services

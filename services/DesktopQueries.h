@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace services {
+
 // The title-bar height: |CaptionHeight| / 15 (0 when unset).
 double ESTRAI_TITLEBARHEIGHT();
 // The colour of button faces ({0,0,0} when unset).
@@ -23,3 +25,5 @@ double DIM_CHARDESKTOP();
 double DIM_BARRAFINESTRA();
 // The fonts folder of the default user ("" when unset).
 std::string QRY_DIR_FONTS();
+
+} // namespace services

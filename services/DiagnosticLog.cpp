@@ -4,6 +4,8 @@
 #include "runtime/core/ToInt.h"
 #include "runtime/files/Files.h"
 
+namespace services {
+
 void WRITECHANALLOG(const std::string& text) {
     const rt::Value handle = rt::JobContext::get("pr_HandleLog");
     if (!handle.isNumber()) {
@@ -11,3 +13,5 @@ void WRITECHANALLOG(const std::string& text) {
     }
     rt::FWrite(rt::toInt(handle.number()), text + "\r\n");
 }
+
+} // namespace services

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+namespace services {
+
 int GETSYSTEMMETRICS(int nIndex) {
     return rt::GetSystemMetrics(nIndex);
 }
@@ -100,3 +102,5 @@ int SHGETPATHFROMIDLIST(std::uintptr_t nItemList, std::string& cPath) {
 void COTASKMEMFREE(std::uintptr_t nAddress) {
     rt::CoTaskMemFree(nAddress);
 }
+
+} // namespace services

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 // USER32 GetSystemMetrics: the metric `nIndex`.
 int GETSYSTEMMETRICS(int nIndex);
 
@@ -61,3 +63,5 @@ int SHGETPATHFROMIDLIST(std::uintptr_t nItemList, std::string& cPath);
 
 // OLE32 CoTaskMemFree: releases an item list.
 void COTASKMEMFREE(std::uintptr_t nAddress);
+
+} // namespace services

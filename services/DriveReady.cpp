@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+namespace services {
+
 namespace {
 
 // A drive whose folder exists but cannot be listed is as unusable as one
@@ -54,3 +56,5 @@ int ISDRIVEREADY(const std::string& drive) {
         rt::SetDefaultFolder(publics.get("p_InstallFolder").text());
     return result;
 }
+
+} // namespace services

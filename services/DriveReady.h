@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace services {
+
 // Tests whether `drive` ("A", "a:", ...) can be used, without any error box:
 // makes it the current drive and reads its current folder. Answers
 //   0  the drive is usable;
@@ -14,3 +16,5 @@
 // p_InstallFolder; when the application never declared it, the default
 // folder is left as it was.
 int ISDRIVEREADY(const std::string& drive);
+
+} // namespace services

@@ -3,6 +3,8 @@
 #include "runtime/core/Process.h"
 #include "runtime/core/Text.h"
 
+namespace services {
+
 namespace {
 
 // More passes than any real chain of variables needs.
@@ -39,3 +41,5 @@ std::string ESTRAI_FULLNAME(const std::string& text) {
     }
     return result;
 }
+
+} // namespace services

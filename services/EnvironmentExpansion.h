@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace services {
+
 // The first %NAME% token of `text`, both percent signs included; nothing when
 // the text holds fewer than two percent signs.
 std::optional<std::string> ESTRAI_VARENV(const std::string& text);
@@ -14,3 +16,5 @@ std::optional<std::string> ESTRAI_VARENV(const std::string& text);
 // expanded in turn; the expansion stops when a pass changes nothing or after
 // a bounded number of passes, so a variable that names itself cannot loop.
 std::string ESTRAI_FULLNAME(const std::string& text);
+
+} // namespace services

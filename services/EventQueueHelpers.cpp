@@ -1,5 +1,7 @@
 #include "services/EventQueueHelpers.h"
 
+namespace services {
+
 namespace {
 
 bool matches(const EventFilter& filter, int nEvent, const rt::PartRef& target) {
@@ -65,3 +67,5 @@ void DO_EVENTQUEUE(const EventQueueList& list, const EventFilter& filter) {
         rt::PostAppEvent(item.nEvent, item.mp1, item.mp2, target);
     }
 }
+
+} // namespace services

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace services {
+
 // One event as it was taken from the queue: code, both message parameters
 // and the target (held weakly: a part destroyed meanwhile is not kept alive).
 using EventQueueItem = rt::AppEventRecord;
@@ -35,3 +37,5 @@ void RECORD_EVENTQUEUE(EventQueueList& queue);
 // waiting, except those that match `filter`. An event whose target has been
 // destroyed since it was recorded is not posted.
 void DO_EVENTQUEUE(const EventQueueList& list, const EventFilter& filter = {});
+
+} // namespace services

@@ -6,6 +6,8 @@
 #include "runtime/platform/StructLibrary.h"
 #include "services/DllBindings.h"
 
+namespace services {
+
 namespace {
 
 // The window handle of a part's window; 0 before it is created.
@@ -50,3 +52,5 @@ std::string FOLDERSELECT(const rt::PartRef& owner, const rt::Value&, const std::
         path += '\\';
     return path;
 }
+
+} // namespace services

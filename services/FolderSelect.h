@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace services {
+
 // Shows the folder browser, owned by `owner` (nullptr: the application
 // window), with `title` above the tree, an edit field when `editBox` is set
 // and validation of a typed name when `validate` is set. Answers the chosen
@@ -14,3 +16,5 @@
 std::string FOLDERSELECT(const rt::PartRef& owner = nullptr, const rt::Value& reserved = {},
                          const std::string& title = "", bool editBox = false, bool validate = false,
                          const rt::Value& reserved2 = {});
+
+} // namespace services

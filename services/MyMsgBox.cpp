@@ -13,6 +13,8 @@
 
 #include <QWidget>
 
+namespace services {
+
 namespace {
 
 // The owner of the boxes: the main window when it is declared and created.
@@ -78,3 +80,5 @@ int MY_MSGBOX(const std::string& text, int buttons, int style, int defaultButton
     }
     return answer;
 }
+
+} // namespace services

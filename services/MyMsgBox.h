@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace services {
+
 // The default title of the boxes.
 inline constexpr const char* kMsgBoxDefaultTitle = "Avviso di Vessimo per Windows";
 
@@ -28,3 +30,5 @@ inline constexpr const char* kMsgBoxDefaultTitle = "Avviso di Vessimo per Window
 // when the box was answered its drawing area becomes the application window.
 int MY_MSGBOX(const std::string& text, int buttons = 0, int style = 0, int defaultButton = 0,
               const std::optional<std::string>& title = std::nullopt);
+
+} // namespace services

@@ -2,6 +2,8 @@
 
 #include "runtime/core/Numbers.h"
 
+namespace services {
+
 double MY_DIVISION(double dividend, double divisor) {
     if (divisor == 0) {
         return 0;
@@ -14,3 +16,5 @@ bool ISEMPTYNUMBER(double number, std::optional<int> decimals) {
     // decimals would show it; judged by value, whatever its size.
     return rt::Round(number, decimals.value_or(2)) == 0;
 }
+
+} // namespace services

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace services {
+
 // dividend / divisor at full precision; 0 when the divisor equals 0.
 double MY_DIVISION(double dividend, double divisor);
 
@@ -11,3 +13,5 @@ double MY_DIVISION(double dividend, double divisor);
 // missing) is zero. Numbers of any size are judged by value, so a number too
 // large to be written in twenty places is never "empty".
 bool ISEMPTYNUMBER(double number, std::optional<int> decimals = std::nullopt);
+
+} // namespace services

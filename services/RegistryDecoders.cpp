@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace services {
+
 namespace {
 
 // The byte at 1-based position `pos`, 0 past the end of the text.
@@ -67,3 +69,5 @@ RgbColor ESTRAI_COLOR(const std::string& text) {
     const double blue = rt::Val(rt::AllTrim(t));
     return {red, green, blue};
 }
+
+} // namespace services

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace services {
+
 // Colour components {red, green, blue}.
 using RgbColor = std::array<double, 3>;
 
@@ -18,3 +20,5 @@ std::string ESTRAI_FONT(const std::string& logFont);
 // blanks ("212 208 200"). A text with one number gives it as blue ({0,0,255}
 // for "255"); the empty text gives {0,0,0}.
 RgbColor ESTRAI_COLOR(const std::string& text);
+
+} // namespace services

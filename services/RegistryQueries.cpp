@@ -1,5 +1,7 @@
 #include "services/RegistryQueries.h"
 
+namespace services {
+
 std::string QUERYREGISTRY(rt::HKEY root, const std::string& key, const std::string& valueName) {
     rt::HKEY handle = 0;
     if (rt::RegOpenKeyExA(root, key.c_str(), 0, rt::KEY_QUERY_VALUE, &handle) !=
@@ -24,3 +26,5 @@ std::string QUERYREGISTRY(rt::HKEY root, const std::string& key, const std::stri
     rt::RegCloseKey(handle);
     return text;
 }
+
+} // namespace services

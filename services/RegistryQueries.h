@@ -5,9 +5,13 @@
 
 #include <string>
 
+namespace services {
+
 // The value `valueName` ("" for the key's default value) of the key `key`
 // under the predefined root `root` (rt::HKEY_CURRENT_USER ...), as the raw
 // bytes of its data less the last byte: a text without its terminating zero,
 // a 4-byte number as its three low bytes. "" when the key cannot be opened,
 // when the value is missing or empty, and when the value cannot be read.
 std::string QUERYREGISTRY(rt::HKEY root, const std::string& key, const std::string& valueName);
+
+} // namespace services

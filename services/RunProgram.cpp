@@ -5,6 +5,8 @@
 #include "runtime/gui/MessageBox.h"
 #include "runtime/platform/SpawnProgram.h"
 
+namespace services {
+
 namespace {
 
 const rt::Value& element(const rt::Value& command, std::size_t i) {
@@ -35,3 +37,5 @@ bool CHECK_RUNPROGRAM(const rt::Value& command) {
                        rt::MB_OK, rt::MB_ICONWARNING);
     return started;
 }
+
+} // namespace services

@@ -3,6 +3,8 @@
 
 #include "runtime/core/Value.h"
 
+namespace services {
+
 // Starts a program through the runtime's program runner rt::RunShell with the
 // first four elements of `command` (an array): the program, its arguments
 // (one text split into words, never run by a shell, or an array of texts),
@@ -12,3 +14,5 @@
 // program that starts and then fails counts as started. The error block in
 // force before the call is in force again afterwards.
 bool CHECK_RUNPROGRAM(const rt::Value& command);
+
+} // namespace services

@@ -8,6 +8,8 @@
 
 #include <deque>
 
+namespace services {
+
 namespace {
 
 rt::BaStructure recipient(std::int64_t recipClass, std::string& name, std::string& address) {
@@ -79,3 +81,5 @@ bool SENDMAIL(std::uintptr_t hwnd, const std::string& subject, const std::string
 
     return MAPISENDMAIL(0, hwnd, aMessage, flags, 0) == rt::SUCCESS_SUCCESS;
 }
+
+} // namespace services

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 // Hands one mail (one sender, one recipient, any number of attachments) to
 // the mail client: with `dialog` the client shows it for the operator to
 // complete and send; without, it is sent at once. `files` is an array of
@@ -17,3 +19,5 @@ bool SENDMAIL(std::uintptr_t hwnd, const std::string& subject, const std::string
               const std::string& fromName, const std::string& fromAddress,
               const std::string& toName, const std::string& toAddress, const rt::Value& files = {},
               bool dialog = true);
+
+} // namespace services

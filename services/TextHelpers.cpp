@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace services {
+
 std::string TOGLI_CHRZERO(const std::string& text) {
     std::string result = text;
     std::replace(result.begin(), result.end(), '\0', ' ');
@@ -21,3 +23,5 @@ std::string MASTER_CHAR(const std::string& faceName) {
     }
     return rt::AllTrim(name);
 }
+
+} // namespace services

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace services {
+
 // `text` with every byte 0 replaced by a blank; the length is unchanged.
 std::string TOGLI_CHRZERO(const std::string& text);
 
@@ -15,3 +17,5 @@ std::string UNTRANSF(const std::string& text);
 // "GRASSETTO" and "CORSIVO" (removed wherever they occur, words included),
 // without leading and trailing blanks.
 std::string MASTER_CHAR(const std::string& faceName);
+
+} // namespace services

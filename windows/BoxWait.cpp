@@ -14,6 +14,7 @@
 #include <algorithm>
 
 using namespace rt;
+using namespace services;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "windows/WindowPlacement.h"
 
 using namespace rt;
+using namespace services;
 
 std::shared_ptr<MyDialog> CREATE_DIALOGWIN(PartRef parent, PartRef owner, std::optional<Point> pos,
                                            std::optional<Size> size, std::optional<bool> visible,

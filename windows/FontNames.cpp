@@ -8,6 +8,7 @@
 #include <cmath>
 
 using namespace rt;
+using namespace services;
 
 namespace {
 

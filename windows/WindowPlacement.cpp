@@ -10,6 +10,7 @@
 #include <cmath>
 
 using namespace rt;
+using namespace services;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 using namespace rt;
+using namespace services;
 
 namespace {
 

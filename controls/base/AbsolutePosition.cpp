@@ -5,6 +5,7 @@
 #include "services/NumberHelpers.h"
 
 using namespace rt;
+using namespace services;
 
 Point dialogBorder(double frameW, double areaW, const Point& areaOrigin) {
     const double side = MY_DIVISION(frameW - areaW, 2);

@@ -2,6 +2,8 @@
 
 #include "services/NumberHelpers.h"
 
+using namespace services;
+
 void MyBitmap::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                     std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                     std::optional<bool> visible) {

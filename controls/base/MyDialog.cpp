@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace services;
+
 namespace {
 
 bool inside(const std::optional<rt::Rect>& r, const std::optional<rt::Point>& p) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace services;
+
 namespace {
 
 // Bounds compare only as numbers; a bound that is not a number is never

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+using namespace services;
+
 bool browseNeedsHScroll(double vScrollWidth, const std::vector<double>& widths,
                         double browseWidth) {
     return vScrollWidth + std::accumulate(widths.begin(), widths.end(), 0.0) > browseWidth;

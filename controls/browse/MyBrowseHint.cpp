@@ -12,6 +12,7 @@
 #include "services/TextHelpers.h"
 
 using namespace rt;
+using namespace services;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace services;
+
 namespace {
 // Places wide enough for any point size a font can have.
 constexpr int POINTS_FIELD = 20;

@@ -5,6 +5,8 @@
 #include "runtime/gui/Focus.h"
 #include "services/EventQueueHelpers.h"
 
+using namespace services;
+
 namespace {
 // Room right of the widest line (title or item).
 constexpr double RADIO_GROUP_WIDTH_MARGIN = 20;

@@ -10,6 +10,8 @@
 #include "runtime/gui/PresSpace.h"
 #include "services/EventQueueHelpers.h"
 
+using namespace services;
+
 namespace {
 
 constexpr double kCallerWidth = 10000; // the width the caller's size reads after create

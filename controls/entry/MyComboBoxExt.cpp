@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace services;
+
 namespace {
 
 constexpr double kNativeItemHeight = 1; // the native list's rows: out of sight

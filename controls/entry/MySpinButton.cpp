@@ -7,6 +7,8 @@
 #include "runtime/gui/PresSpace.h"
 #include "services/EventQueueHelpers.h"
 
+using namespace services;
+
 namespace {
 
 constexpr double kStopCountInset = 5;   // the releases' distance from the right edge

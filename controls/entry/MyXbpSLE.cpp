@@ -7,6 +7,8 @@
 #include "runtime/gui/Focus.h"
 #include "services/EventQueueHelpers.h"
 
+using namespace services;
+
 // ---- construction ----------------------------------------------------------------
 
 void MyXbpSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 
+using namespace services;
+
 namespace entry {
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace services;
+
 namespace {
 constexpr int defaultLength = 10;
 } // namespace

@@ -4,6 +4,8 @@
 #include "runtime/gui/EventQueue.h"
 #include "services/Beeps.h"
 
+using namespace services;
+
 namespace {
 constexpr int defaultBeep = 1;
 } // namespace

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

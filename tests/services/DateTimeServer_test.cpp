@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace services;
+
 namespace {
 
 using testutil::EnvScope;

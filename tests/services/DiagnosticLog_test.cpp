@@ -13,6 +13,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <fstream>
 
+using namespace services;
+
 namespace {
 
 TEST(DllBindings, RegistryQueryWritesInPlaceWithinTheBuffer) {

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace services;
+
 namespace {
 
 class DriveReadyTest : public ::testing::Test {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace services;
+
 namespace {
 
 constexpr int E1 = rt::EVENT_USER + 1;

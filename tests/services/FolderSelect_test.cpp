@@ -18,6 +18,8 @@
 
 #include <filesystem>
 
+using namespace services;
+
 namespace {
 
 class FolderSelectTest : public ::testing::Test {

@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

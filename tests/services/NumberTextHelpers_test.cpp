@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+using namespace services;
+
 namespace {
 
 TEST(MyDivision, ZeroDivisorGivesZeroOtherwiseFullPrecision) {

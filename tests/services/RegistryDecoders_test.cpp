@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace services;
+
 namespace {
 
 // A window-metrics font description: weight, italic and underline flags and a

@@ -13,6 +13,8 @@
 
 #include <fstream>
 
+using namespace services;
+
 namespace {
 
 using Args = std::vector<std::string>;

@@ -12,6 +12,7 @@
 #include <thread>
 
 using namespace rt;
+using namespace services;
 
 namespace {
 

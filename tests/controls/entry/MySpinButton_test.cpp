@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 using namespace rt;
+using namespace services;
 
 namespace {
 
