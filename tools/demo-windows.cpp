@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+using namespace windows;
+
 namespace {
 
 // Eight frames of a turning wheel, written into `dir`; their paths as the

@@ -16,6 +16,8 @@
 using namespace rt;
 using namespace services;
 
+namespace windows {
+
 namespace {
 
 constexpr double kBoxWidthPct = 70;
@@ -131,3 +133,5 @@ void REFRESH_BOXWAIT(const std::shared_ptr<MyDialog>& box, const Value& v) {
         st->setCaption(v);
     }
 }
+
+} // namespace windows

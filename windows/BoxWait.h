@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace windows {
+
 struct BoxWaitOptions {
     std::string heading = "ATTENDERE!";
     std::optional<double> max; // a progress bar to max instead of the message
@@ -38,3 +40,5 @@ double FIND_HEIGHTCOMBOBOX(const rt::PartRef& parent, const rt::PresParams& pp);
 rt::FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<MyDialog>& dlg,
                                      const std::string& sample, double points,
                                      const std::string& face, bool italic, bool bold);
+
+} // namespace windows

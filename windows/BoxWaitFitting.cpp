@@ -2,6 +2,8 @@
 
 #include "runtime/core/Text.h"
 
+namespace windows {
+
 std::string MAKETRYSTRING(const std::string& t, int n) {
     if (t.empty() || n <= 0)
         return {};
@@ -23,3 +25,5 @@ FittedFont fitBoxWaitFont(const std::function<double(double)>& widthAt, double p
         points -= kBoxWaitStep;
     }
 }
+
+} // namespace windows

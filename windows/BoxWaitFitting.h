@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace windows {
+
 // t repeated until longer than n characters (at least once), cut to n
 // characters.
 // An empty t or n <= 0 answers "".
@@ -24,3 +26,5 @@ struct FittedFont {
 // at the floor, whose size is answered even when the text does not fit.
 FittedFont fitBoxWaitFont(const std::function<double(double points)>& widthAt, double points,
                           double limit, double floor = kBoxWaitFloorPoints);
+
+} // namespace windows

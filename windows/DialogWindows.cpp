@@ -11,6 +11,8 @@
 using namespace rt;
 using namespace services;
 
+namespace windows {
+
 std::shared_ptr<MyDialog> CREATE_DIALOGWIN(PartRef parent, PartRef owner, std::optional<Point> pos,
                                            std::optional<Size> size, std::optional<bool> visible,
                                            const std::string& title, bool modal, bool canMin,
@@ -47,3 +49,5 @@ std::shared_ptr<MyDialog> CREATE_DIALOGWIN(PartRef parent, PartRef owner, std::o
     DEL_EVENT_QUEUE(false);
     return dlg;
 }
+
+} // namespace windows

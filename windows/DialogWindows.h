@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace windows {
+
 inline constexpr int kDialogIcon = 210;
 
 // parent nullptr: the desktop; owner nullptr: p_MainDrwArea. A title that is
@@ -23,3 +25,5 @@ std::shared_ptr<MyDialog> CREATE_DIALOGWIN(rt::PartRef parent = nullptr,
                                            std::optional<bool> visible = std::nullopt,
                                            const std::string& title = {}, bool modal = false,
                                            bool canMin = true, bool canMax = true);
+
+} // namespace windows

@@ -10,6 +10,8 @@
 using namespace rt;
 using namespace services;
 
+namespace windows {
+
 namespace {
 
 double numberOr(const char* name, double fallback) {
@@ -63,3 +65,5 @@ Size CHECK_DIM_CAR(const PartRef& control, const std::string& fontName, const st
     const double chars = average ? static_cast<double>(CharLen(text)) : 1;
     return {MY_DIVISION(ur.x - ul.x, chars), ul.y - ll.y};
 }
+
+} // namespace windows

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace windows {
+
 // The desktop resolution that needs no scaling.
 inline constexpr double kNeutralCharDesktop = 96;
 
@@ -27,3 +29,5 @@ std::string CREA_CAR(double points, const std::string& face, bool scale = true);
 // width is divided by the number of characters (an empty text: 0).
 rt::Size CHECK_DIM_CAR(const rt::PartRef& control, const std::string& fontName,
                        const std::string& text, bool average = false);
+
+} // namespace windows

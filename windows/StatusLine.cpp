@@ -11,6 +11,8 @@
 
 using namespace rt;
 
+namespace windows {
+
 namespace {
 
 constexpr int kLineNumberWidth = 3;
@@ -63,3 +65,5 @@ void APPENDING_DEBUG(const std::string& line) {
     edit->setData(t);
     edit->setFirstChar(CharLen(t));
 }
+
+} // namespace windows

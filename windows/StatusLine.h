@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace windows {
+
 // Shows the message in the status area (MESSAGEBOX()) in the largest font of
 // p_FontMessage from 12 points down that fits it; when none fits the font is
 // left as it was. Answers NIL, or true when the status area is not created.
@@ -19,3 +21,5 @@ std::string debugLine(int n, const std::string& line);
 // to the multi-line edit named 1 in pr_FormDebug's drawing area, and scrolls
 // to the end. Without the form or its edit nothing happens.
 void APPENDING_DEBUG(const std::string& line);
+
+} // namespace windows

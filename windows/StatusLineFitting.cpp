@@ -1,5 +1,7 @@
 #include "windows/StatusLineFitting.h"
 
+namespace windows {
+
 std::optional<int> largestFittingSize(const std::function<rt::Size(int)>& measure,
                                       const rt::Size& area) {
     for (int n = kStatusLargestPoints; n >= 1; --n) {
@@ -9,3 +11,5 @@ std::optional<int> largestFittingSize(const std::function<rt::Size(int)>& measur
     }
     return std::nullopt;
 }
+
+} // namespace windows

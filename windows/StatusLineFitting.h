@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace windows {
+
 inline constexpr int kStatusLargestPoints = 12;
 inline constexpr double kStatusRightMargin = 5;
 
@@ -14,3 +16,5 @@ inline constexpr double kStatusRightMargin = 5;
 // <= area.h; nullopt when none fits.
 std::optional<int> largestFittingSize(const std::function<rt::Size(int points)>& measure,
                                       const rt::Size& area);
+
+} // namespace windows

@@ -2,6 +2,8 @@
 
 using namespace rt;
 
+namespace windows {
+
 Point tooltipPos(const Point& origin, const Point& ctlPos, const Size& ctlSize, double mouseX,
                  double tipW, double parentW) {
     double x = ctlPos.x + mouseX;
@@ -9,3 +11,5 @@ Point tooltipPos(const Point& origin, const Point& ctlPos, const Size& ctlSize, 
         x = parentW - (tipW + kTooltipRightGap);
     return {origin.x + x, origin.y + ctlPos.y + ctlSize.h + kTooltipGapAbove};
 }
+
+} // namespace windows

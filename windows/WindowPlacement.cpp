@@ -12,6 +12,8 @@
 using namespace rt;
 using namespace services;
 
+namespace windows {
+
 namespace {
 
 constexpr double kRowsMargin = 10;   // below and above the rows, times rappWin
@@ -109,3 +111,5 @@ bool ISSAMEWINDOW(const PartRef& w) {
     }
     return false;
 }
+
+} // namespace windows

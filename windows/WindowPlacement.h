@@ -6,6 +6,8 @@
 #include "runtime/gui/Geometry.h"
 #include "runtime/gui/XbpIWindow.h"
 
+namespace windows {
+
 // The outer size of a dialog of `pct` per cent of refWidth, holding n1 rows
 // of h1 and n2 rows of h2, a margin of 10 x rappWin and its frame height.
 rt::Size dialogSizeByRows(double refWidth, double pct, double n1, double n2, double h1, double h2,
@@ -41,3 +43,5 @@ rt::PartRef MESSAGEBOX();
 // True when the first drawing area above the focused part is `w`. No focus,
 // or no drawing area up to the top, answers false.
 bool ISSAMEWINDOW(const rt::PartRef& w);
+
+} // namespace windows

@@ -12,6 +12,8 @@
 using namespace rt;
 using namespace services;
 
+namespace windows {
+
 namespace {
 
 constexpr double kTooltipPoints = 8;
@@ -85,3 +87,5 @@ Value XbpToolTip::send(const std::string& method, const std::vector<Value>& args
         return hide();
     return XbpStatic::send(method, args);
 }
+
+} // namespace windows

@@ -8,6 +8,8 @@
 #include "controls/buttons/SharedTooltip.h"
 #include "runtime/gui/XbpStatic.h"
 
+namespace windows {
+
 class XbpToolTip : public rt::XbpStatic, public SharedTooltip {
     RT_PART_CLASS(XbpToolTip, rt::XbpStatic)
 
@@ -34,3 +36,5 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parentWidget) override;
 };
+
+} // namespace windows

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace windows;
 
 namespace {
 

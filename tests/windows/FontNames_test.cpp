@@ -7,6 +7,7 @@
 #include "tests/windows/ScalingMetrics.h"
 
 using namespace rt;
+using namespace windows;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "runtime/gui/EventQueue.h"
 
 using namespace rt;
+using namespace windows;
 
 namespace {
 

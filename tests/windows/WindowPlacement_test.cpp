@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace rt;
+using namespace windows;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 using namespace rt;
+using namespace windows;
 
 namespace {
 
