@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace controls;
+
 namespace copie {
 
 void APPSYS(const std::string& title) {

@@ -6,6 +6,8 @@
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/XbpDialog.h"
 
+using namespace controls;
+
 namespace copie {
 
 void CREATE_XBP(const rt::PartRef& parent) {

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
-class ProgressBar;
+namespace controls {
 class MyStatic;
+class ProgressBar;
+} // namespace controls
 
 namespace copie {
 
@@ -38,8 +40,8 @@ bool CHECKING_PATHDELIM(const std::string& path);
 [[noreturn]] void EXIT_PROGRAM();
 
 /// The progress bar (name 1) of the progress area in `area`; nullptr when missing.
-std::shared_ptr<ProgressBar> progressBarOf(const rt::PartRef& area);
+std::shared_ptr<controls::ProgressBar> progressBarOf(const rt::PartRef& area);
 /// The caption line (name 2) of the progress area in `area`; nullptr when missing.
-std::shared_ptr<MyStatic> captionLineOf(const rt::PartRef& area);
+std::shared_ptr<controls::MyStatic> captionLineOf(const rt::PartRef& area);
 
 } // namespace copie

@@ -6,6 +6,7 @@
 #include "services/MyMsgBox.h"
 
 using namespace services;
+using namespace controls;
 
 namespace copie {
 

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+namespace controls {
 class ProgressBar;
+} // namespace controls
 
 namespace copie {
 
@@ -26,10 +28,10 @@ protected:
 private:
     // The progress bar, found by name at its first use; it lives as long as
     // the program.
-    ProgressBar* bar();
+    controls::ProgressBar* bar();
 
     rt::PartRef area_;
-    std::shared_ptr<ProgressBar> bar_;
+    std::shared_ptr<controls::ProgressBar> bar_;
 };
 
 } // namespace copie

@@ -15,6 +15,7 @@
 
 using namespace rt;
 using namespace services;
+using namespace controls;
 
 namespace windows {
 

@@ -24,11 +24,12 @@ struct BoxWaitOptions {
     std::optional<int> sampleLen; // measure a sample of this length instead
 };
 
-std::shared_ptr<MyDialog> CREATE_BOXWAIT(const std::string& msg, const BoxWaitOptions& o = {});
+std::shared_ptr<controls::MyDialog> CREATE_BOXWAIT(const std::string& msg,
+                                                   const BoxWaitOptions& o = {});
 
 // A number advances a progress box by that much; anything else becomes a
 // text box's caption. A number on a text box changes nothing.
-void REFRESH_BOXWAIT(const std::shared_ptr<MyDialog>& box, const rt::Value& v);
+void REFRESH_BOXWAIT(const std::shared_ptr<controls::MyDialog>& box, const rt::Value& v);
 
 // The height of the entry line of a combo box with these presentation
 // parameters, measured on a hidden combo box made in `parent` for the call.
@@ -37,7 +38,7 @@ double FIND_HEIGHTCOMBOBOX(const rt::PartRef& parent, const rt::PresParams& pp);
 // The largest font from `points` down in half points (not below 1) at which
 // the sample fits the box; the dialog takes the text's width + 22. The font
 // stays selected in the drawing area's presentation space.
-rt::FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<MyDialog>& dlg,
+rt::FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<controls::MyDialog>& dlg,
                                      const std::string& sample, double points,
                                      const std::string& face, bool italic, bool bold);
 

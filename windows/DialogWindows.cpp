@@ -10,6 +10,7 @@
 
 using namespace rt;
 using namespace services;
+using namespace controls;
 
 namespace windows {
 

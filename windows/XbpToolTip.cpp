@@ -11,6 +11,7 @@
 
 using namespace rt;
 using namespace services;
+using namespace controls;
 
 namespace windows {
 

@@ -7,6 +7,8 @@
 using namespace rt;
 using namespace services;
 
+namespace controls {
+
 Point dialogBorder(double frameW, double areaW, const Point& areaOrigin) {
     const double side = MY_DIVISION(frameW - areaW, 2);
     return {side, side + areaOrigin.y - areaOrigin.x};
@@ -31,3 +33,5 @@ Point CALCOLATEABSOLUTEPOSITION(const PartRef& ctl) {
     }
     return sum;
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include "runtime/gui/XbpIWindow.h"
 
+namespace controls {
+
 // What a dialog adds to the origin of its drawing area's children: half of
 // what its frame takes off the drawing area's width (its side border) on
 // both axes, and on y also what the frame's bottom edge has more than its
@@ -16,3 +18,5 @@ rt::Point dialogBorder(double frameW, double areaW, const rt::Point& areaOrigin)
 // each dialog adding its border (dialogBorder).
 // A chain that ends before the desktop stops there.
 rt::Point CALCOLATEABSOLUTEPOSITION(const rt::PartRef& ctl);
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace controls {
+
 namespace {
 
 // The number rounded to a whole number, written in at most twenty places
@@ -151,3 +153,5 @@ rt::Value VARBLOCKCOMBOBOX(VarRef l_FillVar, const rt::Value& oCombo, const rt::
     }
     return rt::Array{*l_FillVar};
 }
+
+} // namespace controls

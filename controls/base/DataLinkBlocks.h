@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+namespace controls {
+
 // A program variable passed by reference: the caller and every block built on
 // it share the cell.
 using VarRef = std::shared_ptr<rt::Value>;
@@ -50,3 +52,5 @@ rt::Block VARBLOCKRADIOGR(VarRef l_FillVar, rt::Value l_arScelte);
 // its type. A row number outside the rows changes nothing; a row with fewer
 // than two elements has the value NIL.
 rt::Value VARBLOCKCOMBOBOX(VarRef l_FillVar, const rt::Value& oCombo, const rt::Value& x);
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 using namespace services;
 
+namespace controls {
+
 void MyBitmap::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                     std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                     std::optional<bool> visible) {
@@ -96,3 +98,5 @@ bool MyBitmap::loadFile(const std::string& cFile) {
     draw();
     return loaded;
 }
+
+} // namespace controls

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+namespace controls {
+
 class MyBitmap : public MyStatic {
     RT_PART_CLASS(MyBitmap, MyStatic)
 
@@ -43,3 +45,5 @@ protected:
     rt::PresSpaceRef o_PS;
     bool lIsEmpty = true;
 };
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 using namespace services;
 
+namespace controls {
+
 namespace {
 
 bool inside(const std::optional<rt::Rect>& r, const std::optional<rt::Point>& p) {
@@ -189,3 +191,5 @@ void MyDialog::disableClose() {
 void MyDialog::resetClose() {
     setSlot(rt::Cb::Close, saveBlockClose);
 }
+
+} // namespace controls

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace controls {
+
 class MyDialog : public rt::XbpDialog {
     RT_PART_CLASS(MyDialog, rt::XbpDialog)
 
@@ -86,3 +88,5 @@ protected:
     rt::PresSpaceRef presSpaceDraw;
     rt::Value saveBlockClose;
 };
+
+} // namespace controls

@@ -4,6 +4,8 @@
 
 #include "runtime/core/Text.h"
 
+namespace controls {
+
 rt::Point MyStatic::endXbp() const {
     rt::Point pos = currentPos();
     rt::Size size = currentSize();
@@ -59,3 +61,5 @@ void MyStatic::leave() {
     if (!activateBlock.isNil())
         setPointer(rt::Value(), rt::CURSOR_ARROW, 1);
 }
+
+} // namespace controls

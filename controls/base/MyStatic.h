@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace controls {
+
 class MyStatic : public rt::XbpStatic {
     RT_PART_CLASS(MyStatic, rt::XbpStatic)
 
@@ -49,3 +51,5 @@ public:
     void enter(const rt::Point& pos) override;
     void leave() override;
 };
+
+} // namespace controls

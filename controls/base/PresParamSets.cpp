@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+namespace controls {
+
 namespace {
 
 rt::PresParams colourSet(const char* fg, const char* bg, const char* disabledFg,
@@ -44,3 +46,5 @@ rt::PresParams CHECK_PRESPARAM(const rt::XbpIWindow& oXbp) {
         aPP.push_back(replacement);
     return aPP;
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "runtime/gui/PresParam.h"
 #include "runtime/gui/XbpIWindow.h"
 
+namespace controls {
+
 // {2, p_ColFGInput}, {4, p_ColBGInput}, {10, p_ColFGInput}, {12, p_ColBGVideo}
 rt::PresParams presParamFocus();
 // {2, p_ColFGDisableInput}, {4, p_ColBGDisableInput}, {10, p_ColFGDisableInput},
@@ -19,3 +21,5 @@ rt::PresParams presParamVideo();
 // (id 12) replaced by {12, p_ColBGVideo}; without such a pair one is
 // appended. The result is not applied.
 rt::PresParams CHECK_PRESPARAM(const rt::XbpIWindow& oXbp);
+
+} // namespace controls

@@ -7,6 +7,8 @@
 
 using namespace services;
 
+namespace controls {
+
 namespace {
 
 // Bounds compare only as numbers; a bound that is not a number is never
@@ -179,3 +181,5 @@ bool ProgressBar::setSize(const rt::Size& aNewSize, bool repaint) {
     unlockPS(ps);
     return MyStatic::setSize(aNewSize, repaint);
 }
+
+} // namespace controls

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+namespace controls {
+
 class ProgressBar : public MyStatic {
     RT_PART_CLASS(ProgressBar, MyStatic)
 
@@ -81,3 +83,5 @@ private:
     double fillLength(double extent) const;
     Look look(const rt::Size& inner) const;
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include "runtime/core/Text.h"
 #include "runtime/gui/PresSpace.h"
 
+namespace controls {
+
 void staticSetting::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                            std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                            std::optional<bool> visible) {
@@ -30,3 +32,5 @@ bool staticSetting::setCaption(const rt::Value& xCaption) {
     unlockPS(ps);
     return MyStatic::setCaption(xCaption);
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include "controls/base/MyStatic.h"
 
+namespace controls {
+
 class staticSetting : public MyStatic {
     RT_PART_CLASS(staticSetting, MyStatic)
 
@@ -22,3 +24,5 @@ public:
     // value keeps the size. Then the caption is shown. Answers true.
     bool setCaption(const rt::Value& xCaption) override;
 };
+
+} // namespace controls

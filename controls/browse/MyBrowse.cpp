@@ -9,6 +9,7 @@
 #include <QWidget>
 
 using namespace rt;
+using namespace controls;
 
 void MyBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
                     std::optional<Size> size, std::optional<PresParams> pp,

@@ -22,7 +22,7 @@ class MyBrowse : public rt::XbpBrowse {
     RT_PART_CLASS(MyBrowse, rt::XbpBrowse)
 
 public:
-    std::shared_ptr<MyStatic> xbpHint;
+    std::shared_ptr<controls::MyStatic> xbpHint;
     bool lockTab = false;
     bool lockableTab = false;
     // The lock button right below the browse, made by create when

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace controls;
+
 namespace {
 // The text whose box gives the line height: one rising, one falling letter.
 const char* const LINE_PROBE = "^g";

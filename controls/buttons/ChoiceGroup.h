@@ -29,11 +29,11 @@ struct GroupCaption {
     bool enabled = true;
 };
 
-template <class Item> class ChoiceGroup : public MyStatic, public rt::DataRef {
-    RT_PART_CLASS(ChoiceGroup, MyStatic)
+template <class Item> class ChoiceGroup : public controls::MyStatic, public rt::DataRef {
+    RT_PART_CLASS(ChoiceGroup, controls::MyStatic)
 
 public:
-    using MyStatic::selected; // the box's own callback; the groups add their own selected
+    using controls::MyStatic::selected; // the box's own callback; the groups add their own selected
 
     // Help text, copied to every item at create.
     rt::Value hint = std::string();

@@ -3,6 +3,8 @@
 #include "controls/buttons/PushButtonGeometry.h"
 #include "runtime/gui/EventQueue.h"
 
+using namespace controls;
+
 namespace {
 // The icon's text caption on the button: two blanks.
 const char* const ICON_BUTTON_TEXT = "  ";

@@ -42,9 +42,9 @@ public:
     // nothing and answers false.
     bool setCaption(const rt::Value& xCaption) override;
 
-    const std::shared_ptr<MyStatic>& icon() const { return stIcon; }
+    const std::shared_ptr<controls::MyStatic>& icon() const { return stIcon; }
 
 private:
     bool withIcon(bool done, bool (rt::XbpIWindow::*op)());
-    std::shared_ptr<MyStatic> stIcon;
+    std::shared_ptr<controls::MyStatic> stIcon;
 };

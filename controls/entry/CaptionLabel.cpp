@@ -2,6 +2,8 @@
 
 #include "controls/base/PresParamSets.h"
 
+using namespace controls;
+
 void CaptionLabel::resetCaptionLabel() {
     caption = rt::Value();
     optionsCaption = 6;

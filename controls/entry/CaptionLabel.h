@@ -22,7 +22,7 @@ public:
     int optionsCaption = 6;                         // the label's options
     std::optional<rt::Size> dimCaption;             // empty: no label
     std::optional<rt::PresParams> presParamCaption; // empty at create: presParamVideo
-    std::shared_ptr<MyStatic> xbpCaption;
+    std::shared_ptr<controls::MyStatic> xbpCaption;
 
 protected:
     static constexpr double kCaptionGap = 5; // between the label's right edge and the control

@@ -11,6 +11,7 @@
 #include "services/EventQueueHelpers.h"
 
 using namespace services;
+using namespace controls;
 
 namespace {
 

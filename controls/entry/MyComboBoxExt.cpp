@@ -13,6 +13,7 @@
 #include <algorithm>
 
 using namespace services;
+using namespace controls;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "services/EventQueueHelpers.h"
 
 using namespace services;
+using namespace controls;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "controls/entry/EntryKeyRules.h"
 #include "runtime/gui/Focus.h"
 
+using namespace controls;
+
 void MyXbpMLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                     std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                     std::optional<bool> visible) {

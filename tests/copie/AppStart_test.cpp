@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 namespace {
 
 using namespace copie;

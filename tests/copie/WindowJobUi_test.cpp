@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 namespace {
 
 using namespace copie;

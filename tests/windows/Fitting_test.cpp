@@ -12,6 +12,7 @@
 
 using namespace rt;
 using namespace windows;
+using namespace controls;
 
 namespace {
 

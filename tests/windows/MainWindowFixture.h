@@ -29,8 +29,8 @@ protected:
         testutil::DesktopTest::TearDown();
         metrics_.reset();
     }
-    std::shared_ptr<MyStatic> addStatus(rt::Size size) {
-        auto st = std::make_shared<MyStatic>();
+    std::shared_ptr<controls::MyStatic> addStatus(rt::Size size) {
+        auto st = std::make_shared<controls::MyStatic>();
         st->create(main_->drawingArea(), nullptr, rt::Point{0, 0}, size, rt::PresParams{}, true);
         st->setName(2);
         return st;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace controls;
+
 namespace {
 
 rt::Value read(const rt::Block& b) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 namespace {
 
 using Kind = rt::GraPrimitive::Kind;

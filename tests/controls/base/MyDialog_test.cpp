@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+using namespace controls;
+
 namespace {
 
 // Exposes the title-bar areas and lets a test choose the frame size that

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace controls;
+
 namespace {
 
 class MyStaticTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 namespace {
 
 class PresParamSetsTest : public ::testing::Test {

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 
+using namespace controls;
+
 namespace {
 
 void settle(int ms) {

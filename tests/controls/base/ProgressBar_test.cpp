@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace controls;
+
 namespace {
 
 using Kind = rt::GraPrimitive::Kind;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 namespace {
 
 // Fake metrics: 7 units a character, 13 high, descent 3; a text box of n

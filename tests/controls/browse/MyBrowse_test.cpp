@@ -23,6 +23,7 @@
 
 using namespace rt;
 using namespace testutil;
+using namespace controls;
 
 namespace {
 

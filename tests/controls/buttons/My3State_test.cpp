@@ -3,6 +3,8 @@
 #include "controls/base/DataLinkBlocks.h"
 #include "tests/controls/buttons/ButtonsFixture.h"
 
+using namespace controls;
+
 namespace {
 
 class My3StateTest : public ButtonsFixture {

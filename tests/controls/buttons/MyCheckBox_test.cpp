@@ -7,6 +7,8 @@
 #include "controls/base/PresParamSets.h"
 #include "tests/controls/buttons/ButtonsFixture.h"
 
+using namespace controls;
+
 namespace {
 
 class MyCheckBoxTest : public ButtonsFixture {

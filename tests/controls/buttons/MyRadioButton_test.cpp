@@ -6,6 +6,8 @@
 #include "controls/base/MyStatic.h"
 #include "tests/controls/buttons/ButtonsFixture.h"
 
+using namespace controls;
+
 namespace {
 
 // Answers to the class name the buttons test for and records the messages.

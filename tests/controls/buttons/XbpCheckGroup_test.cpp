@@ -8,6 +8,8 @@
 #include "controls/base/PresParamSets.h"
 #include "tests/controls/buttons/ChoiceGroupForm.h"
 
+using namespace controls;
+
 namespace {
 
 using XbpCheckGroupTest = ChoiceGroupForm<XbpCheckGroup>;

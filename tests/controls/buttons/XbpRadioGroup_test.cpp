@@ -7,6 +7,8 @@
 #include "controls/base/DataLinkBlocks.h"
 #include "tests/controls/buttons/ChoiceGroupForm.h"
 
+using namespace controls;
+
 namespace {
 
 class XbpRadioGroupTest : public ChoiceGroupForm<XbpRadioGroup> {

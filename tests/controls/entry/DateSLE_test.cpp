@@ -6,6 +6,8 @@
 #include "tests/controls/entry/EntryForm.h"
 #include "tests/support/Installers.h"
 
+using namespace controls;
+
 namespace {
 
 class DateSleTest : public EntryForm {

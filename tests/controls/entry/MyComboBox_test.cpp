@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace controls;
 
 namespace {
 

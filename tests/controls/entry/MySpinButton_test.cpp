@@ -33,6 +33,7 @@
 
 using namespace rt;
 using namespace services;
+using namespace controls;
 
 namespace {
 

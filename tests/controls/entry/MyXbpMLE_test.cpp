@@ -4,6 +4,8 @@
 #include "controls/entry/MyXbpSLE.h"
 #include "tests/controls/entry/EntryForm.h"
 
+using namespace controls;
+
 namespace {
 
 class MleTest : public EntryForm {

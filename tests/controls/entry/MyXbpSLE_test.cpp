@@ -14,6 +14,8 @@
 #include <functional>
 #include <stdexcept>
 
+using namespace controls;
+
 namespace {
 
 class SleTest : public EntryForm {

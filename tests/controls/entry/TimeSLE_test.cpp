@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+using namespace controls;
+
 namespace {
 
 class TimeSleTest : public EntryForm {
