@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
+using namespace controls;
+
 namespace {
 
 template <class T>

@@ -30,6 +30,7 @@
 #include <vector>
 
 using namespace windows;
+using namespace controls;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace windows {
 
-class XbpToolTip : public rt::XbpStatic, public SharedTooltip {
+class XbpToolTip : public rt::XbpStatic, public controls::SharedTooltip {
     RT_PART_CLASS(XbpToolTip, rt::XbpStatic)
 
 public:

@@ -27,7 +27,7 @@ public:
     bool lockableTab = false;
     // The lock button right below the browse, made by create when
     // lockableTab is set; its activation calls change_PB_State().
-    std::shared_ptr<MyPushButton> l_XbpPB_RO;
+    std::shared_ptr<controls::MyPushButton> l_XbpPB_RO;
     int leftColFroz = 0;
     bool canResize = false;
     std::optional<double> minXDimension;

@@ -7,6 +7,7 @@
 #include "runtime/gui/Focus.h"
 
 using namespace rt;
+using namespace controls;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "runtime/gui/EventCodes.h"
 
+namespace controls {
+
 int pushButtonNavigationKey(int nKey) {
     switch (nKey) {
     case rt::KEY_UP:
@@ -22,3 +24,5 @@ int toggleNavigationKey(int nKey) {
 bool isPushButtonActivationKey(int nKey) {
     return nKey == rt::KEY_ENTER || nKey == rt::KEY_SPACE;
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 // The keyboard navigation of the library's buttons: the keys each control
 // hands on to its runtime part in place of the one typed.
 
+namespace controls {
+
 // Check box, radio button and 3-state box: Enter, Down and Right act as Tab;
 // Up and Left as Shift+Tab; every other key (Space included) is unchanged.
 int toggleNavigationKey(int nKey);
@@ -12,3 +14,5 @@ int pushButtonNavigationKey(int nKey);
 
 // Enter or Space: the keys that activate a focused push button.
 bool isPushButtonActivationKey(int nKey);
+
+} // namespace controls

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-using namespace controls;
+namespace controls {
 
 namespace {
 // The text whose box gives the line height: one rising, one falling letter.
@@ -288,3 +288,5 @@ template <class Item> bool ChoiceGroup<Item>::usable(int n) const {
 
 template class ChoiceGroup<MyCheckBox>;
 template class ChoiceGroup<MyRadioButton>;
+
+} // namespace controls

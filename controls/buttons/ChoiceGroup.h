@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace controls {
+
 // One item of a group: its text and whether it may be used. A disabled item
 // is created disabled and passed over by the arrows; the group never changes
 // the flag.
@@ -29,11 +31,11 @@ struct GroupCaption {
     bool enabled = true;
 };
 
-template <class Item> class ChoiceGroup : public controls::MyStatic, public rt::DataRef {
-    RT_PART_CLASS(ChoiceGroup, controls::MyStatic)
+template <class Item> class ChoiceGroup : public MyStatic, public rt::DataRef {
+    RT_PART_CLASS(ChoiceGroup, MyStatic)
 
 public:
-    using controls::MyStatic::selected; // the box's own callback; the groups add their own selected
+    using MyStatic::selected; // the box's own callback; the groups add their own selected
 
     // Help text, copied to every item at create.
     rt::Value hint = std::string();
@@ -148,3 +150,5 @@ protected:
     // Reached through the items' shared `selected` slot with its arguments.
     virtual void selected(const rt::Value& x1, const rt::Value& x2, const rt::Value& x3) = 0;
 };
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace controls {
+
 namespace {
 double columnStep(const ChoiceGroupMeasures& m) {
     return m.interLinea.value_or(m.fontHeight + GROUP_LINE_MARGIN);
@@ -45,3 +47,5 @@ std::vector<ItemPlace> choiceGroupItemPlaces(const ChoiceGroupMeasures& m,
     }
     return places;
 }
+
+} // namespace controls

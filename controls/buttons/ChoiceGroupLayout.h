@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace controls {
+
 // Added to the text height of a line to make the line height.
 inline constexpr double GROUP_LINE_MARGIN = 4;
 // In a row: the gap after each item's measured width.
@@ -52,3 +54,5 @@ struct ItemPlace {
 // right of the previous one, as wide as its slot. One line high.
 std::vector<ItemPlace> choiceGroupItemPlaces(const ChoiceGroupMeasures& m,
                                              const ChoiceGroupShape& shape, double firstX);
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/ChoiceGroupNavigation.h"
 
+namespace controls {
+
 namespace {
 bool enabledAt(const std::vector<bool>& enabled, int number) {
     return number >= 1 && number <= static_cast<int>(enabled.size()) &&
@@ -72,3 +74,5 @@ NeighbourIndexes neighbourIndexes(const std::vector<bool>& qualifies,
             }
     return r;
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace controls {
+
 // The number of the first enabled item; 0 when none is.
 int firstEnabled(const std::vector<bool>& enabled);
 
@@ -44,3 +46,5 @@ struct NeighbourIndexes {
 };
 NeighbourIndexes neighbourIndexes(const std::vector<bool>& qualifies,
                                   std::optional<std::size_t> own);
+
+} // namespace controls

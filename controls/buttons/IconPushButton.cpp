@@ -3,7 +3,7 @@
 #include "controls/buttons/PushButtonGeometry.h"
 #include "runtime/gui/EventQueue.h"
 
-using namespace controls;
+namespace controls {
 
 namespace {
 // The icon's text caption on the button: two blanks.
@@ -98,3 +98,5 @@ bool IconPushButton::setCaption(const rt::Value& xCaption) {
         return false;
     return stIcon->setCaption(xCaption);
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "controls/base/MyStatic.h"
 #include "controls/buttons/MyPushButton.h"
 
+namespace controls {
+
 class IconPushButton : public MyPushButton {
     RT_PART_CLASS(IconPushButton, MyPushButton)
 
@@ -42,9 +44,11 @@ public:
     // nothing and answers false.
     bool setCaption(const rt::Value& xCaption) override;
 
-    const std::shared_ptr<controls::MyStatic>& icon() const { return stIcon; }
+    const std::shared_ptr<MyStatic>& icon() const { return stIcon; }
 
 private:
     bool withIcon(bool done, bool (rt::XbpIWindow::*op)());
-    std::shared_ptr<controls::MyStatic> stIcon;
+    std::shared_ptr<MyStatic> stIcon;
 };
+
+} // namespace controls

@@ -14,6 +14,8 @@
 
 #include <chrono>
 
+namespace controls {
+
 class KeyboardLatch {
 public:
     using Instant = std::chrono::nanoseconds; // monotonic clock reading
@@ -35,3 +37,5 @@ private:
     bool set_ = false;
     Instant since_{};
 };
+
+} // namespace controls

@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 
+namespace controls {
+
 template <class NativeBase> class LabelledBox : public NativeBase {
 public:
     // Free for the application; never read here (a check group copies its
@@ -39,7 +41,7 @@ public:
               std::optional<rt::PresParams> pp = std::nullopt,
               std::optional<bool> visible = std::nullopt) override {
         NativeBase::init(std::move(parent), std::move(owner), pos, size, std::move(pp), visible);
-        stCaption = rt::make<controls::staticSetting>();
+        stCaption = rt::make<staticSetting>();
         pointer = myJollyVar = postSetFocus = postKillFocus = rt::Value();
         arPresParamNoFocus.reset();
         hint = std::string();
@@ -54,13 +56,13 @@ public:
                 std::optional<rt::PresParams> pp = std::nullopt,
                 std::optional<bool> visible = std::nullopt) override {
         if (!stCaption) // create without init
-            stCaption = rt::make<controls::staticSetting>();
+            stCaption = rt::make<staticSetting>();
         const rt::Value kept = this->caption;
         const bool shown = visible.value_or(true);
         this->autoSize = true;
         this->caption = std::string();
         NativeBase::create(std::move(parent), std::move(owner), pos, size, std::move(pp), shown);
-        setPresParam(controls::CHECK_PRESPARAM(*this));
+        setPresParam(CHECK_PRESPARAM(*this));
         arPresParamNoFocus = NativeBase::presParam();
 
         std::weak_ptr<LabelledBox> weak =
@@ -88,7 +90,7 @@ public:
 
     // The label shows the text (sized to it); the box keeps no text of its own.
     bool setCaption(const rt::Value& cCaption) {
-        controls::staticSetting* captionLabel = labelFor("setCaption");
+        staticSetting* captionLabel = labelFor("setCaption");
         if (!captionLabel)
             return false;
         const bool done = captionLabel->setCaption(cCaption);
@@ -100,7 +102,7 @@ public:
     bool disable() override {
         const bool done = NativeBase::disable();
         if (done)
-            setPresParam(controls::presParamVideo());
+            setPresParam(presParamVideo());
         return done;
     }
     bool enable() override {
@@ -136,7 +138,7 @@ public:
 
     // Moves the box; the label follows to the box's bottom right corner.
     bool setPos(const rt::Point& pos, bool repaint = true) override {
-        controls::staticSetting* captionLabel = labelFor("setPos");
+        staticSetting* captionLabel = labelFor("setPos");
         if (!captionLabel)
             return false;
         const bool done = NativeBase::setPos(pos, repaint);
@@ -154,7 +156,7 @@ public:
     // Box and label take the list; the label is not re-measured. Answers the
     // box's list before the call.
     rt::PresParams setPresParam(const rt::PresParams& pp) override {
-        controls::staticSetting* captionLabel = labelFor("setPresParam");
+        staticSetting* captionLabel = labelFor("setPresParam");
         if (!captionLabel)
             return {};
         rt::PresParams old = NativeBase::setPresParam(pp);
@@ -190,12 +192,11 @@ public:
     }
 
     void setInputFocus() override {
-        controls::staticSetting* captionLabel = labelFor("setInputFocus");
+        staticSetting* captionLabel = labelFor("setInputFocus");
         if (!captionLabel || !groupFocusGained())
             return;
         const bool enabled = this->isEnabled();
-        const rt::PresParams set =
-            enabled ? controls::presParamFocus() : controls::presParamVideo();
+        const rt::PresParams set = enabled ? presParamFocus() : presParamVideo();
         if (this->caption.empty())
             setPresParam(set);
         else
@@ -206,12 +207,12 @@ public:
     }
 
     void killInputFocus() override {
-        controls::staticSetting* captionLabel = labelFor("killInputFocus");
+        staticSetting* captionLabel = labelFor("killInputFocus");
         if (!captionLabel)
             return;
         const bool enabled = this->isEnabled();
         const rt::PresParams set =
-            enabled && arPresParamNoFocus ? *arPresParamNoFocus : controls::presParamVideo();
+            enabled && arPresParamNoFocus ? *arPresParamNoFocus : presParamVideo();
         setPresParam(set);
         captionLabel->setPresParam(set);
         NativeBase::killInputFocus();
@@ -223,10 +224,10 @@ public:
     // The box's own parameters as they stood after create.
     const std::optional<rt::PresParams>& noFocusPresParam() const { return arPresParamNoFocus; }
     // The caption label.
-    const std::shared_ptr<controls::staticSetting>& label() const { return stCaption; }
+    const std::shared_ptr<staticSetting>& label() const { return stCaption; }
 
 protected:
-    std::shared_ptr<controls::staticSetting> stCaption;
+    std::shared_ptr<staticSetting> stCaption;
     std::optional<rt::PresParams> arPresParamNoFocus;
 
     // The parent when it is this control's group (keys go to it).
@@ -257,7 +258,7 @@ private:
     // The label, for an operation of the box that needs it. Without one (the
     // box was destroyed, or never made) the operation is refused by the
     // runtime; nullptr when an error block lets the program go on.
-    controls::staticSetting* labelFor(const char* operation) const {
+    staticSetting* labelFor(const char* operation) const {
         if (!stCaption)
             this->refuseNotCreated(operation);
         return stCaption.get();
@@ -278,7 +279,7 @@ private:
     template <class T, class BaseOp, class R>
     R oldValueSetter(const char* operation, const std::optional<T>& value, BaseOp baseOp,
                      R (rt::XbpIWindow::*labelOp)(std::optional<T>)) {
-        controls::staticSetting* captionLabel = labelFor(operation);
+        staticSetting* captionLabel = labelFor(operation);
         if (!captionLabel)
             return R();
         R old = baseOp(std::optional<T>());
@@ -292,3 +293,5 @@ private:
         return old;
     }
 };
+
+} // namespace controls

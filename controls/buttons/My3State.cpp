@@ -1,5 +1,7 @@
 #include "controls/buttons/My3State.h"
 
+namespace controls {
+
 void My3State::labelClicked() {
     if (isEnabled()) {
         rt::SetAppFocus(self());
@@ -11,3 +13,5 @@ void My3State::labelClicked() {
     if (isEnabled())
         postSelected();
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 #include "controls/buttons/LabelledBox.h"
 #include "runtime/gui/Xbp3State.h"
 
+namespace controls {
+
 class My3State : public LabelledBox<rt::Xbp3State> {
     RT_PART_CLASS(My3State, rt::Xbp3State)
 
@@ -16,3 +18,5 @@ protected:
     // 0 -> 1 -> 2 -> 0, queue EVENT_SELECTED with the new value.
     void labelClicked() override;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/MyCheckBox.h"
 
+namespace controls {
+
 namespace {
 const char* const CHECK_GROUP = "XbpCheckGroup";
 }
@@ -29,3 +31,5 @@ void MyCheckBox::labelClicked() {
     if (isEnabled())
         postSelected();
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "controls/buttons/LabelledBox.h"
 #include "runtime/gui/XbpCheckBox.h"
 
+namespace controls {
+
 class MyCheckBox : public LabelledBox<rt::XbpCheckBox> {
     RT_PART_CLASS(MyCheckBox, rt::XbpCheckBox)
 
@@ -19,3 +21,5 @@ protected:
     // take the focus, queue EVENT_SELECTED with the new value.
     void labelClicked() override;
 };
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/PresSpace.h"
 
+namespace controls {
+
 namespace {
 // The monotonic clock's reading as the latch counts time.
 KeyboardLatch::Instant latchNow() {
@@ -127,3 +129,5 @@ void MyPushButton::settingDimension() {
     }
     unlockPS(ps);
 }
+
+} // namespace controls

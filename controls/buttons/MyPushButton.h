@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace controls {
+
 class MyPushButton : public rt::XbpPushButton {
     RT_PART_CLASS(MyPushButton, rt::XbpPushButton)
 
@@ -67,3 +69,5 @@ public:
 private:
     KeyboardLatch latch_;
 };
+
+} // namespace controls

@@ -1,5 +1,7 @@
 #include "controls/buttons/MyRadioButton.h"
 
+namespace controls {
+
 namespace {
 const char* const RADIO_GROUP = "XbpRadioGroup";
 }
@@ -52,3 +54,5 @@ void MyRadioButton::lb_ClickStat() {
     setData(true);
     postSelected();
 }
+
+} // namespace controls

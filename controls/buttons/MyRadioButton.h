@@ -13,6 +13,8 @@
 #include "controls/buttons/LabelledBox.h"
 #include "runtime/gui/XbpRadioButton.h"
 
+namespace controls {
+
 class MyRadioButton : public LabelledBox<rt::XbpRadioButton> {
     RT_PART_CLASS(MyRadioButton, rt::XbpRadioButton)
 
@@ -30,3 +32,5 @@ protected:
     rt::Cb labelClickCallback() const override { return rt::Cb::LbClick; }
     void labelClicked() override;
 };
+
+} // namespace controls

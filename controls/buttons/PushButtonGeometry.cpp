@@ -8,6 +8,8 @@
 
 using namespace services;
 
+namespace controls {
+
 namespace {
 // Places wide enough for any point size a font can have.
 constexpr int POINTS_FIELD = 20;
@@ -27,3 +29,5 @@ IconPlace iconPlace(const rt::Size& button) {
     const double side = std::max(0.0, button.h - 2 * ICON_BUTTON_INSET);
     return {{MY_DIVISION(button.w - side, 2), ICON_BUTTON_INSET}, {side, side}};
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace controls {
+
 // Room the button leaves beside its caption text.
 inline constexpr double PUSHBUTTON_CAPTION_MARGIN = 10;
 // Default point size of initFont.
@@ -30,3 +32,5 @@ struct IconPlace {
     rt::Size size;
 };
 IconPlace iconPlace(const rt::Size& button);
+
+} // namespace controls

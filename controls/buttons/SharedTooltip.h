@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace controls {
+
 class SharedTooltip {
 public:
     virtual ~SharedTooltip() = default;
@@ -27,3 +29,5 @@ public:
 // The tooltip held by p_XbpTooltip; nullptr when the setting is NIL, was
 // never declared, or holds something that is not a tooltip.
 std::shared_ptr<SharedTooltip> sharedTooltip();
+
+} // namespace controls

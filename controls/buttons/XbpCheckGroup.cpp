@@ -3,6 +3,8 @@
 #include "controls/buttons/ChoiceGroupNavigation.h"
 #include "runtime/gui/Focus.h"
 
+namespace controls {
+
 namespace {
 // Room right of the widest line (title or item).
 constexpr double CHECK_GROUP_WIDTH_MARGIN = 15;
@@ -126,3 +128,5 @@ void XbpCheckGroup::space() {
         findPrevNextXbp();
     }
 }
+
+} // namespace controls

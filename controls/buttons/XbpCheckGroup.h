@@ -9,6 +9,8 @@
 #include "controls/buttons/ChoiceGroup.h"
 #include "controls/buttons/MyCheckBox.h"
 
+namespace controls {
+
 class XbpCheckGroup : public ChoiceGroup<MyCheckBox> {
     RT_PART_CLASS(XbpCheckGroup, ChoiceGroup<MyCheckBox>)
 
@@ -68,3 +70,5 @@ private:
     // Toggles the current item when it is enabled.
     void space() override;
 };
+
+} // namespace controls

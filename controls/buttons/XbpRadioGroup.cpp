@@ -7,6 +7,8 @@
 
 using namespace services;
 
+namespace controls {
+
 namespace {
 // Room right of the widest line (title or item).
 constexpr double RADIO_GROUP_WIDTH_MARGIN = 20;
@@ -205,3 +207,5 @@ rt::Value XbpRadioGroup::send(const std::string& method, const std::vector<rt::V
     }
     return ChoiceGroup::send(method, args);
 }
+
+} // namespace controls

@@ -11,6 +11,8 @@
 #include "controls/buttons/ChoiceGroup.h"
 #include "controls/buttons/MyRadioButton.h"
 
+namespace controls {
+
 class XbpRadioGroup : public ChoiceGroup<MyRadioButton> {
     RT_PART_CLASS(XbpRadioGroup, ChoiceGroup<MyRadioButton>)
 
@@ -106,3 +108,5 @@ private:
     void space() override;
     void setButtons(const std::vector<int>& numbers, bool enabled);
 };
+
+} // namespace controls

@@ -10,6 +10,7 @@
 
 using namespace rt;
 using namespace windows;
+using namespace controls;
 
 namespace {
 

@@ -9,14 +9,14 @@
 
 template <class Group> class ChoiceGroupForm : public ButtonsFixture {
 protected:
-    std::shared_ptr<MyCheckBox> makeBox(rt::Point pos, const char* text) {
-        auto b = rt::make<MyCheckBox>(area, nullptr, pos);
+    std::shared_ptr<controls::MyCheckBox> makeBox(rt::Point pos, const char* text) {
+        auto b = rt::make<controls::MyCheckBox>(area, nullptr, pos);
         b->caption = text;
         b->tabStop = true;
         b->create();
         return b;
     }
-    std::shared_ptr<Group> makeGroup(std::vector<GroupCaption> captions, bool row = false,
+    std::shared_ptr<Group> makeGroup(std::vector<controls::GroupCaption> captions, bool row = false,
                                      std::optional<double> interLinea = std::nullopt,
                                      const rt::Value& name = {}) {
         auto g = rt::make<Group>();
@@ -28,7 +28,7 @@ protected:
         g->create(area, nullptr, rt::Point{100, 40});
         return g;
     }
-    void makeForm(std::vector<GroupCaption> captions = {{"Alfa"}, {"Beta"}, {"Gamma"}}) {
+    void makeForm(std::vector<controls::GroupCaption> captions = {{"Alfa"}, {"Beta"}, {"Gamma"}}) {
         a = makeBox({10, 250}, "A");
         group = makeGroup(std::move(captions));
         c = makeBox({10, 10}, "C");
@@ -40,6 +40,6 @@ protected:
     }
     auto item(int n) const { return group->items()[static_cast<std::size_t>(n - 1)]; }
 
-    std::shared_ptr<MyCheckBox> a, c;
+    std::shared_ptr<controls::MyCheckBox> a, c;
     std::shared_ptr<Group> group;
 };

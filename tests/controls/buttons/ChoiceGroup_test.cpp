@@ -8,6 +8,8 @@
 #include "runtime/gui/XbpSLE.h"
 #include "tests/controls/buttons/ChoiceGroupForm.h"
 
+using namespace controls;
+
 namespace {
 
 template <class Group> class ChoiceGroupTest : public ChoiceGroupForm<Group> {};

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+using namespace controls;
+
 namespace {
 
 class IconPushButtonTest : public ButtonsFixture {

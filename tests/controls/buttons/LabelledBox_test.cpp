@@ -12,6 +12,8 @@
 
 #include <functional>
 
+using namespace controls;
+
 namespace {
 
 template <class Box> class LabelledBoxTest : public ButtonsFixture {

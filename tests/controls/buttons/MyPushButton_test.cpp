@@ -8,6 +8,8 @@
 
 #include <QEnterEvent>
 
+using namespace controls;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 namespace {
 
 TEST(PushButtonGeometryTest, WidthGrowsToTheCaptionAndNeverShrinks) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class RecordingTooltip : public rt::Object, public SharedTooltip {
+class RecordingTooltip : public rt::Object, public controls::SharedTooltip {
 public:
     struct Call {
         std::string what; // "setTooltipText" or "hide"
