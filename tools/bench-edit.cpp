@@ -32,6 +32,8 @@
 #include <functional>
 #include <string>
 
+using namespace controls;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

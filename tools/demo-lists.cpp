@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace controls;
+
 namespace {
 
 const rt::Value kRows =

@@ -2,7 +2,7 @@
 
 #include "controls/base/PresParamSets.h"
 
-using namespace controls;
+namespace controls {
 
 void CaptionLabel::resetCaptionLabel() {
     caption = rt::Value();
@@ -62,3 +62,5 @@ void CaptionLabel::showCaptionLabel(bool shown) {
     else
         xbpCaption->hide();
 }
+
+} // namespace controls

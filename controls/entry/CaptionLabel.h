@@ -16,13 +16,15 @@
 #include <memory>
 #include <optional>
 
+namespace controls {
+
 class CaptionLabel {
 public:
     rt::Value caption;                              // NIL: no label
     int optionsCaption = 6;                         // the label's options
     std::optional<rt::Size> dimCaption;             // empty: no label
     std::optional<rt::PresParams> presParamCaption; // empty at create: presParamVideo
-    std::shared_ptr<controls::MyStatic> xbpCaption;
+    std::shared_ptr<MyStatic> xbpCaption;
 
 protected:
     static constexpr double kCaptionGap = 5; // between the label's right edge and the control
@@ -123,3 +125,5 @@ protected:
         return shown;
     }
 };
+
+} // namespace controls

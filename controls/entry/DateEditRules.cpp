@@ -3,7 +3,7 @@
 #include "runtime/core/DateFormat.h"
 #include "runtime/core/Text.h"
 
-namespace entry {
+namespace controls::entry {
 
 namespace {
 
@@ -85,4 +85,4 @@ SeparatedRules dateRules(int length, bool deleteWithSpace) {
             deleteWithSpace};
 }
 
-} // namespace entry
+} // namespace controls::entry

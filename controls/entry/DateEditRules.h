@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace entry {
+namespace controls::entry {
 
 inline constexpr int dateLength = 8;
 inline constexpr int dateLengthWithCentury = 10;
@@ -46,4 +46,4 @@ DateCheck dateCheck(std::string_view text, bool checkEmpty);
 
 SeparatedRules dateRules(int length, bool deleteWithSpace);
 
-} // namespace entry
+} // namespace controls::entry

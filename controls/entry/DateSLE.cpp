@@ -3,6 +3,8 @@
 #include "controls/entry/DateEditRules.h"
 #include "runtime/core/DateFormat.h"
 
+namespace controls {
+
 void DateSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                    std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                    std::optional<bool> visible) {
@@ -45,3 +47,5 @@ bool DateSLE::inClassValidate() {
 entry::SeparatedRules DateSLE::separatedRules() const {
     return entry::dateRules(bufferLength, deleteWithSpace);
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 #include "controls/entry/SeparatedSLE.h"
 
+namespace controls {
+
 class DateSLE : public SeparatedSLE {
     RT_PART_CLASS(DateSLE, MyXbpSLE)
 
@@ -42,3 +44,5 @@ public:
 protected:
     entry::SeparatedRules separatedRules() const override;
 };
+
+} // namespace controls

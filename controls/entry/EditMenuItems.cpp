@@ -1,6 +1,6 @@
 #include "controls/entry/EditMenuItems.h"
 
-namespace entry {
+namespace controls::entry {
 
 namespace {
 constexpr int kUndoItem = 1;
@@ -38,4 +38,4 @@ bool editMenuItemEnabled(int item, bool changed, bool enabled) {
     return true;
 }
 
-} // namespace entry
+} // namespace controls::entry

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace entry {
+namespace controls::entry {
 
 enum class EditCommand { None, Undo, Cut, Copy, Paste, Delete, SelectAll };
 
@@ -27,4 +27,4 @@ EditCommand editMenuCommand(int item);
 // control is disabled by its own flag.
 bool editMenuItemEnabled(int item, bool changed, bool enabled);
 
-} // namespace entry
+} // namespace controls::entry

@@ -3,7 +3,7 @@
 #include "runtime/core/ToInt.h"
 #include "runtime/gui/EventQueue.h"
 
-namespace entry {
+namespace controls {
 
 namespace {
 std::string menuName(const std::string& className) {
@@ -22,7 +22,7 @@ std::shared_ptr<rt::XbpMenu> buildEditPopupMenu(const std::string& className) {
     auto menu = rt::make<rt::XbpMenu>(rt::AppDesktop());
     menu->create();
     menu->setName(rt::Value(menuName(className)));
-    for (const EditMenuItem& item : editMenuItems()) {
+    for (const entry::EditMenuItem& item : entry::editMenuItems()) {
         if (item.text.empty())
             menu->addItem(rt::Value(rt::Array{
                 rt::Value(), rt::Value(), rt::Value(rt::XBPMENUBAR_MIS_SEPARATOR), rt::Value(0)}));
@@ -34,7 +34,7 @@ std::shared_ptr<rt::XbpMenu> buildEditPopupMenu(const std::string& className) {
 
 void enableEditMenuItems(rt::XbpMenu& menu, bool changed, bool enabled) {
     for (int n = 1; n <= menu.numItems(); ++n) {
-        if (editMenuItemEnabled(n, changed, enabled))
+        if (entry::editMenuItemEnabled(n, changed, enabled))
             menu.enableItem(n);
         else
             menu.disableItem(n);
@@ -53,28 +53,28 @@ void popUpEditMenu(rt::XbpMenu& menu, rt::EditPart& part, const rt::Point& pos, 
 }
 
 void runEditMenuItem(rt::EditPart& part, int item) {
-    switch (editMenuCommand(item)) {
-    case EditCommand::Undo:
+    switch (entry::editMenuCommand(item)) {
+    case entry::EditCommand::Undo:
         part.undo();
         break;
-    case EditCommand::Cut:
+    case entry::EditCommand::Cut:
         part.cutMarked();
         break;
-    case EditCommand::Copy:
+    case entry::EditCommand::Copy:
         part.copyMarked();
         break;
-    case EditCommand::Paste:
+    case entry::EditCommand::Paste:
         part.pasteMarked();
         break;
-    case EditCommand::Delete:
+    case entry::EditCommand::Delete:
         part.deleteMarked();
         break;
-    case EditCommand::SelectAll:
+    case entry::EditCommand::SelectAll:
         part.setMarked({1, part.model().length() + 1});
         break;
-    case EditCommand::None:
+    case entry::EditCommand::None:
         break;
     }
 }
 
-} // namespace entry
+} // namespace controls

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace entry {
+namespace controls {
 
 // The menu of the class named `className`; nullptr until it is built.
 std::shared_ptr<rt::XbpMenu> findEditPopupMenu(const std::string& className);
@@ -30,4 +30,4 @@ void popUpEditMenu(rt::XbpMenu& menu, rt::EditPart& part, const rt::Point& pos, 
 // cutMarked, copyMarked, pasteMarked, deleteMarked and setMarked.
 void runEditMenuItem(rt::EditPart& part, int item);
 
-} // namespace entry
+} // namespace controls

@@ -1,6 +1,6 @@
 #include "controls/entry/EntryHook.h"
 
-namespace entry {
+namespace controls {
 
 bool entryHookAllows(const rt::Value& preBlock, const rt::PartRef& part) {
     if (preBlock.isBlock())
@@ -16,4 +16,4 @@ bool entryHookAllows(const rt::Value& preBlock, const rt::PartRef& part) {
     return true;
 }
 
-} // namespace entry
+} // namespace controls

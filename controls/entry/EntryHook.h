@@ -6,10 +6,10 @@
 #include "runtime/core/Value.h"
 #include "runtime/gui/XbpIWindow.h"
 
-namespace entry {
+namespace controls {
 
 // False when the hook (or one block of it) answers the logical false; any
 // other answer, or no hook, lets the part be entered.
 bool entryHookAllows(const rt::Value& preBlock, const rt::PartRef& part);
 
-} // namespace entry
+} // namespace controls

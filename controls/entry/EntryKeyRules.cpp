@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace entry {
+namespace controls::entry {
 
 namespace {
 
@@ -143,4 +143,4 @@ MleKeyAction mleKeyAction(int key, bool enabled, bool ignoreTab) {
     return listed ? MleKeyAction::Pass : MleKeyAction::Drop;
 }
 
-} // namespace entry
+} // namespace controls::entry

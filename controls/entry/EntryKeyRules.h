@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace entry {
+namespace controls::entry {
 
 struct SleFilterFlags {
     bool onlyNumber = false;
@@ -59,4 +59,4 @@ enum class MleKeyAction {
 // while the part's ignoreTab is set).
 MleKeyAction mleKeyAction(int key, bool enabled, bool ignoreTab);
 
-} // namespace entry
+} // namespace controls::entry

@@ -11,7 +11,8 @@
 #include "services/EventQueueHelpers.h"
 
 using namespace services;
-using namespace controls;
+
+namespace controls {
 
 namespace {
 
@@ -107,27 +108,27 @@ void MyComboBox::fillListItem(const rt::Value& rows) {
 
 rt::Value MyComboBox::valueListItem(std::optional<int> row) const {
     if (row)
-        return comboRowAt(arListItem, *row);
+        return entry::comboRowAt(arListItem, *row);
     const rt::Value sel = editBuffer();
     if (sel.isArray() && !sel.array().empty() && sel.array().front().isNumber())
-        return comboRowAt(arListItem, rt::toInt(sel.array().front().number()));
-    return comboRowAt(rt::Value(), 0);
+        return entry::comboRowAt(arListItem, rt::toInt(sel.array().front().number()));
+    return entry::comboRowAt(rt::Value(), 0);
 }
 
 rt::Value MyComboBox::settingNoDataLink(const rt::Value& v) {
-    setData(comboRowOfValue(arListItem, v));
+    setData(entry::comboRowOfValue(arListItem, v));
     return rt::Value();
 }
 
 rt::Value MyComboBox::gettingNoDataLink() const {
     const rt::Value sel = editBuffer();
     if (sel.isArray() && !sel.array().empty() && !arListItem.isNil())
-        return comboRowElement(valueListItem(), 2);
+        return entry::comboRowElement(valueListItem(), 2);
     return sleText();
 }
 
 bool MyComboBox::valutatePreBlock() {
-    return entry::entryHookAllows(preBlock, self());
+    return entryHookAllows(preBlock, self());
 }
 
 rt::Value MyComboBox::setData(std::optional<rt::Value> x) {
@@ -177,9 +178,9 @@ bool MyComboBox::isEnabled() const {
 void MyComboBox::keyboard(int nKey) {
     const std::vector<int> mark = querySleMarked();
     swReturnKB = false;
-    const ComboKeyResult r =
-        comboKeyTranslate(nKey, {isEnabled(), listBoxFocus(), allUpperCase, upperFirstChar,
-                                 mark.size() < 2 ? 0 : std::min(mark[0], mark[1])});
+    const entry::ComboKeyResult r =
+        entry::comboKeyTranslate(nKey, {isEnabled(), listBoxFocus(), allUpperCase, upperFirstChar,
+                                        mark.size() < 2 ? 0 : std::min(mark[0], mark[1])});
     if (r.postChosen)
         rt::PostAppEvent(rt::EVENT_ITEMCHOSEN, rt::Value(), rt::Value(), self());
     swReturnKB = r.returnKB;
@@ -204,14 +205,14 @@ void MyComboBox::killInputFocus() {
     const bool enabled = isEnabled();
     if (enabled) {
         // Without rows there is nothing to check the text against: it stays.
-        if (arListItem.isArray() && !comboTextMatchesARow(arListItem, sleText()))
+        if (arListItem.isArray() && !entry::comboTextMatchesARow(arListItem, sleText()))
             setSleText("");
         bool valid = !(validate.isBlock() && validate.eval({self()}).isFalse());
         const auto noSelection = [this] { return editBuffer().array().empty(); };
         if (onlyInList && valid && type != 3 && noSelection()) {
             valid = false;
             for (int n = 1; n <= numItems(); ++n) {
-                if (comboFindItem({getItem(n)}, sleText()) == 1) {
+                if (entry::comboFindItem({getItem(n)}, sleText()) == 1) {
                     XbpComboBox::setData(rt::Value(rt::Array{double(n)}));
                     valid = true;
                     break;
@@ -262,3 +263,5 @@ rt::Value MyComboBox::send(const std::string& method, const std::vector<rt::Valu
         return arListItem;
     return XbpComboBox::send(method, args);
 }
+
+} // namespace controls

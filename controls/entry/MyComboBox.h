@@ -8,6 +8,8 @@
 #include "controls/entry/CaptionLabel.h"
 #include "runtime/gui/XbpComboBox.h"
 
+namespace controls {
+
 class MyComboBox : public Captioned<rt::XbpComboBox> {
     RT_PART_CLASS(MyComboBox, rt::XbpComboBox)
 
@@ -87,3 +89,5 @@ protected:
     // The caption label stands level with the entry part.
     rt::Point captionLevel() const override { return currentSlePos(); }
 };
+
+} // namespace controls

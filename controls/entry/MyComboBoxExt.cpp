@@ -13,7 +13,8 @@
 #include <algorithm>
 
 using namespace services;
-using namespace controls;
+
+namespace controls {
 
 namespace {
 
@@ -74,8 +75,8 @@ void MyComboBoxExt::create(rt::PartRef parent, rt::PartRef owner, std::optional<
 void MyComboBoxExt::listBoxCreate() {
     const rt::PartRef p = parent();
     const double parentWidth = p ? p->currentSize().w : currentSize().w;
-    const DropDownPlace place = comboDropDownPlace(currentPos(), currentSize(), listBoxSize(),
-                                                   listBoxWidth, listBoxItemHeight, parentWidth);
+    const entry::DropDownPlace place = entry::comboDropDownPlace(
+        currentPos(), currentSize(), listBoxSize(), listBoxWidth, listBoxItemHeight, parentWidth);
     listBoxWidth = place.size.w;
     if (!winListBox)
         winListBox = std::make_shared<MyDialog>();
@@ -273,3 +274,5 @@ void MyComboBoxExt::lbDown(const rt::Point&) {
 void MyComboBoxExt::lbDblClick(const rt::Point&) {
     lbDown(rt::Point{});
 }
+
+} // namespace controls

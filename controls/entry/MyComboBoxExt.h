@@ -15,6 +15,8 @@
 #include "controls/entry/MyComboBox.h"
 #include "runtime/gui/XbpListBox.h"
 
+namespace controls {
+
 class MyComboBoxExt : public MyComboBox {
     RT_PART_CLASS(MyComboBoxExt, MyComboBox)
 
@@ -25,7 +27,7 @@ public:
     double listBoxWidth = 0;      // 0 or less: the combo box's width
     double listBoxItemHeight = 0; // 0 or less at create: the combo box's own
     std::shared_ptr<rt::XbpListBox> listBoxChild;
-    std::shared_ptr<controls::MyDialog> winListBox;
+    std::shared_ptr<MyDialog> winListBox;
     rt::Value savePaintBlock; // the parent's paint slot at create
 
     void init(rt::PartRef parent = nullptr, rt::PartRef owner = nullptr,
@@ -75,3 +77,5 @@ protected:
 private:
     void closeDropDown();
 };
+
+} // namespace controls

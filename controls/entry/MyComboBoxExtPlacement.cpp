@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace controls::entry {
+
 namespace {
 
 constexpr double kMinRows = 2;         // the window shows at least two rows
@@ -32,3 +34,5 @@ DropDownPlace comboDropDownPlace(const rt::Point& comboPos, const rt::Size& comb
         p.pos.y = comboPos.y + comboSize.h + kVerticalOverlap;
     return p;
 }
+
+} // namespace controls::entry

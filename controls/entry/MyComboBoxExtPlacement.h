@@ -6,6 +6,8 @@
 
 #include "runtime/gui/Geometry.h"
 
+namespace controls::entry {
+
 struct DropDownPlace {
     rt::Point pos;
     rt::Size size;
@@ -17,3 +19,5 @@ struct DropDownPlace {
 DropDownPlace comboDropDownPlace(const rt::Point& comboPos, const rt::Size& comboSize,
                                  const rt::Size& listSize, double listBoxWidth, double itemHeight,
                                  double parentWidth);
+
+} // namespace controls::entry

@@ -4,6 +4,8 @@
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
+namespace controls::entry {
+
 rt::Value comboRowElement(const rt::Value& row, int n) {
     if (!row.isArray() || n < 1 || static_cast<std::size_t>(n) > row.array().size())
         return {};
@@ -70,3 +72,5 @@ ComboKeyResult comboKeyTranslate(int key, const ComboKeyState& s) {
         return {entry::upperKey(key)};
     return {key};
 }
+
+} // namespace controls::entry

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace controls::entry {
+
 // Row `row` (1-based) of rows, or {"", NIL} when rows hold no such row.
 rt::Value comboRowAt(const rt::Value& rows, int row);
 // Element n (1-based) of a row; NIL when the row is not an array or too short.
@@ -36,3 +38,5 @@ struct ComboKeyResult {
 // A disabled combo hands on 0, except Tab and Shift+Tab, which pass so that
 // the focus can leave it.
 ComboKeyResult comboKeyTranslate(int key, const ComboKeyState& s);
+
+} // namespace controls::entry

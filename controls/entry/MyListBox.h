@@ -3,6 +3,8 @@
 
 #include "runtime/gui/XbpListBox.h"
 
+namespace controls {
+
 class MyListBox : public rt::XbpListBox {
     RT_PART_CLASS(MyListBox, rt::XbpListBox)
 
@@ -10,3 +12,5 @@ public:
     // The top right corner in the parent's coordinates: position plus size.
     rt::Point endXbp() const;
 };
+
+} // namespace controls

@@ -8,7 +8,8 @@
 #include "services/EventQueueHelpers.h"
 
 using namespace services;
-using namespace controls;
+
+namespace controls {
 
 namespace {
 
@@ -77,7 +78,7 @@ void MySpinButton::calcNewSize() {
 }
 
 bool MySpinButton::valutatePreBlock() {
-    return entry::entryHookAllows(preBlock, self());
+    return entryHookAllows(preBlock, self());
 }
 
 void MySpinButton::setInputFocus() {
@@ -143,3 +144,5 @@ rt::Value MySpinButton::send(const std::string& method, const std::vector<rt::Va
     }
     return XbpSpinButton::send(method, args);
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include "controls/entry/CaptionLabel.h"
 #include "runtime/gui/XbpSpinButton.h"
 
+namespace controls {
+
 class MySpinButton : public Captioned<rt::XbpSpinButton> {
     RT_PART_CLASS(MySpinButton, rt::XbpSpinButton)
 
@@ -51,3 +53,5 @@ public:
 private:
     rt::PresParams arPresParamNoFocus;
 };
+
+} // namespace controls

@@ -5,7 +5,7 @@
 #include "controls/entry/EntryKeyRules.h"
 #include "runtime/gui/Focus.h"
 
-using namespace controls;
+namespace controls {
 
 void MyXbpMLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                     std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
@@ -96,3 +96,5 @@ void MyXbpMLE::keyboard(int nKey) {
         break;
     }
 }
+
+} // namespace controls

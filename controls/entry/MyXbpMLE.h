@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+namespace controls {
+
 // The name the class family's edit popup menu is found by.
 inline constexpr char kMleMenuClass[] = "MyXbpMLE";
 
@@ -59,3 +61,5 @@ protected:
     bool swDisableObject = false;
     bool saveTabStop = true;
 };
+
+} // namespace controls

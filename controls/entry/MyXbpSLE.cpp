@@ -8,7 +8,8 @@
 #include "services/EventQueueHelpers.h"
 
 using namespace services;
-using namespace controls;
+
+namespace controls {
 
 // ---- construction ----------------------------------------------------------------
 
@@ -265,3 +266,5 @@ void MyXbpSLE::changeTest() {
         onChangeBlock.eval({rt::Value(self())});
     }
 }
+
+} // namespace controls

@@ -39,6 +39,8 @@
 #include <memory>
 #include <optional>
 
+namespace controls {
+
 // The name the class family's edit popup menu is found by.
 inline constexpr char kSleMenuClass[] = "MyXbpSLE";
 
@@ -140,3 +142,5 @@ private:
     rt::Value saveValidate_;
     unsigned long visitRevision_ = 0; // the text's revision when the visit began
 };
+
+} // namespace controls

@@ -13,7 +13,7 @@
 
 using namespace services;
 
-namespace entry {
+namespace controls::entry {
 
 namespace {
 
@@ -224,4 +224,4 @@ void numberKeyboard(TypedFieldTarget& field, int key, const NumberShape& shape) 
     }
 }
 
-} // namespace entry
+} // namespace controls::entry

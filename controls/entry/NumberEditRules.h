@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace entry {
+namespace controls::entry {
 
 struct NumberPictures {
     std::string input; // shown while the field has the focus: "9999999.99"
@@ -78,4 +78,4 @@ struct NumberShape {
 // is in one, else to the entry field.
 void numberKeyboard(TypedFieldTarget& field, int key, const NumberShape& shape);
 
-} // namespace entry
+} // namespace controls::entry

@@ -10,6 +10,8 @@
 
 using namespace services;
 
+namespace controls {
+
 namespace {
 constexpr int defaultLength = 10;
 } // namespace
@@ -119,3 +121,5 @@ void NumberSLE::keyboard(int nKey) {
         *this, [this](int k) { MyXbpSLE::keyboard(k); }, [this] { return canEditNow(); });
     entry::numberKeyboard(target, nKey, {aLength.value_or(defaultLength), nDecim.value_or(0)});
 }
+
+} // namespace controls

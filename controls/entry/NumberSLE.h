@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace controls {
+
 class NumberSLE : public MyXbpSLE {
     RT_PART_CLASS(NumberSLE, MyXbpSLE)
 
@@ -60,3 +62,5 @@ public:
 protected:
     rt::Value dataLinkSave; // kept for applications; never used
 };
+
+} // namespace controls

@@ -4,7 +4,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
-namespace entry {
+namespace controls::entry {
 
 namespace {
 
@@ -142,4 +142,4 @@ void separatedKeyboard(TypedFieldTarget& field, int key, const SeparatedRules& r
     skipSeparator(field, key, rules.layout.separator);
 }
 
-} // namespace entry
+} // namespace controls::entry

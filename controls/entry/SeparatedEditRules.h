@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace entry {
+namespace controls::entry {
 
 struct SeparatedLayout {
     char32_t separator = U':';
@@ -58,4 +58,4 @@ struct SeparatedRules {
 // field then lets only navigation and copy keys through).
 void separatedKeyboard(TypedFieldTarget& field, int key, const SeparatedRules& rules);
 
-} // namespace entry
+} // namespace controls::entry

@@ -2,6 +2,8 @@
 
 #include "controls/entry/SleEditTarget.h"
 
+namespace controls {
+
 void SeparatedSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                         std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                         std::optional<bool> visible) {
@@ -40,3 +42,5 @@ void SeparatedSLE::keyboard(int nKey) {
 bool SeparatedSLE::exitIsValid() {
     return MyXbpSLE::exitIsValid() && inClassValidate();
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 #include "controls/entry/MyXbpSLE.h"
 #include "controls/entry/SeparatedEditRules.h"
 
+namespace controls {
+
 class SeparatedSLE : public MyXbpSLE {
 public:
     bool checkEmpty = false;      // a blank value is not valid
@@ -40,3 +42,5 @@ protected:
 private:
     std::string undoInit;
 };
+
+} // namespace controls

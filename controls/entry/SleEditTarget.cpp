@@ -6,6 +6,8 @@
 
 using namespace services;
 
+namespace controls {
+
 namespace {
 constexpr int defaultBeep = 1;
 } // namespace
@@ -36,3 +38,5 @@ bool SleEditTarget::inCellGroup() const {
     const auto parent = field_.parent();
     return parent && parent->isDerivedFrom("XbpCellGroup");
 }
+
+} // namespace controls

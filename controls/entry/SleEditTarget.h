@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace controls {
+
 class SleEditTarget : public entry::TypedFieldTarget {
 public:
     // `base` runs the entry field's own keyboard (MyXbpSLE::keyboard);
@@ -34,3 +36,5 @@ private:
     std::function<void(int)> base_;
     std::function<bool()> mayEdit_;
 };
+
+} // namespace controls

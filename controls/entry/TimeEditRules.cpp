@@ -2,7 +2,7 @@
 
 #include "runtime/core/Text.h"
 
-namespace entry {
+namespace controls::entry {
 
 namespace {
 
@@ -61,4 +61,4 @@ SeparatedRules timeRules(bool showSeconds, bool deleteWithSpace) {
             deleteWithSpace};
 }
 
-} // namespace entry
+} // namespace controls::entry

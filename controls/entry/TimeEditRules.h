@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace entry {
+namespace controls::entry {
 
 inline constexpr int timeLength = 5;
 inline constexpr int timeLengthWithSeconds = 8;
@@ -29,4 +29,4 @@ bool timeValid(std::string_view text, bool showSeconds, bool checkEmpty);
 
 SeparatedRules timeRules(bool showSeconds, bool deleteWithSpace);
 
-} // namespace entry
+} // namespace controls::entry

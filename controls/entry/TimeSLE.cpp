@@ -2,6 +2,8 @@
 
 #include "controls/entry/TimeEditRules.h"
 
+namespace controls {
+
 void TimeSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
                    std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                    std::optional<bool> visible) {
@@ -40,3 +42,5 @@ bool TimeSLE::inClassValidate() {
 entry::SeparatedRules TimeSLE::separatedRules() const {
     return entry::timeRules(showSeconds, deleteWithSpace);
 }
+
+} // namespace controls

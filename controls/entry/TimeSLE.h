@@ -8,6 +8,8 @@
 
 #include "controls/entry/SeparatedSLE.h"
 
+namespace controls {
+
 class TimeSLE : public SeparatedSLE {
     RT_PART_CLASS(TimeSLE, MyXbpSLE)
 
@@ -38,3 +40,5 @@ public:
 protected:
     entry::SeparatedRules separatedRules() const override;
 };
+
+} // namespace controls

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-namespace entry {
+namespace controls::entry {
 
 // A marked range as the entry part reports it: the two ends in the order the
 // part gives them (anchor, then caret), counted in characters from 1, the
@@ -51,4 +51,4 @@ public:
     virtual bool inCellGroup() const { return false; }
 };
 
-} // namespace entry
+} // namespace controls::entry

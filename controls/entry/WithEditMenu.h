@@ -10,12 +10,14 @@
 
 #include <memory>
 
+namespace controls {
+
 template <class Base, const char* MenuClass> class WithEditMenu : public Base {
 public:
-    static void initPopUp() { entry::buildEditPopupMenu(MenuClass); }
+    static void initPopUp() { buildEditPopupMenu(MenuClass); }
     void enableMenuItems() {
         if (auto menu = popUpMenu())
-            entry::enableEditMenuItems(*menu, this->changed(), this->isEnabled());
+            enableEditMenuItems(*menu, this->changed(), this->isEnabled());
     }
     void rbDown(const rt::Point& pos) override {
         if (!this->hasInputFocus()) {
@@ -31,17 +33,19 @@ public:
         if (!menu)
             return;
         std::weak_ptr<rt::XbpIWindow> me = this->self();
-        entry::popUpEditMenu(*menu, *this, pos, this->isEnabled(), [me](int item) {
+        popUpEditMenu(*menu, *this, pos, this->isEnabled(), [me](int item) {
             if (auto e = std::dynamic_pointer_cast<WithEditMenu>(me.lock()))
                 e->itemSelected(item);
         });
     }
-    void itemSelected(int item) { entry::runEditMenuItem(*this, item); }
+    void itemSelected(int item) { runEditMenuItem(*this, item); }
     bool cutMarked() override { return this->isEnabled() && Base::cutMarked(); }
     bool pasteMarked() override { return this->isEnabled() && Base::pasteMarked(); }
     bool deleteMarked() override { return this->isEnabled() && Base::deleteMarked(); }
 
 protected:
     // The shared menu of this class family; nullptr until built.
-    static std::shared_ptr<rt::XbpMenu> popUpMenu() { return entry::findEditPopupMenu(MenuClass); }
+    static std::shared_ptr<rt::XbpMenu> popUpMenu() { return findEditPopupMenu(MenuClass); }
 };
+
+} // namespace controls

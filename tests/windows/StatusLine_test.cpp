@@ -9,6 +9,7 @@
 
 using namespace rt;
 using namespace windows;
+using namespace controls;
 
 namespace {
 

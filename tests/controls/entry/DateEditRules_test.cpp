@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace controls;
+
 namespace {
 
 using entry::Mark;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace controls;
+
 namespace {
 
 using entry::EditCommand;

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-namespace entry {
+namespace controls::entry {
 inline void PrintTo(const Mark& m, std::ostream* os) {
     *os << "{" << m.first << ", " << m.second << "}";
 }
-} // namespace entry
+} // namespace controls::entry
 
-class FakeEntryLine : public entry::TypedFieldTarget {
+class FakeEntryLine : public controls::entry::TypedFieldTarget {
 public:
-    FakeEntryLine(const std::string& text, entry::Mark mark, int bufferLength)
+    FakeEntryLine(const std::string& text, controls::entry::Mark mark, int bufferLength)
         : text_(rt::ToChars(text)), mark_(mark), bufferLength_(bufferLength) {}
 
     bool editable = true; // what mayEdit() answers
@@ -32,16 +32,17 @@ public:
     int beeps = 0;
 
     std::string text() const { return rt::FromChars(text_); }
-    entry::Mark mark() const { return mark_; }
+    controls::entry::Mark mark() const { return mark_; }
 
-    void type(const std::vector<int>& keys, void (*rules)(entry::TypedFieldTarget&, int)) {
+    void type(const std::vector<int>& keys,
+              void (*rules)(controls::entry::TypedFieldTarget&, int)) {
         for (int k : keys)
             rules(*this, k);
     }
 
     std::string editBuffer() const override { return text(); }
-    entry::Mark queryMarked() const override { return mark_; }
-    void setMarked(entry::Mark m) override { mark_ = {clamp(m.first), clamp(m.second)}; }
+    controls::entry::Mark queryMarked() const override { return mark_; }
+    void setMarked(controls::entry::Mark m) override { mark_ = {clamp(m.first), clamp(m.second)}; }
     void deleteMarked() override {
         const int lo = mark_.lo();
         text_.erase(static_cast<std::size_t>(lo - 1), static_cast<std::size_t>(mark_.hi() - lo));
@@ -113,6 +114,6 @@ private:
     }
 
     std::u32string text_;
-    entry::Mark mark_;
+    controls::entry::Mark mark_;
     int bufferLength_;
 };

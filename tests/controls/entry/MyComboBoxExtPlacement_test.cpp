@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 TEST(MyComboBoxExtPlacement, BelowAboveAndClampedAgainstTheParent) {
     struct Case {
         const char* what;
@@ -20,8 +22,8 @@ TEST(MyComboBoxExtPlacement, BelowAboveAndClampedAgainstTheParent) {
         {"negative width asked: the combo's", {100, 50}, 80, -3, 400, {100, 48}, {120, 80}},
     };
     for (const auto& c : cases) {
-        const DropDownPlace p = comboDropDownPlace(c.comboPos, {120, 100}, {120, c.listH},
-                                                   c.listBoxWidth, 16, c.parentW);
+        const entry::DropDownPlace p = entry::comboDropDownPlace(
+            c.comboPos, {120, 100}, {120, c.listH}, c.listBoxWidth, 16, c.parentW);
         EXPECT_EQ(p.pos, c.wantPos) << c.what;
         EXPECT_EQ(p.size, c.wantSize) << c.what;
     }

@@ -25,6 +25,7 @@
 #include <cstdio>
 
 using namespace rt;
+using namespace controls;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 using rt::Array;
 using rt::Value;
 
@@ -25,16 +27,18 @@ const Value kRows = Array{Array{"Roma", 1.0}, Array{"Milano", 2.0}, Array{"Napol
 } // namespace
 
 TEST(MyComboBoxRules, RowsAndValuesNeverFailOnShortOrMissingRows) {
-    EXPECT_EQ(show(comboRowAt(kRows, 2)), "{\"Milano\",2}");
+    EXPECT_EQ(show(entry::comboRowAt(kRows, 2)), "{\"Milano\",2}");
     for (int bad : {0, -1, 5})
-        EXPECT_EQ(show(comboRowAt(kRows, bad)), "{\"\",NIL}") << bad;
-    EXPECT_EQ(show(comboRowAt(Value(), 1)), "{\"\",NIL}");
-    EXPECT_TRUE(comboRowElement(comboRowAt(kRows, 3), 2).isNil()); // a row without a value
-    EXPECT_TRUE(comboRowElement(comboRowAt(kRows, 4), 1).isNil()); // a row that is no array
-    EXPECT_EQ(show(comboRowOfValue(kRows, Value(2.0))), "{2}");
-    EXPECT_EQ(show(comboRowOfValue(kRows, Value("2"))), "{}"); // exact: a text is not 2
-    EXPECT_EQ(show(comboRowOfValue(kRows, Value())), "{}");
-    EXPECT_EQ(show(comboRowOfValue(Value(), Value(1.0))), "{}");
+        EXPECT_EQ(show(entry::comboRowAt(kRows, bad)), "{\"\",NIL}") << bad;
+    EXPECT_EQ(show(entry::comboRowAt(Value(), 1)), "{\"\",NIL}");
+    EXPECT_TRUE(
+        entry::comboRowElement(entry::comboRowAt(kRows, 3), 2).isNil()); // a row without a value
+    EXPECT_TRUE(
+        entry::comboRowElement(entry::comboRowAt(kRows, 4), 1).isNil()); // a row that is no array
+    EXPECT_EQ(show(entry::comboRowOfValue(kRows, Value(2.0))), "{2}");
+    EXPECT_EQ(show(entry::comboRowOfValue(kRows, Value("2"))), "{}"); // exact: a text is not 2
+    EXPECT_EQ(show(entry::comboRowOfValue(kRows, Value())), "{}");
+    EXPECT_EQ(show(entry::comboRowOfValue(Value(), Value(1.0))), "{}");
 }
 
 TEST(MyComboBoxRules, TextCheckIsAPlainPrefixMatch) {
@@ -45,20 +49,20 @@ TEST(MyComboBoxRules, TextCheckIsAPlainPrefixMatch) {
     } cases[] = {{"Ro", true},      {"Roma", true}, {"", true},   {"ro", false},
                  {"Romano", false}, {" Ro", false}, {"Mil", true}};
     for (const auto& c : cases)
-        EXPECT_EQ(comboTextMatchesARow(rows, c.text), c.kept) << c.text;
-    EXPECT_FALSE(comboTextMatchesARow(Value(Array{}), ""));
-    EXPECT_EQ(comboFindItem({"Roma", "Milano "}, "MILANO"), 2);
-    EXPECT_EQ(comboFindItem({"Roma", "Milano"}, "roma  "), 1);
-    EXPECT_EQ(comboFindItem({"Roma", "Milano"}, "Rom"), 0);
-    EXPECT_EQ(comboFindItem({"Roma", "  "}, ""), 2); // a blank item matches an empty text
+        EXPECT_EQ(entry::comboTextMatchesARow(rows, c.text), c.kept) << c.text;
+    EXPECT_FALSE(entry::comboTextMatchesARow(Value(Array{}), ""));
+    EXPECT_EQ(entry::comboFindItem({"Roma", "Milano "}, "MILANO"), 2);
+    EXPECT_EQ(entry::comboFindItem({"Roma", "Milano"}, "roma  "), 1);
+    EXPECT_EQ(entry::comboFindItem({"Roma", "Milano"}, "Rom"), 0);
+    EXPECT_EQ(entry::comboFindItem({"Roma", "  "}, ""), 2); // a blank item matches an empty text
 }
 
 TEST(MyComboBoxRules, KeyTranslation) {
     using namespace rt;
-    const ComboKeyState closed{}, open{true, true}, disabled{false};
+    const entry::ComboKeyState closed{}, open{true, true}, disabled{false};
     struct Case {
         int key;
-        ComboKeyState s;
+        entry::ComboKeyState s;
         int want;
         bool chosen, returnKB;
     } cases[] = {
@@ -82,7 +86,7 @@ TEST(MyComboBoxRules, KeyTranslation) {
         {97, {true, false, false, true, 3}, 97, false, false},
     };
     for (const auto& c : cases) {
-        const ComboKeyResult r = comboKeyTranslate(c.key, c.s);
+        const entry::ComboKeyResult r = entry::comboKeyTranslate(c.key, c.s);
         EXPECT_EQ(r.key, c.want) << c.key;
         EXPECT_EQ(r.postChosen, c.chosen) << c.key;
         EXPECT_EQ(r.returnKB, c.returnKB) << c.key;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace controls;
+
 TEST(MyListBox, EndsAtPositionPlusSize) {
     rt::ensureGuiApplication();
     auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{300, 200});

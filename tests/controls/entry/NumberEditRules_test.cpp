@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace services;
+using namespace controls;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "tests/controls/entry/EntryForm.h"
 #include "tests/support/Installers.h"
 
+using namespace controls;
+
 namespace {
 
 class NumberSleTest : public EntryForm {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace controls;
+
 namespace {
 
 // Whatever the operator types, clicks or marks, a time or date field's text
