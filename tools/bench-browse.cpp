@@ -29,6 +29,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace controls;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <map>
 
+using namespace controls;
+
 namespace {
 
 // The rows of the array browse: {number, description, "X" or " ", amount}.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace controls {
+
 AnimationPlayer::AnimationPlayer(FrameSink sink, std::shared_ptr<rt::Pause> pause)
     : sink_(std::move(sink)), pause_(std::move(pause)) {}
 
@@ -114,3 +116,5 @@ void AnimationPlayer::cycles() {
     if (!destroying_)
         showFirstFile();
 }
+
+} // namespace controls

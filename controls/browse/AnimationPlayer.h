@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace controls {
+
 class AnimationPlayer {
 public:
     // Called with a file to show, on the worker or on the caller's thread.
@@ -73,3 +75,5 @@ private:
     std::atomic<bool> destroying_{false};
     rt::Thread thread_;
 };
+
+} // namespace controls

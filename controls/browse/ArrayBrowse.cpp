@@ -5,6 +5,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 void ArrayBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
                        std::optional<Size> size, std::optional<PresParams> pp,
                        std::optional<bool> visible) {
@@ -25,10 +27,12 @@ void ArrayBrowse::create(PartRef parent, PartRef owner, std::optional<Point> pos
 }
 
 long long ArrayBrowse::skipArray(long long count) {
-    return ::skipArray(pointerArray, count);
+    return controls::skipArray(pointerArray, count);
 }
 
 void ArrayBrowse::destroy() {
     pointerArray = Value();
     MyBrowse::destroy();
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include "controls/browse/MyBrowse.h"
 
+namespace controls {
+
 class ArrayBrowse : public MyBrowse {
     RT_PART_CLASS(ArrayBrowse, MyBrowse)
 
@@ -24,3 +26,5 @@ public:
     void destroy() override;
     long long skipArray(long long count);
 };
+
+} // namespace controls

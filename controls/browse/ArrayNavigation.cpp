@@ -2,6 +2,8 @@
 
 #include "runtime/core/ToInt.h"
 
+namespace controls {
+
 namespace {
 
 constexpr std::size_t kRowsAt = 0;
@@ -65,3 +67,5 @@ rt::BrowseSource arrayBrowseSource(std::function<rt::Value&()> pointerArray) {
     s.firstPos = [] { return 1.0; };
     return s;
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace controls {
+
 // Moves the current row by count, clamped to the rows; answers the count
 // moved. An empty array moves nothing and answers 0.
 long long skipArray(rt::Value& pointerArray, long long count);
@@ -20,3 +22,5 @@ double arrayLastPos(const rt::Value& pointerArray); // number of rows
 // The blocks as a browse source reading pointerArray afresh at every call
 // (the array browse's member; no goPos block: the browse part's own applies).
 rt::BrowseSource arrayBrowseSource(std::function<rt::Value&()> pointerArray);
+
+} // namespace controls

@@ -10,6 +10,8 @@
 #include "controls/browse/BrowseKeyRules.h"
 #include "runtime/gui/XbpColumn.h"
 
+namespace controls {
+
 class EditingColumn {
 public:
     virtual ~EditingColumn() = default;
@@ -21,3 +23,5 @@ public:
 
 ColumnKinds columnKinds(const rt::XbpColumn& column);
 EditingColumn* editingColumn(const std::shared_ptr<rt::XbpColumn>& column);
+
+} // namespace controls

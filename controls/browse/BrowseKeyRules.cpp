@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace controls {
+
 namespace {
 constexpr int kFirstPostedChar = 32;
 constexpr int kLastPostedChar = 255;
@@ -42,3 +44,5 @@ int stepsOutOfFrozen(int colPos, int leftColFroz, int colCount) {
 int cursorColTarget(int wanted, int colCount) {
     return colCount < 1 ? 0 : std::clamp(wanted, 1, colCount);
 }
+
+} // namespace controls

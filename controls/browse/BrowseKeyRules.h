@@ -2,6 +2,8 @@
 // What the library's browse does with a key, a navigation step and the
 // focus, before any part is involved.
 
+namespace controls {
+
 // The kinds a column can be (a column may be a check and an editing column).
 struct ColumnKinds {
     bool check = false;   // derived from XbpCheckCol: changeState()
@@ -38,3 +40,5 @@ int stepsOutOfFrozen(int colPos, int leftColFroz, int colCount);
 
 // setCursorCol's target: the number clamped to 1..colCount (0 without columns).
 int cursorColTarget(int wanted, int colCount);
+
+} // namespace controls

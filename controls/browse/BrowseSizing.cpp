@@ -8,6 +8,8 @@
 
 using namespace services;
 
+namespace controls {
+
 bool browseNeedsHScroll(double vScrollWidth, const std::vector<double>& widths,
                         double browseWidth) {
     return vScrollWidth + std::accumulate(widths.begin(), widths.end(), 0.0) > browseWidth;
@@ -81,3 +83,5 @@ rt::Point lockButtonPos(const rt::Point& browsePos, double rappWin) {
 rt::Size lockButtonSize(double rappWin) {
     return {kLockButtonWidth * rappWin, kLockButtonHeight * rappWin};
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace controls {
+
 // Whether the columns and the vertical scroll bar need more than the width.
 bool browseNeedsHScroll(double vScrollWidth, const std::vector<double>& widths, double browseWidth);
 
@@ -81,3 +83,5 @@ inline constexpr double kLockButtonWidth = 140;
 inline constexpr double kLockButtonHeight = 22;
 rt::Point lockButtonPos(const rt::Point& browsePos, double rappWin);
 rt::Size lockButtonSize(double rappWin);
+
+} // namespace controls

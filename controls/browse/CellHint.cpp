@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace controls {
+
 std::optional<std::string> cellHintText(const rt::Value& v) {
     if (v.isDate())
         return rt::DToC(v.date());
@@ -37,3 +39,5 @@ std::vector<std::pair<rt::Point, rt::Point>> cellHintFrame(const rt::Size& s) {
     const rt::Point a{0, 0}, b{0, s.h - 1}, c{s.w - 1, s.h - 1}, d{s.w - 1, 0};
     return {{a, b}, {b, c}, {c, d}, {d, a}};
 }
+
+} // namespace controls

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace controls {
+
 // The text of a value as the hint shows it: a date in the runtime's date
 // format; a number in the runtime's default number form, leading blanks
 // kept, every "." replaced by ","; a text unchanged. Any other value (NIL,
@@ -49,3 +51,5 @@ CellHintBox placeCellHint(const CellHintInput& in);
 
 // The frame of a hint of size {w, h}: four lines as point pairs.
 std::vector<std::pair<rt::Point, rt::Point>> cellHintFrame(const rt::Size& size);
+
+} // namespace controls

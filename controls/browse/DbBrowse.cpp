@@ -5,6 +5,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 void DbBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
                     std::optional<Size> size, std::optional<PresParams> pp,
                     std::optional<bool> visible) {
@@ -25,3 +27,5 @@ void DbBrowse::destroy() {
     pointerChanal = Value();
     MyBrowse::destroy();
 }
+
+} // namespace controls

@@ -5,6 +5,8 @@
 
 #include "controls/browse/MyBrowse.h"
 
+namespace controls {
+
 class DbBrowse : public MyBrowse {
     RT_PART_CLASS(DbBrowse, MyBrowse)
 
@@ -23,3 +25,5 @@ public:
                 std::optional<bool> visible = std::nullopt) override;
     void destroy() override;
 };
+
+} // namespace controls

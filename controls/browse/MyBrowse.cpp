@@ -9,7 +9,8 @@
 #include <QWidget>
 
 using namespace rt;
-using namespace controls;
+
+namespace controls {
 
 void MyBrowse::init(PartRef parent, PartRef owner, std::optional<Point> pos,
                     std::optional<Size> size, std::optional<PresParams> pp,
@@ -183,3 +184,5 @@ void MyBrowse::paint(const std::optional<Rect>&) {
     if (!hasFocus(this) && checkingDoDeHilite())
         deHilite();
 }
+
+} // namespace controls

@@ -15,6 +15,8 @@
 
 class QObject;
 
+namespace controls {
+
 inline constexpr const char* kLockCaptionLocked = "Modificare i dati in tabella";
 inline constexpr const char* kLockCaptionUnlocked = "Bloccare i dati in tabella";
 
@@ -22,12 +24,12 @@ class MyBrowse : public rt::XbpBrowse {
     RT_PART_CLASS(MyBrowse, rt::XbpBrowse)
 
 public:
-    std::shared_ptr<controls::MyStatic> xbpHint;
+    std::shared_ptr<MyStatic> xbpHint;
     bool lockTab = false;
     bool lockableTab = false;
     // The lock button right below the browse, made by create when
     // lockableTab is set; its activation calls change_PB_State().
-    std::shared_ptr<controls::MyPushButton> l_XbpPB_RO;
+    std::shared_ptr<MyPushButton> l_XbpPB_RO;
     int leftColFroz = 0;
     bool canResize = false;
     std::optional<double> minXDimension;
@@ -83,3 +85,5 @@ private:
     std::string hintText_;                 // what the hint shows
     rt::PresParams hintPresParams() const;
 };
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 void MyBrowse::closeOtherEditors() {
     auto current = getColumn(colPos());
     if (current && editingColumn(current))
@@ -46,3 +48,5 @@ bool MyBrowse::checkingDoDeHilite() const {
     auto column = std::dynamic_pointer_cast<XbpColumn>(cellGroup->parent());
     return !(column && editingColumn(column));
 }
+
+} // namespace controls

@@ -13,7 +13,8 @@
 
 using namespace rt;
 using namespace services;
-using namespace controls;
+
+namespace controls {
 
 namespace {
 
@@ -90,3 +91,5 @@ void MyBrowse::hideStaleHint() {
     if (!text || *text != hintText_)
         hideHint();
 }
+
+} // namespace controls

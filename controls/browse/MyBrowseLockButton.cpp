@@ -7,7 +7,8 @@
 #include "runtime/gui/Focus.h"
 
 using namespace rt;
-using namespace controls;
+
+namespace controls {
 
 namespace {
 
@@ -42,3 +43,5 @@ void MyBrowse::change_PB_State(const Value&) {
     if (l_XbpPB_RO)
         l_XbpPB_RO->setCaption(Value(lockTab ? kLockCaptionLocked : kLockCaptionUnlocked));
 }
+
+} // namespace controls

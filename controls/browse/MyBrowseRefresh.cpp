@@ -8,6 +8,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 MyBrowse& MyBrowse::refreshing(Value* cell, bool all) {
     closeOtherEditors();
     const bool given = cell && cell->isArray() && cell->array().size() >= 2;
@@ -33,3 +35,5 @@ MyBrowse& MyBrowse::refreshing(Value* cell, bool all) {
         hilite();
     return *this;
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/XbpIWindow.h"
 
+namespace controls {
+
 // The program's window scale (p_RappWin; 1 when unset).
 inline double rappWin() {
     const rt::Value v = rt::publics().get("p_RappWin");
@@ -17,3 +19,5 @@ inline double rappWin() {
 inline bool hasFocus(const rt::XbpIWindow* part) {
     return rt::SetAppFocus().get() == part;
 }
+
+} // namespace controls

@@ -7,6 +7,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 double MyBrowse::widthScrollBar() {
     if (!isVisible())
         show();
@@ -82,3 +84,5 @@ MyBrowse& MyBrowse::reSizing(const Size& oldSize, const Size& newSize) {
     show();
     return *this;
 }
+
+} // namespace controls

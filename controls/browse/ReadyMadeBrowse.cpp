@@ -4,6 +4,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 namespace {
 
 constexpr int kPPBrowse52 = 52, kPPBrowse110 = 110, kPPBrowse117 = 117, kPPBrowse118 = 118,
@@ -61,3 +63,5 @@ void installNavigationBlocks(XbpBrowse& b, const BrowseSource& s) {
             return Value();
         });
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace controls {
+
 // The six presentation parameters both ready-made browses default to.
 rt::PresParams defaultBrowsePresParams();
 
@@ -23,3 +25,5 @@ void readyMadeCreateDefaults(std::optional<rt::PresParams>& pp, std::optional<bo
 // The navigation blocks of the source, each evaluated with its argument and
 // the browse; goPosBlock only when the source has one.
 void installNavigationBlocks(rt::XbpBrowse& b, const rt::BrowseSource& s);
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include "runtime/db/DbFunctions.h"
 
+namespace controls {
+
 namespace {
 
 rt::Value inChanal(const std::function<rt::Value()>& chanal, const std::function<rt::Value()>& op) {
@@ -49,3 +51,5 @@ rt::BrowseSource tableBrowseSource(std::function<rt::Value()> pointerChanal) {
     s.firstPos = [] { return kTableFirstPos; };
     return s;
 }
+
+} // namespace controls

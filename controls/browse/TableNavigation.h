@@ -10,7 +10,11 @@
 
 #include <functional>
 
+namespace controls {
+
 inline constexpr double kTableFirstPos = 1;
 inline constexpr double kTableLastPos = 100;
 
 rt::BrowseSource tableBrowseSource(std::function<rt::Value()> pointerChanal);
+
+} // namespace controls

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace controls {
+
 WindowWatch::WindowWatch(QWidget* window, std::function<void()> onChange)
     : onChange_(std::move(onChange)) {
     if (window)
@@ -24,3 +26,5 @@ bool WindowWatch::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace controls {
+
 class WindowWatch : public QObject {
 public:
     WindowWatch(QWidget* window, std::function<void()> onChange);
@@ -18,3 +20,5 @@ protected:
 private:
     std::function<void()> onChange_;
 };
+
+} // namespace controls

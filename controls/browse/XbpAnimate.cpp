@@ -8,6 +8,8 @@
 
 using namespace rt;
 
+namespace controls {
+
 namespace {
 
 constexpr int kPointerArrow = 0;
@@ -170,3 +172,5 @@ void XbpAnimate::leave() {
     if (isRunning())
         setPointer(Value(), kPointerArrow, 1);
 }
+
+} // namespace controls

@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 
+namespace controls {
+
 inline constexpr int STATIC_BITMAPOBJECT = 5;
 // A frame is waiting in the animation's frame slot (just below the
 // applications' own event codes).
@@ -88,3 +90,5 @@ private:
     std::weak_ptr<XbpAnimate> weakSelf_;
     std::unique_ptr<AnimationPlayer> player_;
 };
+
+} // namespace controls

@@ -20,6 +20,8 @@
 
 #include <unistd.h>
 
+using namespace controls;
+
 namespace {
 
 // Made after the worker started, so destroyed before every static object

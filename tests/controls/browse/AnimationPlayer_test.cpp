@@ -8,6 +8,8 @@
 
 #include <thread>
 
+using namespace controls;
+
 namespace {
 
 class AnimationPlayerTest : public ::testing::Test {

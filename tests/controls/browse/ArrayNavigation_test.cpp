@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace controls;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace controls;
 using A = BrowseKeyAction;
 
 TEST(BrowseKeyRules, KeyTable) {

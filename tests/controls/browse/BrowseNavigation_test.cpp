@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace controls;
 
 namespace {
 

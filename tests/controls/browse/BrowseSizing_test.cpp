@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace controls;
 
 TEST(BrowseSizing, HorizontalScrollBarWhenTheColumnsDoNotFit) {
     EXPECT_FALSE(browseNeedsHScroll(14, {100, 76}, 200));

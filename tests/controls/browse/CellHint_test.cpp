@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
+using namespace controls;
 
 TEST(CellHint, TextOfAValue) {
     resetDateSettings();

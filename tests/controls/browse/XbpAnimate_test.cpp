@@ -13,6 +13,7 @@
 
 using namespace rt;
 using namespace services;
+using namespace controls;
 
 namespace {
 
