@@ -9,6 +9,7 @@
 #include "runtime/gui/MessageBoxErrorPresenter.h"
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/PresParam.h"
+#include "runtime/gui/Resources.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ void APPSYS(const std::string& title) {
     auto window = std::make_shared<MyDialog>();
     window->init(nullptr, nullptr, l_Pos, l_Size, std::nullopt, false);
     window->title = title;
-    window->icon = 500;
+    window->icon = rt::ICON_MAIN;
     window->taskList = true;
 
     // The control that had the input focus when the window lost the display

@@ -1,5 +1,6 @@
 #include "services/Beeps.h"
 
+#include "runtime/gui/MessageBox.h"
 #include "runtime/platform/Sound.h"
 #include "services/EnvironmentExpansion.h"
 #include "services/RegistryQueries.h"
@@ -7,6 +8,9 @@
 namespace services {
 
 namespace {
+
+// The icon styles come one step apart: MB_ICONERROR, MB_ICONQUESTION, ...
+constexpr int kIconStyleStep = rt::MB_ICONQUESTION - rt::MB_ICONERROR;
 
 constexpr const char* kRestoreUpKey = "AppEvents\\Schemes\\Apps\\.Default\\RestoreUp\\.current";
 
@@ -22,15 +26,16 @@ void playRestoreUp() {
 
 bool BEEP(int type) {
     if (rt::waveOutGetNumDevs() == 0) {
-        rt::MessageBeep(16);
+        rt::MessageBeep(rt::MB_ICONERROR);
         return false;
     }
     if (type == -20) {
         playRestoreUp();
     } else {
-        // 1 the default beep (0), 2 the error beep (16), 3..5 question,
-        // warning and information; other numbers pass through the same rule.
-        rt::MessageBeep(static_cast<unsigned>((type - 1) * 16));
+        // 1 the default beep (0), 2 the error beep (MB_ICONERROR), 3..5
+        // question, warning and information; other numbers pass through the
+        // same rule.
+        rt::MessageBeep(static_cast<unsigned>((type - 1) * kIconStyleStep));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "runtime/gui/Callbacks.h"
 #include "runtime/gui/DialogModalState.h"
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Resources.h"
 #include "services/EventQueueHelpers.h"
 #include "windows/WindowPlacement.h"
 
@@ -25,7 +26,7 @@ std::shared_ptr<MyDialog> CREATE_DIALOGWIN(PartRef parent, PartRef owner, std::o
     auto dlg = std::make_shared<MyDialog>();
     dlg->init();
     dlg->title = title;
-    dlg->icon = kDialogIcon;
+    dlg->icon = ICON_DIALOG;
     dlg->canMinimize = canMin;
     dlg->canMaximize = canMax;
     if (AllTrim(title).empty())

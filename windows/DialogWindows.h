@@ -12,8 +12,6 @@
 
 namespace windows {
 
-inline constexpr int kDialogIcon = 210;
-
 // parent nullptr: the desktop; owner nullptr: p_MainDrwArea. A title that is
 // empty or blanks only gives a window without a title bar. Modal windows take
 // the modal state again each time they get the display focus. Before it

@@ -8,7 +8,6 @@
 namespace controls {
 
 namespace {
-constexpr int kFirstPostedChar = 32;
 constexpr int kLastPostedChar = 255;
 } // namespace
 
@@ -20,7 +19,7 @@ BrowseKeyAction browseKeyAction(const ColumnKinds* column, bool locked, int nKey
         if (column->radio && enterOrSpace)
             return BrowseKeyAction::SettingState;
         if (column->editing && (nKey == rt::KEY_ENTER || nKey == rt::KEY_ESC ||
-                                (nKey >= kFirstPostedChar && nKey <= kLastPostedChar)))
+                                (nKey >= rt::kFirstPrintable && nKey <= kLastPostedChar)))
             return BrowseKeyAction::PostToColumn;
     }
     if (column && locked && nKey == rt::KEY_ENTER)

@@ -3,6 +3,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Resources.h"
 
 #include <QPainter>
 
@@ -11,10 +12,6 @@ using namespace rt;
 namespace controls {
 
 namespace {
-
-constexpr int kPointerArrow = 0;
-constexpr int kPointerHand = 3;
-constexpr int kPointerProgram = 999;
 
 ObjectRef tooltip() {
     const Value t = publics().get("p_XbpTooltip");
@@ -58,7 +55,7 @@ void XbpAnimate::init(PartRef parent, PartRef owner, std::optional<Point> pos,
     XbpStatic::init(parent, owner, pos, size, pp, visible);
     bitMap_ = std::make_shared<XbpBitmap>();
     caption = Value(bitMap_);
-    type = STATIC_BITMAPOBJECT;
+    type = STATIC_BITMAP;
     activateBlock = Value();
 }
 
@@ -151,7 +148,7 @@ void XbpAnimate::drawNative(QPainter& painter, int w, int h) {
 
 void XbpAnimate::lbUp(const Point&) {
     if (isEnabled() && activateBlock.isBlock()) {
-        setPointer(Value(), kPointerHand, 1);
+        setPointer(Value(), CURSOR_BUSY, 1);
         Value action = activateBlock;
         action.eval({Value(self())});
     }
@@ -162,7 +159,7 @@ void XbpAnimate::enter(const Point& pos) {
     if (isEnabled() && tip && !tooltipText.isNil())
         tip->send("setTooltipText", {Value(self()), toValue(pos)});
     if (isRunning())
-        setPointer(Value(), kPointerProgram, 1);
+        setPointer(Value(), CURSOR_PROGRAM, 1);
 }
 
 void XbpAnimate::leave() {
@@ -170,7 +167,7 @@ void XbpAnimate::leave() {
     if (isEnabled() && tip)
         tip->send("hide", {});
     if (isRunning())
-        setPointer(Value(), kPointerArrow, 1);
+        setPointer(Value(), CURSOR_ARROW, 1);
 }
 
 } // namespace controls

@@ -17,7 +17,6 @@
 
 namespace controls {
 
-inline constexpr int STATIC_BITMAPOBJECT = 5;
 // A frame is waiting in the animation's frame slot (just below the
 // applications' own event codes).
 inline constexpr int EVENT_ANIMATE_FRAME = rt::EVENT_USER - 1;

@@ -14,7 +14,7 @@ namespace controls {
 
 namespace {
 // The text whose box gives the line height: one rising, one falling letter.
-const char* const LINE_PROBE = "^g";
+const char* const kLineProbe = "^g";
 
 struct TextBox {
     double width = 0;
@@ -58,7 +58,7 @@ void ChoiceGroup<Item>::init(rt::PartRef parent, rt::PartRef owner, std::optiona
 template <class Item> rt::Size ChoiceGroup<Item>::calcSize() {
     rt::PresSpaceRef ps = lockPS();
     ChoiceGroupMeasures m;
-    m.fontHeight = measure(ps, LINE_PROBE).height + GROUP_LINE_MARGIN;
+    m.fontHeight = measure(ps, kLineProbe).height + kGroupLineMargin;
     m.titleWidth = caption.isText() ? measure(ps, caption.text()).width : 0;
     m.interLinea = interLinea;
     m.horizontal = horizLay;

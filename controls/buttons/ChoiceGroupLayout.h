@@ -13,16 +13,16 @@
 namespace controls {
 
 // Added to the text height of a line to make the line height.
-inline constexpr double GROUP_LINE_MARGIN = 4;
+inline constexpr double kGroupLineMargin = 4;
 // In a row: the gap after each item's measured width.
-inline constexpr double GROUP_ROW_GAP = 15;
+inline constexpr double kGroupRowGap = 15;
 // In a column: room beside the title text, and beside an item's width.
-inline constexpr double GROUP_TITLE_MARGIN = 10;
-inline constexpr double GROUP_ITEM_MARGIN = 4;
+inline constexpr double kGroupTitleMargin = 10;
+inline constexpr double kGroupItemMargin = 4;
 // Items are this much narrower than the group in a column.
-inline constexpr double GROUP_ITEM_INSET = 8;
+inline constexpr double kGroupItemInset = 8;
 // The first item's top stands this much above one line below the group's top.
-inline constexpr double GROUP_FIRST_ITEM_RAISE = 2;
+inline constexpr double kGroupFirstItemRaise = 2;
 
 struct ChoiceGroupMeasures {
     double fontHeight = 0;            // the line height

@@ -7,7 +7,7 @@ namespace controls {
 
 namespace {
 // The icon's text caption on the button: two blanks.
-const char* const ICON_BUTTON_TEXT = "  ";
+const char* const kIconButtonText = "  ";
 } // namespace
 
 void IconPushButton::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
@@ -25,7 +25,7 @@ void IconPushButton::create(rt::PartRef parent, rt::PartRef owner, std::optional
     if (!stIcon) // create without init
         stIcon = rt::make<MyStatic>();
     const bool shown = visible.value_or(true);
-    caption = ICON_BUTTON_TEXT;
+    caption = kIconButtonText;
     MyPushButton::create(std::move(parent), std::move(owner), pos, size, std::move(pp), shown);
 
     const IconPlace place = iconPlace(currentSize());

@@ -19,7 +19,7 @@ namespace controls {
 class KeyboardLatch {
 public:
     using Instant = std::chrono::nanoseconds; // monotonic clock reading
-    static constexpr std::chrono::milliseconds lapse{1200};
+    static constexpr std::chrono::milliseconds kLapse{1200};
 
     bool isSet() const { return set_; }
     void set(Instant now) {
@@ -27,9 +27,9 @@ public:
         since_ = now;
     }
     void clear() { set_ = false; }
-    // Clears a set latch when strictly more than `lapse` has passed.
+    // Clears a set latch when strictly more than `kLapse` has passed.
     void releaseIfLapsed(Instant now) {
-        if (set_ && now - since_ > lapse)
+        if (set_ && now - since_ > kLapse)
             set_ = false;
     }
 

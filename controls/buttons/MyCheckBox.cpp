@@ -3,15 +3,15 @@
 namespace controls {
 
 namespace {
-const char* const CHECK_GROUP = "XbpCheckGroup";
+const char* const kCheckGroup = "XbpCheckGroup";
 }
 
 rt::PartRef MyCheckBox::keyGroup() const {
-    return parentDerivedFrom(CHECK_GROUP);
+    return parentDerivedFrom(kCheckGroup);
 }
 
 bool MyCheckBox::groupFocusGained() {
-    if (rt::PartRef checkGroup = parentDerivedFrom(CHECK_GROUP))
+    if (rt::PartRef checkGroup = parentDerivedFrom(kCheckGroup))
         checkGroup->send("findPrevNextXbp", {});
     return true;
 }

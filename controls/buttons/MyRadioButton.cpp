@@ -3,15 +3,15 @@
 namespace controls {
 
 namespace {
-const char* const RADIO_GROUP = "XbpRadioGroup";
+const char* const kRadioGroup = "XbpRadioGroup";
 }
 
 rt::PartRef MyRadioButton::keyGroup() const {
-    return parentDerivedFrom(RADIO_GROUP);
+    return parentDerivedFrom(kRadioGroup);
 }
 
 bool MyRadioButton::groupFocusGained() {
-    if (rt::PartRef radioGroup = parentDerivedFrom(RADIO_GROUP)) {
+    if (rt::PartRef radioGroup = parentDerivedFrom(kRadioGroup)) {
         radioGroup->setInputFocus();
         // The group may have sent the focus on to another of its buttons.
         if (rt::SetAppFocus() != self())
@@ -21,7 +21,7 @@ bool MyRadioButton::groupFocusGained() {
 }
 
 void MyRadioButton::groupFocusLost() {
-    rt::PartRef radioGroup = parentDerivedFrom(RADIO_GROUP);
+    rt::PartRef radioGroup = parentDerivedFrom(kRadioGroup);
     if (!radioGroup)
         return;
     // No focus owner at all counts as the focus not having moved elsewhere.
@@ -38,7 +38,7 @@ void MyRadioButton::labelClicked() {
 void MyRadioButton::lb_ClickStat() {
     // The group counts the focus as coming from inside, so that it keeps it
     // on this button.
-    rt::PartRef radioGroup = parentDerivedFrom(RADIO_GROUP);
+    rt::PartRef radioGroup = parentDerivedFrom(kRadioGroup);
     const rt::PartRef owner = rt::SetAppFocus();
     const bool groupHadFocus =
         owner && radioGroup && (owner == radioGroup || owner->parent() == radioGroup);

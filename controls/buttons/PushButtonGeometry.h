@@ -11,11 +11,11 @@
 namespace controls {
 
 // Room the button leaves beside its caption text.
-inline constexpr double PUSHBUTTON_CAPTION_MARGIN = 10;
+inline constexpr double kPushButtonCaptionMargin = 10;
 // Default point size of initFont.
-inline constexpr double PUSHBUTTON_DEFAULT_POINTS = 10;
+inline constexpr double kPushButtonDefaultPoints = 10;
 // Gap between an icon push button's edge and its icon.
-inline constexpr double ICON_BUTTON_INSET = 2;
+inline constexpr double kIconButtonInset = 2;
 
 // The caption's width plus the margin, never narrower than the button is.
 double widthForCaption(double currentWidth, double textWidth);
@@ -26,7 +26,7 @@ std::string pushButtonFontName(std::optional<double> points, const std::string& 
 
 // The icon square on an icon push button of `button` size: side = height
 // less twice the inset (never below 0), centred across the width (a half unit
-// when the parities differ), `ICON_BUTTON_INSET` above the bottom edge.
+// when the parities differ), `kIconButtonInset` above the bottom edge.
 struct IconPlace {
     rt::Point pos;
     rt::Size size;

@@ -7,8 +7,8 @@ namespace controls {
 
 namespace {
 // Room right of the widest line (title or item).
-constexpr double CHECK_GROUP_WIDTH_MARGIN = 15;
-constexpr double CHECK_GROUP_FIRST_X = 6;
+constexpr double kCheckGroupWidthMargin = 15;
+constexpr double kCheckGroupFirstX = 6;
 
 rt::Array numbersWhere(const std::vector<std::shared_ptr<MyCheckBox>>& items,
                        const std::vector<bool>& counted) {
@@ -29,11 +29,11 @@ void XbpCheckGroup::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt
 }
 
 double XbpCheckGroup::widthMargin() const {
-    return CHECK_GROUP_WIDTH_MARGIN;
+    return kCheckGroupWidthMargin;
 }
 
 double XbpCheckGroup::firstItemX() const {
-    return CHECK_GROUP_FIRST_X;
+    return kCheckGroupFirstX;
 }
 
 void XbpCheckGroup::wireItem(MyCheckBox& item, const std::weak_ptr<ChoiceGroup>& me) {

@@ -11,10 +11,10 @@ namespace controls {
 
 namespace {
 // Room right of the widest line (title or item).
-constexpr double RADIO_GROUP_WIDTH_MARGIN = 20;
-constexpr double RADIO_GROUP_FIRST_X = 4;
+constexpr double kRadioGroupWidthMargin = 20;
+constexpr double kRadioGroupFirstX = 4;
 // Every item of a named group is named the group's name times this.
-constexpr double ITEM_NAME_FACTOR = 100000;
+constexpr double kItemNameFactor = 100000;
 } // namespace
 
 void XbpRadioGroup::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
@@ -34,15 +34,15 @@ void XbpRadioGroup::create(rt::PartRef parent, rt::PartRef owner, std::optional<
     const rt::Value groupName = name();
     if (!groupName.empty() && groupName.isNumber())
         for (const auto& it : items_)
-            it->setName(groupName.number() * ITEM_NAME_FACTOR);
+            it->setName(groupName.number() * kItemNameFactor);
 }
 
 double XbpRadioGroup::widthMargin() const {
-    return RADIO_GROUP_WIDTH_MARGIN;
+    return kRadioGroupWidthMargin;
 }
 
 double XbpRadioGroup::firstItemX() const {
-    return RADIO_GROUP_FIRST_X;
+    return kRadioGroupFirstX;
 }
 
 void XbpRadioGroup::wireItem(MyRadioButton& item, const std::weak_ptr<ChoiceGroup>& me) {

@@ -7,10 +7,10 @@ namespace controls::entry {
 
 namespace {
 
-constexpr int yearPos = 7; // the year follows "mm/dd/"
-constexpr int shortYearDigits = 2;
-constexpr int fullYearDigits = 4;
-constexpr std::size_t formatSeparatorIndex = 2;
+constexpr int kYearPos = 7; // the year follows "mm/dd/"
+constexpr int kShortYearDigits = 2;
+constexpr int kFullYearDigits = 4;
+constexpr std::size_t kFormatSeparatorIndex = 2;
 
 bool blank(std::u32string_view t) {
     return t.find_first_not_of(U' ') == std::u32string_view::npos;
@@ -42,13 +42,14 @@ bool halfTyped(std::u32string_view t, char32_t separator) {
 } // namespace
 
 int dateFieldLength() {
-    return rt::century() ? dateLengthWithCentury : dateLength;
+    return rt::century() ? kDateLengthWithCentury : kDateLength;
 }
 
 SeparatedLayout dateLayout(int length) {
     const std::string fmt = rt::dateFormat();
-    const char32_t sep =
-        fmt.size() > formatSeparatorIndex ? static_cast<char32_t>(fmt[formatSeparatorIndex]) : U'/';
+    const char32_t sep = fmt.size() > kFormatSeparatorIndex
+                             ? static_cast<char32_t>(fmt[kFormatSeparatorIndex])
+                             : U'/';
     return {sep, length};
 }
 
@@ -66,12 +67,12 @@ std::string dateLinkText(const rt::Value& linked) {
 
 DateCheck dateCheck(std::string_view text, bool checkEmpty) {
     const std::u32string t = rt::ToChars(text);
-    const int digits = rt::century() ? fullYearDigits : shortYearDigits;
+    const int digits = rt::century() ? kFullYearDigits : kShortYearDigits;
     std::string candidate(text);
     const std::size_t n = static_cast<std::size_t>(digits);
     if (t.size() >= n && blank(std::u32string_view(t).substr(t.size() - n)))
         candidate =
-            rt::FromChars(t.substr(0, yearPos - 1)) + yearDigits(rt::Today().year(), digits);
+            rt::FromChars(t.substr(0, kYearPos - 1)) + yearDigits(rt::Today().year(), digits);
     const rt::Date d = halfTyped(rt::ToChars(candidate), dateLayout(dateFieldLength()).separator)
                            ? rt::Date()
                            : rt::CToD(candidate);

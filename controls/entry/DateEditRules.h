@@ -11,8 +11,8 @@
 
 namespace controls::entry {
 
-inline constexpr int dateLength = 8;
-inline constexpr int dateLengthWithCentury = 10;
+inline constexpr int kDateLength = 8;
+inline constexpr int kDateLengthWithCentury = 10;
 
 // The field's length under the century setting of this moment.
 int dateFieldLength();

@@ -15,13 +15,10 @@ using namespace rt;
 
 constexpr int KEY_PLUS = '+';
 constexpr int KEY_MINUS = '-';
-constexpr int FIRST_DIGIT = '0';
-constexpr int LAST_DIGIT = '9';
-constexpr int FIRST_PRINTABLE = 32;
-constexpr int LAST_LATIN1 = 255;
-constexpr int FIRST_CHAR_ABOVE_LATIN1 = 256;
-constexpr int LAST_UPPER_ASCII = 'Z';            // upper-casing starts above it
-constexpr int LAST_UPPERCASED = LAST_LATIN1 - 1; // 255 stays unchanged
+constexpr int kLastLatin1 = 255;
+constexpr int kFirstCharAboveLatin1 = 256;
+constexpr int kLastUpperAscii = 'Z';             // upper-casing starts above it
+constexpr int kLastUppercased = kLastLatin1 - 1; // 255 stays unchanged
 constexpr int KEY_ALT_F1 = KEY_ALT + KEY_F1;
 constexpr int KEY_ALT_F12 = KEY_ALT + KEY_F12;
 
@@ -85,9 +82,9 @@ int numberFilter(int key, std::string_view buffer, int markStart) {
             std::u32string_view(chars).substr(0, std::min(before, chars.size()));
         return head.find_first_not_of(U' ') == head.npos ? key : 0;
     }
-    if (key >= FIRST_PRINTABLE && key <= LAST_LATIN1 && !(key >= FIRST_DIGIT && key <= LAST_DIGIT))
+    if (key >= kFirstPrintable && key <= kLastLatin1 && !isDigitKey(key))
         return 0;
-    if (keyChar(key) >= FIRST_CHAR_ABOVE_LATIN1)
+    if (keyChar(key) >= kFirstCharAboveLatin1)
         return 0;
     return key;
 }
@@ -95,7 +92,7 @@ int numberFilter(int key, std::string_view buffer, int markStart) {
 } // namespace
 
 int upperKey(int key) {
-    if (key <= LAST_UPPER_ASCII || key > LAST_UPPERCASED)
+    if (key <= kLastUpperAscii || key > kLastUppercased)
         return key;
     const std::u32string up =
         ToChars(Upper(FromChars(std::u32string(1, static_cast<char32_t>(key)))));

@@ -17,13 +17,13 @@ namespace controls::entry {
 
 namespace {
 
-constexpr int thousandsGroup = 3;
-constexpr int lastPrintable = 126;
-constexpr char32_t comma = U',';
+constexpr int kThousandsGroup = 3;
+constexpr int kLastPrintable = 126;
+constexpr char32_t kComma = U',';
 
 // 1-based position of the first "," in the text, 0 when there is none.
 int commaPos(const std::u32string& t) {
-    const auto i = t.find(comma);
+    const auto i = t.find(kComma);
     return i == std::u32string::npos ? 0 : static_cast<int>(i) + 1;
 }
 
@@ -58,9 +58,9 @@ void commaKey(TypedFieldTarget& field, const NumberShape& shape) {
         field.deleteMarked();
     if (commaPos(rt::ToChars(field.editBuffer())) != 0 || shape.nDecim <= 0)
         return;
-    if (!typedKeepsTheNumber(field, comma))
+    if (!typedKeepsTheNumber(field, kComma))
         return;
-    field.baseKeyboard(static_cast<int>(comma));
+    field.baseKeyboard(static_cast<int>(kComma));
     const std::u32string t = rt::ToChars(field.editBuffer());
     const int c = commaPos(t);
     if (c == 0)
@@ -95,7 +95,7 @@ void digitKey(TypedFieldTarget& field, int key, const NumberShape& shape) {
         return;
     field.baseKeyboard(key);
     if (p == capacity)
-        numberKeyboard(field, static_cast<int>(comma), shape);
+        numberKeyboard(field, static_cast<int>(kComma), shape);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ NumberPictures makePicture(int aLength, int nDecim, bool thousands) {
     const int n = dot == std::string::npos || dot == 0 ? len : static_cast<int>(dot);
     for (int i = 1; i <= n; ++i) {
         p.show += p.input[static_cast<std::size_t>(i - 1)];
-        if ((n - i) % thousandsGroup == 0 && i < n)
+        if ((n - i) % kThousandsGroup == 0 && i < n)
             p.show += ',';
     }
     p.show += p.input.substr(static_cast<std::size_t>(n));
@@ -215,7 +215,7 @@ void numberKeyboard(TypedFieldTarget& field, int key, const NumberShape& shape) 
         digitKey(field, key, shape);
     } else if (key == '.' || key == ',') {
         commaKey(field, shape);
-    } else if (key >= rt::KEY_SPACE && key <= lastPrintable) {
+    } else if (key >= rt::kFirstPrintable && key <= kLastPrintable) {
         return; // dropped
     } else if (field.inCellGroup()) {
         field.postKeyToParent(key);

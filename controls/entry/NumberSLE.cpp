@@ -13,7 +13,7 @@ using namespace services;
 namespace controls {
 
 namespace {
-constexpr int defaultLength = 10;
+constexpr int kDefaultLength = 10;
 } // namespace
 
 void NumberSLE::init(rt::PartRef parent, rt::PartRef owner, std::optional<rt::Point> pos,
@@ -31,7 +31,7 @@ void NumberSLE::create(rt::PartRef parent, rt::PartRef owner, std::optional<rt::
                        std::optional<rt::Size> size, std::optional<rt::PresParams> pp,
                        std::optional<bool> visible) {
     if (!aLength)
-        aLength = defaultLength;
+        aLength = kDefaultLength;
     if (!nDecim)
         nDecim = 0;
     makePicture();
@@ -49,7 +49,7 @@ void NumberSLE::destroy() {
 
 void NumberSLE::makePicture() {
     const entry::NumberPictures p =
-        entry::makePicture(aLength.value_or(defaultLength), nDecim.value_or(0), swSeparMigliaia);
+        entry::makePicture(aLength.value_or(kDefaultLength), nDecim.value_or(0), swSeparMigliaia);
     pictureInput = p.input;
     pictureShow = p.show;
 }
@@ -119,7 +119,7 @@ void NumberSLE::keyboard(int nKey) {
     auto keep = self();
     SleEditTarget target(
         *this, [this](int k) { MyXbpSLE::keyboard(k); }, [this] { return canEditNow(); });
-    entry::numberKeyboard(target, nKey, {aLength.value_or(defaultLength), nDecim.value_or(0)});
+    entry::numberKeyboard(target, nKey, {aLength.value_or(kDefaultLength), nDecim.value_or(0)});
 }
 
 } // namespace controls

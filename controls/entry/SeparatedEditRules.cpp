@@ -8,15 +8,13 @@ namespace controls::entry {
 
 namespace {
 
-constexpr int lastDigitKey = '9';
-constexpr int firstDigitKey = '0';
-constexpr int firstDroppedCode = 65000; // keys from here on are special keys
+constexpr int kFirstDroppedCode = 65000; // keys from here on are special keys
 
 bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 bool isSeparatorPos(int p) {
-    return p == firstSeparator || p == secondSeparator;
+    return p == kFirstSeparator || p == kSecondSeparator;
 }
 
 // The character at 1-based position p, 0 outside the text.
@@ -67,7 +65,7 @@ int handle(TypedFieldTarget& field, int key, const SeparatedLayout& layout) {
         return 0;
     }
     if (key == rt::KEY_BACKSPACE) {
-        const int q = (p == firstSeparator + 1 || p == secondSeparator + 1) ? p - 1 : p;
+        const int q = (p == kFirstSeparator + 1 || p == kSecondSeparator + 1) ? p - 1 : p;
         if (q <= 1) {
             field.setMarked({1, 1});
             return 0;
@@ -84,8 +82,8 @@ int handle(TypedFieldTarget& field, int key, const SeparatedLayout& layout) {
         field.deleteMarked();
         return key;
     }
-    if ((key >= rt::KEY_SPACE && key < firstDigitKey) ||
-        (key > lastDigitKey && key < firstDroppedCode) || key >= rt::KEY_TEXT)
+    if ((key >= rt::kFirstPrintable && key < kFirstDroppedCode && !isDigitKey(key)) ||
+        key >= rt::KEY_TEXT)
         return 0;
     return key;
 }
@@ -104,7 +102,7 @@ void skipSeparator(TypedFieldTarget& field, int key, char32_t separator) {
 
 std::string blankText(const SeparatedLayout& layout) {
     std::u32string t(static_cast<std::size_t>(std::max(0, layout.length)), U' ');
-    for (int p : {firstSeparator, secondSeparator})
+    for (int p : {kFirstSeparator, kSecondSeparator})
         if (p <= layout.length)
             t[static_cast<std::size_t>(p - 1)] = layout.separator;
     return rt::FromChars(t);

@@ -19,8 +19,8 @@ struct SeparatedLayout {
 };
 
 // Positions of the separators (the caret stands before one at 3 or 6).
-inline constexpr int firstSeparator = 3;
-inline constexpr int secondSeparator = 6;
+inline constexpr int kFirstSeparator = 3;
+inline constexpr int kSecondSeparator = 6;
 
 // The layout with every digit a blank: "  :  ", "  /  /    ".
 std::string blankText(const SeparatedLayout& layout);

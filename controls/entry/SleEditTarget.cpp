@@ -9,7 +9,7 @@ using namespace services;
 namespace controls {
 
 namespace {
-constexpr int defaultBeep = 1;
+constexpr int kDefaultBeep = 1;
 } // namespace
 
 entry::Mark SleEditTarget::queryMarked() const {
@@ -22,7 +22,7 @@ void SleEditTarget::showText(const std::string& text) {
 }
 
 void SleEditTarget::beep() {
-    BEEP(defaultBeep);
+    BEEP(kDefaultBeep);
 }
 
 void SleEditTarget::postKeyToSelf(int key) {

@@ -6,10 +6,10 @@ namespace controls::entry {
 
 namespace {
 
-constexpr int hoursPerDay = 24;
-constexpr int minutesPerHour = 60;
-constexpr int minutesPos = 4;
-constexpr int secondsPos = 7;
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerHour = 60;
+constexpr int kMinutesPos = 4;
+constexpr int kSecondsPos = 7;
 
 // The two-digit part at 1-based `pos` when its first digit is at most
 // `maxFirst` and its value below `limit`.
@@ -26,7 +26,7 @@ bool validPart(const std::u32string& t, int pos, char32_t maxFirst, int limit) {
 } // namespace
 
 SeparatedLayout timeLayout(bool showSeconds) {
-    return {U':', showSeconds ? timeLengthWithSeconds : timeLength};
+    return {U':', showSeconds ? kTimeLengthWithSeconds : kTimeLength};
 }
 
 std::string timeText(const rt::Value& value, bool showSeconds) {
@@ -52,8 +52,9 @@ bool timeValid(std::string_view text, bool showSeconds, bool checkEmpty) {
     if (timeIsBlank(text))
         return !checkEmpty;
     const std::u32string t = rt::ToChars(text);
-    return validPart(t, 1, U'2', hoursPerDay) && validPart(t, minutesPos, U'5', minutesPerHour) &&
-           (!showSeconds || validPart(t, secondsPos, U'5', minutesPerHour));
+    return validPart(t, 1, U'2', kHoursPerDay) &&
+           validPart(t, kMinutesPos, U'5', kMinutesPerHour) &&
+           (!showSeconds || validPart(t, kSecondsPos, U'5', kMinutesPerHour));
 }
 
 SeparatedRules timeRules(bool showSeconds, bool deleteWithSpace) {

@@ -9,8 +9,8 @@
 
 namespace controls::entry {
 
-inline constexpr int timeLength = 5;
-inline constexpr int timeLengthWithSeconds = 8;
+inline constexpr int kTimeLength = 5;
+inline constexpr int kTimeLengthWithSeconds = 8;
 
 SeparatedLayout timeLayout(bool showSeconds);
 

@@ -1,5 +1,6 @@
 #include "runtime/core/Text.h"
 
+#include "runtime/core/CodePoints.h"
 #include "runtime/core/Numbers.h"
 
 #include <algorithm>
@@ -216,9 +217,6 @@ namespace rt {
 
 namespace {
 constexpr char32_t kEscapeBase = 0xDC00; // an invalid byte b decodes to kEscapeBase + b
-constexpr char32_t kSurrogateFirst = 0xD800;
-constexpr char32_t kSurrogateLast = 0xDFFF;
-constexpr char32_t kMaxCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSupplementary = 0x10000;
 
 // Length of the valid UTF-8 sequence at s[i] and its code point; 0 when the
@@ -254,7 +252,7 @@ std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& cp) {
             return 0;
         cp = (cp << 6) | (b & 0x3F);
     }
-    if (cp < min || cp > kMaxCodePoint || (cp >= kSurrogateFirst && cp <= kSurrogateLast))
+    if (cp < min || cp > kLastCodePoint || isSurrogate(cp))
         return 0;
     return n;
 }

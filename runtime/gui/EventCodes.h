@@ -1,6 +1,8 @@
 #pragma once
 // Event and key codes of the runtime's event queue.
 
+#include "runtime/core/CodePoints.h"
+
 namespace rt {
 
 // Events: EVENT_BASE plus an offset. KEYBOARD, LBDOWN, MAXIMIZE, ACTIVATE,
@@ -57,6 +59,9 @@ inline constexpr int KEY_TAB = 9;
 inline constexpr int KEY_ENTER = 13;
 inline constexpr int KEY_ESC = 27;
 inline constexpr int KEY_SPACE = 32;
+// The key code of the first printable character, the blank: below it are the
+// control keys.
+inline constexpr int kFirstPrintable = KEY_SPACE;
 inline constexpr int KEY_SHIFT_TAB = KEY_SHIFT + KEY_TAB; // 131081
 
 inline constexpr int KEY_PGUP = KEY_VIRTUAL + 0x21;  // 65569
@@ -91,15 +96,11 @@ constexpr int charKey(char32_t cp) {
 // The character a key code types: 0 for special keys, control codes, 127 and
 // the UTF-16 surrogates, which are no characters.
 constexpr char32_t keyChar(int key) {
-    constexpr int kFirstPrintable = 32;
     constexpr int kDeleteChar = 127;
-    constexpr int kSurrogateFirst = 0xD800;
-    constexpr int kSurrogateLast = 0xDFFF;
-    constexpr int kLastCodePoint = 0x10FFFF;
-    if (key >= KEY_TEXT + KEY_VIRTUAL && key <= KEY_TEXT + kLastCodePoint)
+    if (key >= KEY_TEXT + KEY_VIRTUAL && key <= KEY_TEXT + static_cast<int>(kLastCodePoint))
         return static_cast<char32_t>(key - KEY_TEXT);
     if (key < kFirstPrintable || key >= KEY_VIRTUAL || key == kDeleteChar ||
-        (key >= kSurrogateFirst && key <= kSurrogateLast))
+        isSurrogate(static_cast<char32_t>(key)))
         return 0;
     return static_cast<char32_t>(key);
 }

@@ -8,11 +8,11 @@ namespace rt {
 
 namespace {
 // How each state shows, by value.
-constexpr std::array<Qt::CheckState, 3> SHOWN{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+constexpr std::array<Qt::CheckState, 3> kShown{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
 
 int stateOf(Qt::CheckState s) {
-    for (std::size_t i = 0; i < SHOWN.size(); ++i)
-        if (SHOWN[i] == s)
+    for (std::size_t i = 0; i < kShown.size(); ++i)
+        if (kShown[i] == s)
             return static_cast<int>(i);
     return Xbp3State::STATE_CLEAR;
 }
@@ -25,7 +25,7 @@ public:
 protected:
     void nextCheckState() override {
         setCheckState(
-            SHOWN[static_cast<std::size_t>(Xbp3State::nextState(stateOf(checkState())).number())]);
+            kShown[static_cast<std::size_t>(Xbp3State::nextState(stateOf(checkState())).number())]);
     }
 };
 } // namespace
@@ -50,7 +50,7 @@ Value Xbp3State::shownValue(const QAbstractButton& control) const {
 
 void Xbp3State::showValue(QAbstractButton& control) const {
     static_cast<QCheckBox&>(control).setCheckState(
-        SHOWN[static_cast<std::size_t>(editBuffer().number())]);
+        kShown[static_cast<std::size_t>(editBuffer().number())]);
 }
 
 } // namespace rt

@@ -13,7 +13,7 @@ namespace rt {
 
 namespace {
 // Room between the indicator and the caption of an autosized toggle.
-constexpr double CAPTION_GAP = 4;
+constexpr double kCaptionGap = 4;
 } // namespace
 
 QAbstractButton* XbpToggle::button() const {
@@ -62,10 +62,10 @@ void XbpToggle::afterCreate() {
     XbpNativePart::afterCreate();
     if (!autoSize)
         return;
-    Size s = INDICATOR_SIZE;
+    Size s = kIndicatorSize;
     if (caption.isText() && !caption.empty()) {
         const Size text = textMetrics().textSize(font(), XbpStatic::displayText(caption.text()));
-        s = {s.w + CAPTION_GAP + text.w, std::max(s.h, text.h)};
+        s = {s.w + kCaptionGap + text.w, std::max(s.h, text.h)};
     }
     XbpIWindow::setPosAndSize(currentPos(), s);
 }

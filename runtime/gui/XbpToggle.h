@@ -24,7 +24,7 @@ public:
     // Size of the indicator; a part with autoSize and no caption takes it.
     // Qt's styles draw a 14 x 14 box or circle and need one line more below
     // it: a lower part cuts the indicator's bottom edge off.
-    static constexpr Size INDICATOR_SIZE{15, 15};
+    static constexpr Size kIndicatorSize{15, 15};
 
     // Members read at create. `caption` is the text beside the indicator.
     Value caption;

@@ -1,5 +1,6 @@
 #include "runtime/platform/RegistryDecode.h"
 
+#include "runtime/core/CodePoints.h"
 #include "runtime/core/Text.h"
 
 namespace rt {
@@ -21,13 +22,13 @@ std::string utf16leToUtf8(std::string_view bytes) {
     };
     for (std::size_t i = 0; i < n; ++i) {
         char16_t u = unit(i);
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < n && unit(i + 1) >= 0xDC00 &&
-            unit(i + 1) < 0xE000) {
-            char32_t cp =
-                0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
+        if (u >= kSurrogateFirst && u < kLowSurrogateFirst && i + 1 < n &&
+            unit(i + 1) >= kLowSurrogateFirst && unit(i + 1) <= kSurrogateLast) {
+            char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - kSurrogateFirst) << 10) +
+                          (unit(i + 1) - kLowSurrogateFirst);
             appendUtf8(out, cp);
             ++i;
-        } else if (u >= 0xD800 && u < 0xE000) {
+        } else if (isSurrogate(u)) {
             appendUtf8(out, 0xFFFD);
         } else {
             appendUtf8(out, u);

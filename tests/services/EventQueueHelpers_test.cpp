@@ -16,9 +16,9 @@ using namespace services;
 
 namespace {
 
-constexpr int E1 = rt::EVENT_USER + 1;
-constexpr int E2 = rt::EVENT_USER + 2;
-constexpr int E3 = rt::EVENT_USER + 3;
+constexpr int kEvent1 = rt::EVENT_USER + 1;
+constexpr int kEvent2 = rt::EVENT_USER + 2;
+constexpr int kEvent3 = rt::EVENT_USER + 3;
 
 // Every handled event, in order, as "<part><code>" ("A1", "B3").
 std::vector<std::string> handled;
@@ -56,10 +56,10 @@ protected:
         return p;
     }
     void postFour() {
-        rt::PostAppEvent(E1, 1, {}, a_);
-        rt::PostAppEvent(E1, 2, {}, b_);
-        rt::PostAppEvent(E2, 3, {}, a_);
-        rt::PostAppEvent(E2, 4, {}, b_);
+        rt::PostAppEvent(kEvent1, 1, {}, a_);
+        rt::PostAppEvent(kEvent1, 2, {}, b_);
+        rt::PostAppEvent(kEvent2, 3, {}, a_);
+        rt::PostAppEvent(kEvent2, 4, {}, b_);
     }
     std::shared_ptr<Target> a_;
     std::shared_ptr<Target> b_;
@@ -70,7 +70,7 @@ TEST_F(EventQueueHelpersTest, DelEventQueueModes) {
     const struct {
         bool lAll;
         F filter;
-        bool aPostsOnE1; // A's handler of E1 posts E3 to B
+        bool aPostsOnE1; // A's handler of kEvent1 posts kEvent3 to B
         std::vector<std::string> handled;
     } cases[] = {
         {false, F::None, false, {"A1", "B1", "A2", "B2"}},
@@ -87,13 +87,13 @@ TEST_F(EventQueueHelpersTest, DelEventQueueModes) {
     for (const auto& c : cases) {
         EventFilter filter;
         if (c.filter == F::PartA_E1) {
-            filter = {{a_, E1}};
+            filter = {{a_, kEvent1}};
         } else if (c.filter == F::Any_E2) {
-            filter = {{nullptr, E2}};
+            filter = {{nullptr, kEvent2}};
         }
         a_->onEvent = [&](int ev) {
-            if (c.aPostsOnE1 && ev == E1) {
-                rt::PostAppEvent(E3, {}, {}, b_);
+            if (c.aPostsOnE1 && ev == kEvent1) {
+                rt::PostAppEvent(kEvent3, {}, {}, b_);
             }
         };
         handled.clear();
@@ -108,7 +108,7 @@ TEST_F(EventQueueHelpersTest, DelEventQueueModes) {
 TEST_F(EventQueueHelpersTest, EmptyQueueAndGoneTargets) {
     DEL_EVENT_QUEUE();
     DEL_EVENT_QUEUE(true);
-    EventQueueList list{{E1, {}, {}, a_, true}};
+    EventQueueList list{{kEvent1, {}, {}, a_, true}};
     RECORD_EVENTQUEUE(list);
     EXPECT_TRUE(list.empty());
     DO_EVENTQUEUE(list);
@@ -116,8 +116,8 @@ TEST_F(EventQueueHelpersTest, EmptyQueueAndGoneTargets) {
 
     // A target destroyed after posting: dropped, the others still handled.
     auto gone = part("G");
-    rt::PostAppEvent(E1, {}, {}, gone);
-    rt::PostAppEvent(E2, {}, {}, a_);
+    rt::PostAppEvent(kEvent1, {}, {}, gone);
+    rt::PostAppEvent(kEvent2, {}, {}, a_);
     gone->destroy();
     gone.reset();
     DEL_EVENT_QUEUE();
@@ -145,7 +145,7 @@ TEST_F(EventQueueHelpersTest, RecordThenReplayBehindWaitingEvents) {
     EXPECT_EQ(rt::NextAppEvent(), 0);
     EXPECT_TRUE(handled.empty());
     ASSERT_EQ(recorded.size(), 4u);
-    EXPECT_EQ(recorded[1].nEvent, E1);
+    EXPECT_EQ(recorded[1].nEvent, kEvent1);
     EXPECT_EQ(recorded[1].mp1, rt::Value(2));
     EXPECT_EQ(recorded[1].target.lock(), b_);
 
@@ -154,13 +154,13 @@ TEST_F(EventQueueHelpersTest, RecordThenReplayBehindWaitingEvents) {
         std::vector<std::string> handled;
     } cases[] = {
         {{}, {"B3", "A1", "B1", "A2", "B2"}},
-        {{{a_, E1}}, {"B3", "B1", "A2", "B2"}},
-        {{{nullptr, E2}, {b_, E1}}, {"B3", "A1"}},
+        {{{a_, kEvent1}}, {"B3", "B1", "A2", "B2"}},
+        {{{nullptr, kEvent2}, {b_, kEvent1}}, {"B3", "A1"}},
     };
     // The same list replays any number of times.
     for (const auto& c : cases) {
         handled.clear();
-        rt::PostAppEvent(E3, {}, {}, b_); // already waiting
+        rt::PostAppEvent(kEvent3, {}, {}, b_); // already waiting
         DO_EVENTQUEUE(recorded, c.filter);
         DEL_EVENT_QUEUE();
         EXPECT_EQ(handled, c.handled);

@@ -53,7 +53,7 @@ TEST_F(XbpAnimateTest, SizeOfTheFirstFileOrTheGivenOne) {
     anim_->setFiles({dir_.string() + "/missing.png"});
     create();
     EXPECT_EQ(anim_->currentSize(), (Size{50, 40})); // a failed load keeps it
-    EXPECT_EQ(anim_->type, STATIC_BITMAPOBJECT);
+    EXPECT_EQ(anim_->type, STATIC_BITMAP);
     auto other = std::make_shared<XbpAnimate>();
     other->init();
     other->setFiles({image("a.png", 7, 5)});

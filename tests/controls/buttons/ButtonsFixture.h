@@ -27,18 +27,18 @@
 
 class ButtonsFixture : public ::testing::Test {
 protected:
-    static constexpr double FG_INPUT = 16777216 + 1;
-    static constexpr double BG_INPUT = 16777216 + 2;
-    static constexpr double FG_VIDEO = 16777216 + 3;
-    static constexpr double BG_VIDEO = 16777216 + 4;
+    static constexpr double kFgInput = 16777216 + 1;
+    static constexpr double kBgInput = 16777216 + 2;
+    static constexpr double kFgVideo = 16777216 + 3;
+    static constexpr double kBgVideo = 16777216 + 4;
 
     void SetUp() override {
         rt::ensureGuiApplication();
         auto& p = rt::publics();
-        p.set("p_ColFGInput", FG_INPUT);
-        p.set("p_ColBGInput", BG_INPUT);
-        p.set("p_ColFGVideo", FG_VIDEO);
-        p.set("p_ColBGVideo", BG_VIDEO);
+        p.set("p_ColFGInput", kFgInput);
+        p.set("p_ColBGInput", kBgInput);
+        p.set("p_ColFGVideo", kFgVideo);
+        p.set("p_ColBGVideo", kBgVideo);
         p.set("p_FontPushBt", "Arial");
         dialog = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, rt::Size{400, 300});
         dialog->create();

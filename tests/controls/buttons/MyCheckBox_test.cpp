@@ -34,7 +34,7 @@ TEST_F(MyCheckBoxTest, TheBoxHoldsTheWholeIndicator) {
 
 TEST_F(MyCheckBoxTest, LabelStandsBesideTheBoxAndMovesWithIt) {
     auto box = makeBox({10, 20}, "Abcdef"); // label 7*6+4 = 46 wide, 15 high
-    const rt::Size indicator = rt::XbpCheckBox::INDICATOR_SIZE;
+    const rt::Size indicator = rt::XbpCheckBox::kIndicatorSize;
     auto label = box->label();
     EXPECT_EQ(label->currentPos(), (rt::Point{10 + indicator.w, 20}));
     EXPECT_EQ(label->currentSize(), (rt::Size{46, 15}));
@@ -194,9 +194,9 @@ TEST_F(MyCheckBoxTest, ColourAndFontChangesRemeasureFromTheBoxCaption) {
     EXPECT_EQ(box->label()->currentSize().w, 32);
 
     const double before = box->setColorFG();
-    EXPECT_EQ(box->setColorFG(FG_INPUT), before);
-    EXPECT_EQ(box->setColorFG(), FG_INPUT);
-    EXPECT_EQ(box->label()->colorFG(), FG_INPUT);
+    EXPECT_EQ(box->setColorFG(kFgInput), before);
+    EXPECT_EQ(box->setColorFG(), kFgInput);
+    EXPECT_EQ(box->label()->colorFG(), kFgInput);
     EXPECT_EQ(box->label()->caption.text(), "a&&b"); // not "a&&&&b"
     EXPECT_EQ(box->label()->currentSize().w, 32);
 

@@ -13,7 +13,7 @@ using namespace controls;
 namespace {
 
 using XbpCheckGroupTest = ChoiceGroupForm<XbpCheckGroup>;
-constexpr double LINE = 17;
+constexpr double kLine = 17;
 
 double itemWidth(const std::string& text) {
     return 15 + 7 * static_cast<double>(text.size()) + 4;
@@ -50,25 +50,25 @@ TEST_F(XbpCheckGroupTest, SizeAndItemsFollowTheCaptions) {
          three,
          false,
          std::nullopt,
-         {54 + 4 + 15, 3 * 21 + LINE},
+         {54 + 4 + 15, 3 * 21 + kLine},
          {{6, 48}, {6, 27}, {6, 6}}},
         {"column, interLinea 30",
          three,
          false,
          30,
-         {73, 3 * 30 + LINE},
+         {73, 3 * 30 + kLine},
          {{6, 75}, {6, 45}, {6, 15}}},
         {"row",
          three,
          true,
          std::nullopt,
-         {47 + 15 + 47 + 15 + 54 + 15 + 15, 2 * LINE},
+         {47 + 15 + 47 + 15 + 54 + 15 + 15, 2 * kLine},
          {{6, 2}, {6 + 62, 2}, {6 + 62 + 62, 2}}},
         {"one item",
          {{"A very long caption"}},
          false,
          std::nullopt,
-         {itemWidth("A very long caption") + 4 + 15, 21 + LINE},
+         {itemWidth("A very long caption") + 4 + 15, 21 + kLine},
          {{6, 6}}},
     };
     for (const Case& k : cases) {

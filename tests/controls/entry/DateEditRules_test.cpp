@@ -173,10 +173,10 @@ TEST_F(DateEditRules, KeySequences) {
 // A disabled or unfocused field keeps a text that is no date: only the
 // focus-owning, enabled field clears it on the first key.
 TEST_F(DateEditRules, NoClearingUnlessTheFieldMayBeEdited) {
-    FakeEntryLine line("13/25/09", {1, 9}, entry::dateLength);
+    FakeEntryLine line("13/25/09", {1, 9}, entry::kDateLength);
     line.editable = false;
-    entry::separatedKeyboard(line, rt::KEY_TAB, entry::dateRules(entry::dateLength, true));
-    entry::separatedKeyboard(line, rt::KEY_DEL, entry::dateRules(entry::dateLength, true));
+    entry::separatedKeyboard(line, rt::KEY_TAB, entry::dateRules(entry::kDateLength, true));
+    entry::separatedKeyboard(line, rt::KEY_DEL, entry::dateRules(entry::kDateLength, true));
     EXPECT_EQ(line.text(), "13/25/09");
     EXPECT_EQ(line.baseKeys, (std::vector<int>{rt::KEY_TAB, rt::KEY_DEL}));
 }
@@ -194,7 +194,7 @@ TEST_F(DateEditRules, TextsForSetDataAndTheDataLink) {
     EXPECT_EQ(entry::dateLinkText(rt::Value(true)), "  /  /  ");
     rt::setCentury(true);
     EXPECT_EQ(entry::dateText(christmas), "12/25/2009");
-    EXPECT_EQ(entry::dateFieldLength(), entry::dateLengthWithCentury);
+    EXPECT_EQ(entry::dateFieldLength(), entry::kDateLengthWithCentury);
     EXPECT_EQ(entry::blankText(entry::dateLayout(entry::dateFieldLength())), "  /  /    ");
 }
 

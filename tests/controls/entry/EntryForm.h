@@ -112,12 +112,12 @@ inline void chooseFromMenu(const rt::PartRef& part, const QString& text,
 
 // Distinct colour numbers, so that tests can tell the colour sets apart.
 namespace entrycolours {
-inline constexpr double FG_INPUT = 16777216 + 1;
-inline constexpr double BG_INPUT = 16777216 + 2;
-inline constexpr double FG_DISABLED = 16777216 + 3;
-inline constexpr double BG_DISABLED = 16777216 + 4;
-inline constexpr double FG_VIDEO = 16777216 + 5;
-inline constexpr double BG_VIDEO = 16777216 + 6;
+inline constexpr double kFgInput = 16777216 + 1;
+inline constexpr double kBgInput = 16777216 + 2;
+inline constexpr double kFgDisabled = 16777216 + 3;
+inline constexpr double kBgDisabled = 16777216 + 4;
+inline constexpr double kFgVideo = 16777216 + 5;
+inline constexpr double kBgVideo = 16777216 + 6;
 } // namespace entrycolours
 
 // Declares the PUBLIC colours with those numbers; rt::publics().clear()
@@ -125,22 +125,22 @@ inline constexpr double BG_VIDEO = 16777216 + 6;
 inline void declareDistinctColours() {
     using namespace entrycolours;
     auto& p = rt::publics();
-    p.set("p_ColFGInput", FG_INPUT);
-    p.set("p_ColBGInput", BG_INPUT);
-    p.set("p_ColFGDisableInput", FG_DISABLED);
-    p.set("p_ColBGDisableInput", BG_DISABLED);
-    p.set("p_ColFGVideo", FG_VIDEO);
-    p.set("p_ColBGVideo", BG_VIDEO);
+    p.set("p_ColFGInput", kFgInput);
+    p.set("p_ColBGInput", kBgInput);
+    p.set("p_ColFGDisableInput", kFgDisabled);
+    p.set("p_ColBGDisableInput", kBgDisabled);
+    p.set("p_ColFGVideo", kFgVideo);
+    p.set("p_ColBGVideo", kBgVideo);
 }
 
 class EntryForm : public ::testing::Test {
 protected:
-    static constexpr double FG_INPUT = entrycolours::FG_INPUT;
-    static constexpr double BG_INPUT = entrycolours::BG_INPUT;
-    static constexpr double FG_DISABLED = entrycolours::FG_DISABLED;
-    static constexpr double BG_DISABLED = entrycolours::BG_DISABLED;
-    static constexpr double FG_VIDEO = entrycolours::FG_VIDEO;
-    static constexpr double BG_VIDEO = entrycolours::BG_VIDEO;
+    static constexpr double kFgInput = entrycolours::kFgInput;
+    static constexpr double kBgInput = entrycolours::kBgInput;
+    static constexpr double kFgDisabled = entrycolours::kFgDisabled;
+    static constexpr double kBgDisabled = entrycolours::kBgDisabled;
+    static constexpr double kFgVideo = entrycolours::kFgVideo;
+    static constexpr double kBgVideo = entrycolours::kBgVideo;
 
     void SetUp() override {
         rt::ensureGuiApplication();

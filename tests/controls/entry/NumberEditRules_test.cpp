@@ -24,7 +24,7 @@ struct PictureCase {
     const char* input;
     const char* show;
 };
-const PictureCase pictureCases[] = {
+const PictureCase kPictureCases[] = {
     {10, 0, false, "9999999999", "9999999999"},
     {10, 2, false, "9999999.99", "9999999.99"},
     {10, 2, true, "9999999.99", "9,999,999.99"},
@@ -37,7 +37,7 @@ const PictureCase pictureCases[] = {
 };
 
 TEST(NumberEditRules, Pictures) {
-    for (const auto& c : pictureCases) {
+    for (const auto& c : kPictureCases) {
         SCOPED_TRACE(c.show);
         EXPECT_EQ(entry::makePicture(c.aLength, c.nDecim, c.thousands),
                   (entry::NumberPictures{c.input, c.show}));
@@ -81,7 +81,7 @@ TEST(NumberEditRules, EveryPictureReadsBackAsTheShownValue) {
     const double values[] = {
         0,        7,     -7,        0.5,        -0.25,      12.345,     2.675, 999.99,
         -999.995, 99999, 1234567.5, -1234567.5, 9999999.99, 12345678.9, 1e10,  -98765432109.87};
-    for (const auto& c : pictureCases) {
+    for (const auto& c : kPictureCases) {
         const entry::NumberPictures p = entry::makePicture(c.aLength, c.nDecim, c.thousands);
         for (const std::string& picture : {p.input, p.show}) {
             const int point = rt::At(".", picture);

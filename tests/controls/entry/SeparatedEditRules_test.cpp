@@ -40,8 +40,8 @@ TEST(SeparatedEditRules, EveryKeySequenceKeepsTheShape) {
                                    0};
     const entry::SeparatedRules rules[] = {entry::timeRules(false, false),
                                            entry::timeRules(true, true),
-                                           entry::dateRules(entry::dateLength, false),
-                                           entry::dateRules(entry::dateLengthWithCentury, true)};
+                                           entry::dateRules(entry::kDateLength, false),
+                                           entry::dateRules(entry::kDateLengthWithCentury, true)};
     std::mt19937 random(20261216);
     for (const auto& r : rules) {
         const std::string blank = entry::blankText(r.layout);
@@ -63,7 +63,7 @@ TEST(SeparatedEditRules, EveryKeySequenceKeepsTheShape) {
                 entry::separatedKeyboard(line, key, r);
                 const std::string t = line.text();
                 ASSERT_EQ(static_cast<int>(t.size()), r.layout.length) << trail << "-> " << t;
-                for (int p : {entry::firstSeparator, entry::secondSeparator})
+                for (int p : {entry::kFirstSeparator, entry::kSecondSeparator})
                     if (p <= r.layout.length) {
                         ASSERT_EQ(t[static_cast<std::size_t>(p - 1)], sep) << trail << "-> " << t;
                     }

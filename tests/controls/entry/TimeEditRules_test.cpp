@@ -12,10 +12,10 @@ using namespace controls;
 namespace {
 
 using entry::Mark;
-constexpr int L = rt::KEY_LEFT;
-constexpr int R = rt::KEY_RIGHT;
-constexpr int DEL = rt::KEY_DEL;
-constexpr int BS = rt::KEY_BACKSPACE;
+constexpr int kLeft = rt::KEY_LEFT;
+constexpr int kRight = rt::KEY_RIGHT;
+constexpr int kDel = rt::KEY_DEL;
+constexpr int kBackspace = rt::KEY_BACKSPACE;
 
 struct TimeKeyCase {
     const char* what;
@@ -53,21 +53,21 @@ TEST(TimeEditRules, KeySequences) {
         {"a digit replaces a wholly marked time", "08:15", {1, 6}, {'9'}, "9 :  ", {2, 2}},
         {"Space collapses the mark and is dropped", "08:15", {1, 6}, {' '}, "08:15", {1, 1}},
         {"Space clears with deleteWithSpace", "08:15", {1, 6}, {' '}, "  :  ", {1, 1}, false, true},
-        {"Right collapses the mark, then moves", "08:15", {1, 6}, {R}, "08:15", {2, 2}},
-        {"Right stops before a blank digit", "12:  ", {4, 4}, {R}, "12:  ", {4, 4}},
-        {"Right stops at the end", "12:30", {6, 6}, {R}, "12:30", {6, 6}},
+        {"Right collapses the mark, then moves", "08:15", {1, 6}, {kRight}, "08:15", {2, 2}},
+        {"Right stops before a blank digit", "12:  ", {4, 4}, {kRight}, "12:  ", {4, 4}},
+        {"Right stops at the end", "12:30", {6, 6}, {kRight}, "12:30", {6, 6}},
         {"Shift+End keeps the whole time marked",
          "12:30",
          {1, 1},
          {rt::KEY_SHIFT + rt::KEY_END},
          "12:30",
          {1, 6}},
-        {"Left from 4 lands at 2", "12:30", {4, 4}, {L}, "12:30", {2, 2}},
-        {"Right from 2 lands at 4", "12:30", {2, 2}, {R}, "12:30", {4, 4}},
-        {"Delete pulls the digits left", "12:34", {1, 1}, {DEL}, "23:4 ", {1, 1}},
-        {"Backspace after the separator", "12:34", {4, 4}, {BS}, "13:4 ", {2, 2}},
-        {"Backspace at the start changes nothing", "12:34", {1, 1}, {BS}, "12:34", {1, 1}},
-        {"Delete on the separator removes nothing", "12:34", {3, 3}, {DEL}, "12:34", {4, 4}},
+        {"Left from 4 lands at 2", "12:30", {4, 4}, {kLeft}, "12:30", {2, 2}},
+        {"Right from 2 lands at 4", "12:30", {2, 2}, {kRight}, "12:30", {4, 4}},
+        {"Delete pulls the digits left", "12:34", {1, 1}, {kDel}, "23:4 ", {1, 1}},
+        {"Backspace after the separator", "12:34", {4, 4}, {kBackspace}, "13:4 ", {2, 2}},
+        {"Backspace at the start changes nothing", "12:34", {1, 1}, {kBackspace}, "12:34", {1, 1}},
+        {"Delete on the separator removes nothing", "12:34", {3, 3}, {kDel}, "12:34", {4, 4}},
         {"a digit at the end is refused", "12:34", {6, 6}, {'5'}, "12:34", {6, 6}},
         {"letters, colon and full stop are dropped",
          "12:34",
@@ -90,7 +90,7 @@ TEST(TimeEditRules, KeySequences) {
         {"Shift+Right ending before a separator collapses past it",
          "12:34",
          {2, 2},
-         {rt::KEY_SHIFT + R},
+         {rt::KEY_SHIFT + kRight},
          "12:34",
          {4, 4}},
         {"seconds: typing all six digits",
@@ -103,18 +103,18 @@ TEST(TimeEditRules, KeySequences) {
         {"seconds: Delete crosses both separators",
          "12:34:56",
          {1, 1},
-         {DEL},
+         {kDel},
          "23:45:6 ",
          {1, 1},
          true},
         {"seconds: Backspace after the second separator",
          "12:34:56",
          {7, 7},
-         {BS},
+         {kBackspace},
          "12:35:6 ",
          {5, 5},
          true},
-        {"seconds: Left from 7 lands at 5", "12:34:56", {7, 7}, {L}, "12:34:56", {5, 5}, true},
+        {"seconds: Left from 7 lands at 5", "12:34:56", {7, 7}, {kLeft}, "12:34:56", {5, 5}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +130,7 @@ TEST(TimeEditRules, KeysTheFieldDoesNotHandleGoOnUnchanged) {
     for (int key : {rt::KEY_TAB, rt::KEY_ENTER, rt::KEY_ESC, rt::KEY_UP, rt::KEY_DOWN, rt::KEY_F5,
                     rt::KEY_SHIFT_TAB, 3 /* Ctrl+C */}) {
         SCOPED_TRACE(key);
-        FakeEntryLine line("12:34", {2, 2}, entry::timeLength);
+        FakeEntryLine line("12:34", {2, 2}, entry::kTimeLength);
         entry::separatedKeyboard(line, key, entry::timeRules(false, false));
         EXPECT_EQ(line.baseKeys, std::vector<int>{key});
         EXPECT_EQ(line.text(), "12:34");
@@ -141,15 +141,15 @@ TEST(TimeEditRules, KeysTheFieldDoesNotHandleGoOnUnchanged) {
 // disabled window (typed ahead, then dispatched late) change no text: they go
 // to the entry field unchanged, which lets only navigation through.
 TEST(TimeEditRules, NoTextChangesUnlessTheFieldMayBeEdited) {
-    FakeEntryLine line("12:34", {1, 1}, entry::timeLength);
+    FakeEntryLine line("12:34", {1, 1}, entry::kTimeLength);
     line.editable = false;
-    const std::vector<int> keys = {DEL, BS, '5', ' '};
+    const std::vector<int> keys = {kDel, kBackspace, '5', ' '};
     for (int k : keys)
         entry::separatedKeyboard(line, k, entry::timeRules(false, true));
     EXPECT_EQ(line.text(), "12:34");
     EXPECT_EQ(line.baseKeys, keys);
 
-    FakeEntryLine blank("  :  ", {1, 6}, entry::timeLength);
+    FakeEntryLine blank("  :  ", {1, 6}, entry::kTimeLength);
     blank.editable = false;
     entry::separatedKeyboard(blank, '1', entry::timeRules(false, false));
     EXPECT_EQ(blank.text(), "  :  ");

@@ -206,7 +206,7 @@ TEST(TimeSleSeconds, LengthFollowsShowSeconds) {
     auto t = rt::make<TimeSLE>();
     t->showSeconds = true;
     t->create(rt::AppDesktop(), nullptr, rt::Point{0, 0}, rt::Size{80, 22}, std::nullopt, false);
-    EXPECT_EQ(t->bufferLength, entry::timeLengthWithSeconds);
+    EXPECT_EQ(t->bufferLength, entry::kTimeLengthWithSeconds);
     EXPECT_EQ(t->editBuffer().text(), "  :  :  ");
     EXPECT_TRUE(t->inClassValidate());
     t->checkEmpty = true;

@@ -150,6 +150,28 @@ TEST_F(TypedInputTest, CharactersAboveUFFFFAreTypedText) {
     }
 }
 
+// The character a key code types, at the edges of what counts as one:
+// control codes, Delete and the UTF-16 surrogates type nothing.
+TEST(KeyCodes, CharacterOfACodeAtTheEdges) {
+    const struct {
+        int code;
+        char32_t want;
+    } cases[] = {
+        {31, 0},
+        {32, U' '},
+        {126, U'~'},
+        {127, 0},
+        {0xD7FF, 0xD7FF},
+        {0xD800, 0},
+        {0xDFFF, 0},
+        {0xE000, 0xE000},
+        {KEY_TEXT + 0x10000, 0x10000},
+        {KEY_TEXT + 0x10FFFF, 0x10FFFF},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keyChar(c.code), c.want) << c.code;
+}
+
 // A key's code and the key the runtime makes of it for a control agree:
 // characters come back as the same text, special keys as the same key.
 TEST(KeyCodes, TypedCharactersAndSpecialKeysRoundTrip) {

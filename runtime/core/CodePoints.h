@@ -1,0 +1,19 @@
+#pragma once
+// Code point ranges that text decoding and key handling share.
+
+namespace rt {
+
+// The UTF-16 surrogates, U+D800..U+DFFF (the high ones below U+DC00, the low
+// ones from it on): code units of a pair, no characters of their own.
+inline constexpr char32_t kSurrogateFirst = 0xD800;
+inline constexpr char32_t kLowSurrogateFirst = 0xDC00;
+inline constexpr char32_t kSurrogateLast = 0xDFFF;
+
+// The last code point.
+inline constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+constexpr bool isSurrogate(char32_t cp) {
+    return cp >= kSurrogateFirst && cp <= kSurrogateLast;
+}
+
+} // namespace rt
