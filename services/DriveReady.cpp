@@ -18,7 +18,7 @@ void requireReadable(const std::string& drive) {
     char letter = rt::driveLetterOf(drive);
     auto driveInfo = rt::DriveMap::instance().drive(letter);
     if (driveInfo && ::access(driveInfo->root.c_str(), R_OK | X_OK) != 0)
-        rt::raiseError(rt::RuntimeError(rt::EG_OPEN, "Drive not ready", rt::winerr::NotReady,
+        rt::raiseError(rt::RuntimeError(rt::EG_OPEN, "Drive not ready", rt::winerr::kNotReady,
                                         "CurDir", std::string(1, letter) + ":"));
 }
 
@@ -28,7 +28,7 @@ int classify(const rt::Value& breakValue) {
         return -2;
     if (e->osCode == 0 && e->genCode == 22)
         return -3;
-    if (e->osCode == rt::winerr::NotReady)
+    if (e->osCode == rt::winerr::kNotReady)
         return -1;
     return -2;
 }

@@ -71,7 +71,7 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
         // and everything of this volume goes through that handle.
         rt::OpenFolder opened;
         const int missing = rt::OpenFolder::open(folder, opened);
-        if (missing != 0 && (root || missing != rt::winerr::FileNotFound)) {
+        if (missing != 0 && (root || missing != rt::winerr::kFileNotFound)) {
             // A drive that is not there: nothing to clear; the unit's test
             // file reports it.
             if (root)

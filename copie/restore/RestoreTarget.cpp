@@ -100,7 +100,7 @@ RestoreTarget::Result RestoreTarget::start(const std::string& winFolder, const s
             return Result::Ok;
         }
         InterruptCleanup::untrack();
-        if (rt::FError() != rt::winerr::FileExists)
+        if (rt::FError() != rt::winerr::kFileExists)
             break;
     }
     return Result::WriteFailed;

@@ -97,7 +97,7 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
 bool File(std::string_view winPath, std::string_view attr) {
     const bool wantFolder = attr.find_first_of("Dd") != std::string_view::npos;
     if (winPath.empty()) {
-        SetFError(winerr::PathNotFound);
+        SetFError(winerr::kPathNotFound);
         return false;
     }
     if (!wantFolder) {
@@ -116,11 +116,11 @@ bool File(std::string_view winPath, std::string_view attr) {
     // created in its place without erasing it first).
     struct stat st;
     if ((wantFolder ? ::stat(r.host.c_str(), &st) : ::lstat(r.host.c_str(), &st)) != 0) {
-        SetFError(errno == ENOENT ? winerr::FileNotFound : winErrorFromErrno(errno));
+        SetFError(errno == ENOENT ? winerr::kFileNotFound : winErrorFromErrno(errno));
         return false;
     }
     bool ok = wantFolder ? S_ISDIR(st.st_mode) : (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
-    SetFError(ok ? 0 : winerr::FileNotFound);
+    SetFError(ok ? 0 : winerr::kFileNotFound);
     return ok;
 }
 
@@ -186,12 +186,12 @@ std::vector<DirEntry> listFolder(int fd, std::string_view mask) {
 
 std::vector<DirEntry> Directory(std::string_view folderAndMask) {
     if (folderAndMask.find('\0') != std::string_view::npos) {
-        SetFError(winerr::InvalidName);
+        SetFError(winerr::kInvalidName);
         return {};
     }
     const auto [folder, mask] = SplitFolderAndMask(folderAndMask);
     if (mask.empty()) {
-        SetFError(winerr::FileNotFound);
+        SetFError(winerr::kFileNotFound);
         return {};
     }
     ResolvedPath r = DriveMap::instance().resolve(folder.empty() ? std::string_view(".") : folder);
@@ -201,7 +201,7 @@ std::vector<DirEntry> Directory(std::string_view folderAndMask) {
     }
     const int fd = ::open(r.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        SetFError(errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno));
+        SetFError(errno == ENOENT ? winerr::kPathNotFound : winErrorFromErrno(errno));
         return {};
     }
     auto out = listFolder(fd, mask);
@@ -211,7 +211,7 @@ std::vector<DirEntry> Directory(std::string_view folderAndMask) {
 
 std::vector<DirEntry> Directory(const OpenFolder& folder) {
     if (!folder) {
-        SetFError(winerr::InvalidHandle);
+        SetFError(winerr::kInvalidHandle);
         return {};
     }
     return listFolder(folder.fd(), "*");
@@ -225,9 +225,9 @@ int MakeDir(std::string_view winPath) {
     }
     int code = 0;
     if (r.isRoot)
-        code = winerr::AlreadyExists;
+        code = winerr::kAlreadyExists;
     else if (::mkdir(r.host.c_str(), 0777) != 0)
-        code = errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno);
+        code = errno == ENOENT ? winerr::kPathNotFound : winErrorFromErrno(errno);
     SetFError(code);
     return code;
 }

@@ -37,7 +37,7 @@ std::uint64_t VolumeUsage(const fs::path& root, std::uint64_t cluster) {
 std::int64_t DiskFree(std::string_view drive) {
     char letter = driveLetterOf(drive);
     if (!letter) {
-        SetFError(winerr::InvalidDrive);
+        SetFError(winerr::kInvalidDrive);
         return 0;
     }
     auto& map = DriveMap::instance();
@@ -47,7 +47,7 @@ std::int64_t DiskFree(std::string_view drive) {
     }
     auto driveInfo = map.drive(letter);
     if (!driveInfo) {
-        SetFError(winerr::NotReady);
+        SetFError(winerr::kNotReady);
         return 0;
     }
     if (driveInfo->emulated()) {

@@ -121,11 +121,11 @@ std::string DriveMap::currentFolder(char letter) const {
 
 int DriveMap::setCurrentFolder(char letter, std::string_view winFolder) {
     if (!isLetter(letter))
-        return winerr::InvalidDrive;
+        return winerr::kInvalidDrive;
     std::string path;
     if (winFolder.size() >= 2 && winFolder[1] == ':') {
         if (upperAscii(winFolder[0]) != upperAscii(letter))
-            return winerr::InvalidDrive;
+            return winerr::kInvalidDrive;
         path = std::string(winFolder);
     } else {
         path = std::string(1, upperAscii(letter)) + ":" + std::string(winFolder);
@@ -135,9 +135,9 @@ int DriveMap::setCurrentFolder(char letter, std::string_view winFolder) {
         return r.error;
     struct stat st;
     if (::stat(r.host.c_str(), &st) != 0)
-        return errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno);
+        return errno == ENOENT ? winerr::kPathNotFound : winErrorFromErrno(errno);
     if (!S_ISDIR(st.st_mode))
-        return winerr::PathNotFound;
+        return winerr::kPathNotFound;
     std::lock_guard lock(mutex_);
     folders_[r.drive] = r.winPath.substr(3);
     return 0;
@@ -146,13 +146,13 @@ int DriveMap::setCurrentFolder(char letter, std::string_view winFolder) {
 int DriveMap::touch(char letter) const {
     auto driveInfo = drive(letter);
     if (!driveInfo)
-        return winerr::NotReady;
+        return winerr::kNotReady;
     struct stat st;
     if (::stat(driveInfo->root.c_str(), &st) != 0)
-        return (errno == ENOENT || errno == ENOMEDIUM) ? winerr::NotReady
+        return (errno == ENOENT || errno == ENOMEDIUM) ? winerr::kNotReady
                                                        : winErrorFromErrno(errno);
     if (!S_ISDIR(st.st_mode))
-        return winerr::PathNotFound;
+        return winerr::kPathNotFound;
     return 0;
 }
 

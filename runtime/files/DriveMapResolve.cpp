@@ -78,7 +78,7 @@ std::optional<std::string> findEntry(const fs::path& dir, const std::string& com
 ResolvedPath DriveMap::resolve(std::string_view winPath) const {
     ResolvedPath r;
     if (winPath.find('\0') != std::string_view::npos) {
-        r.error = winerr::InvalidName;
+        r.error = winerr::kInvalidName;
         return r;
     }
     std::string s(winPath);
@@ -89,18 +89,18 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
     char letter = 0;
     if (s.size() >= 2 && s[1] == ':') {
         if (!isLetter(s[0])) {
-            r.error = winerr::InvalidDrive;
+            r.error = winerr::kInvalidDrive;
             return r;
         }
         letter = upperAscii(s[0]);
         rest.remove_prefix(2);
     } else if (s.rfind("\\\\", 0) == 0) {
-        r.error = winerr::BadNetPath;
+        r.error = winerr::kBadNetPath;
         return r;
     }
     for (char c : rest) {
         if (!validPathChar(static_cast<unsigned char>(c))) {
-            r.error = winerr::InvalidName;
+            r.error = winerr::kInvalidName;
             return r;
         }
     }
@@ -114,7 +114,7 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
         auto it = drives_.find(letter);
         if (it == drives_.end()) {
             r.drive = letter;
-            r.error = winerr::NotReady;
+            r.error = winerr::kNotReady;
             return r;
         }
         driveInfo = it->second;
@@ -127,7 +127,7 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
 
     struct stat st;
     if (::stat(driveInfo.root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        r.error = winerr::NotReady;
+        r.error = winerr::kNotReady;
         return r;
     }
 

@@ -12,7 +12,7 @@ namespace rt {
 namespace {
 
 void raiseInvalidDrive(std::string_view drive, const char* operation) {
-    SetFError(winerr::InvalidDrive);
+    SetFError(winerr::kInvalidDrive);
     RuntimeError e(GEN_INVALID_DRIVE, "Invalid drive", 0, operation);
     e.args = {Value(std::string(drive))};
     raiseError(e);
@@ -49,7 +49,7 @@ std::string CurDrive(std::string_view drive) {
 bool setCurDrive(std::string_view drive) {
     char letter = drive.empty() ? 0 : driveLetterOf(drive);
     if (!letter) {
-        SetFError(winerr::InvalidDrive);
+        SetFError(winerr::kInvalidDrive);
         return false;
     }
     DriveMap::instance().setCurrentDrive(letter);
@@ -67,7 +67,7 @@ std::string CurDir(std::string_view drive) {
     if (int err = map.touch(letter)) {
         SetFError(err);
         RuntimeError e(EG_OPEN,
-                       err == winerr::NotReady ? "Drive not ready" : "Drive not accessible", err,
+                       err == winerr::kNotReady ? "Drive not ready" : "Drive not accessible", err,
                        "CurDir", std::string(1, letter) + ":");
         raiseError(e);
         return {};

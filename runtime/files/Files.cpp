@@ -23,7 +23,7 @@ std::optional<FileState> FState(int handle) {
     auto f = FileTable::instance().open.get(handle);
     struct stat st;
     if (!f || ::fstat(f->fd, &st) != 0) {
-        setError(f ? winErrorFromErrno(errno) : winerr::InvalidHandle);
+        setError(f ? winErrorFromErrno(errno) : winerr::kInvalidHandle);
         return std::nullopt;
     }
     setError(0);
@@ -33,13 +33,13 @@ std::optional<FileState> FState(int handle) {
 std::int64_t FSeek(int handle, std::int64_t offset, int origin) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return -1;
     }
     int whence = origin == FS_END ? SEEK_END : origin == FS_RELATIVE ? SEEK_CUR : SEEK_SET;
     off_t pos = ::lseek(f->fd, static_cast<off_t>(offset), whence);
     if (pos < 0) {
-        setError(errno == EINVAL ? winerr::NegativeSeek : winErrorFromErrno(errno));
+        setError(errno == EINVAL ? winerr::kNegativeSeek : winErrorFromErrno(errno));
         return -1;
     }
     setError(0);
@@ -49,7 +49,7 @@ std::int64_t FSeek(int handle, std::int64_t offset, int origin) {
 bool FClose(int handle) {
     auto f = FileTable::instance().open.take(handle);
     if (!f) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return false;
     }
     if (::close(f->fd) != 0 && errno != EINTR) {
@@ -63,7 +63,7 @@ bool FClose(int handle) {
 bool FCommit(int handle) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return false;
     }
     if (::fsync(f->fd) != 0) {
@@ -77,7 +77,7 @@ bool FCommit(int handle) {
 bool FStartWriteBack(int handle, std::int64_t offset, std::int64_t length) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return false;
     }
     // Advice only: a file system that cannot start early writes at FCommit.
@@ -95,7 +95,7 @@ bool SyncFolder(std::string_view winFolder) {
     }
     int fd = ::open(r.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        setError(errno == ENOENT ? winerr::PathNotFound : winErrorFromErrno(errno));
+        setError(errno == ENOENT ? winerr::kPathNotFound : winErrorFromErrno(errno));
         return false;
     }
     bool ok = ::fsync(fd) == 0;

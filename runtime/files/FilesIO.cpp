@@ -16,7 +16,7 @@ namespace rt {
 long FRead(int handle, void* buffer, std::size_t count) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return 0;
     }
     count = std::min<std::size_t>(count, LONG_MAX);
@@ -28,7 +28,7 @@ long FRead(int handle, void* buffer, std::size_t count) {
             if (errno == EINTR)
                 continue;
             // EBADF on a handle we hold: it was not opened for reading.
-            setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+            setError(errno == EBADF ? winerr::kAccessDenied : winErrorFromErrno(errno));
             return static_cast<long>(done);
         }
         if (n == 0)
@@ -68,7 +68,7 @@ std::size_t writeAll(int fd, const char* in, std::size_t count) {
             if (errno == EINTR)
                 continue;
             // EBADF on a handle we hold: it was not opened for writing.
-            setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+            setError(errno == EBADF ? winerr::kAccessDenied : winErrorFromErrno(errno));
             return done;
         }
         done += static_cast<std::size_t>(n);
@@ -89,7 +89,7 @@ bool hasMore(int fd) {
 long FWrite(int handle, const void* buffer, std::size_t count) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return 0;
     }
     count = std::min<std::size_t>(count, LONG_MAX);
@@ -100,7 +100,7 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
     const std::size_t done = writeAll(f->fd, static_cast<const char*>(buffer), allowed);
     if (done < allowed)
         return static_cast<long>(done);
-    setError(done < count ? winerr::DiskFull : 0);
+    setError(done < count ? winerr::kDiskFull : 0);
     return static_cast<long>(done);
 }
 
@@ -111,7 +111,7 @@ long FCopy(int source, int target, std::size_t count, bool* readFailed) {
     auto in = FileTable::instance().open.get(source);
     auto out = FileTable::instance().open.get(target);
     if (!in || !out) {
-        setError(winerr::InvalidHandle);
+        setError(winerr::kInvalidHandle);
         return 0;
     }
     count = std::min<std::size_t>(count, LONG_MAX);
@@ -144,7 +144,7 @@ long FCopy(int source, int target, std::size_t count, bool* readFailed) {
                 continue;
             if (n < 0) {
                 // EBADF on a handle we hold: it was not opened for reading.
-                setError(errno == EBADF ? winerr::AccessDenied : winErrorFromErrno(errno));
+                setError(errno == EBADF ? winerr::kAccessDenied : winErrorFromErrno(errno));
                 readFault = true;
                 break;
             }
@@ -165,7 +165,7 @@ long FCopy(int source, int target, std::size_t count, bool* readFailed) {
     }
     // Stopped by the volume's capacity with bytes still to come: a full disk.
     if (!sourceEnded && done < count && hasMore(in->fd))
-        setError(winerr::DiskFull);
+        setError(winerr::kDiskFull);
     return static_cast<long>(done);
 }
 

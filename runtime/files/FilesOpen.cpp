@@ -24,8 +24,8 @@ namespace {
 int missingError(const ResolvedPath& r) {
     struct stat st;
     if (::stat(r.host.parent_path().c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return winerr::FileNotFound;
-    return winerr::PathNotFound;
+        return winerr::kFileNotFound;
+    return winerr::kPathNotFound;
 }
 
 int errorFor(const ResolvedPath& r, int err) {
@@ -43,7 +43,7 @@ bool isReadOnlyFile(const struct stat& st) {
 int refuse(int fd) {
     if (fd >= 0)
         ::close(fd);
-    setError(winerr::AccessDenied);
+    setError(winerr::kAccessDenied);
     return -1;
 }
 
@@ -63,7 +63,7 @@ int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpe
     struct stat st;
     const bool existed = ::fstatat(dirFd, path, &st, writing ? AT_SYMLINK_NOFOLLOW : 0) == 0;
     if (existed && (flags & O_EXCL)) {
-        setError(winerr::FileExists);
+        setError(winerr::kFileExists);
         return -1;
     }
     if (existed && !S_ISREG(st.st_mode))
@@ -77,7 +77,7 @@ int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpe
             return refuse(-1);
         // EEXIST: a name taken since it was looked at (O_EXCL).
         setError(errno == ENOENT   ? missing()
-                 : errno == EEXIST ? winerr::FileExists
+                 : errno == EEXIST ? winerr::kFileExists
                                    : winErrorFromErrno(errno));
         return -1;
     }
@@ -125,7 +125,7 @@ bool usableIn(const OpenFolder& folder, const std::string& name) {
     if (folder && !name.empty() && name.find_first_of("\\/") == std::string::npos && name != "." &&
         name != "..")
         return true;
-    setError(folder ? winerr::InvalidName : winerr::InvalidHandle);
+    setError(folder ? winerr::kInvalidName : winerr::kInvalidHandle);
     return false;
 }
 
@@ -135,7 +135,7 @@ int openIn(const OpenFolder& folder, std::string_view name, int flags, bool trun
     if (!usableIn(folder, file))
         return -1;
     return openAt(folder.fd(), file.c_str(), flags, truncate, folder.drive(),
-                  [] { return winerr::FileNotFound; });
+                  [] { return winerr::kFileNotFound; });
 }
 
 } // namespace
@@ -172,7 +172,7 @@ int eraseAt(int dirFd, const char* path, const std::function<int(int)>& errorOf)
         return -1;
     }
     if ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || isReadOnlyFile(st)) {
-        setError(winerr::AccessDenied);
+        setError(winerr::kAccessDenied);
         return -1;
     }
     if (::unlinkat(dirFd, path, 0) != 0) {
@@ -188,7 +188,7 @@ int eraseAt(int dirFd, const char* path, const std::function<int(int)>& errorOf)
 int FErase(std::string_view winPath) {
     ResolvedPath r = DriveMap::instance().resolve(winPath);
     if (!r || r.isRoot) {
-        setError(r ? winerr::AccessDenied : r.error);
+        setError(r ? winerr::kAccessDenied : r.error);
         return -1;
     }
     return eraseAt(AT_FDCWD, r.host.c_str(), [&r](int err) { return errorFor(r, err); });
@@ -199,7 +199,7 @@ int FEraseIn(const OpenFolder& folder, std::string_view name) {
     if (!usableIn(folder, file))
         return -1;
     return eraseAt(folder.fd(), file.c_str(), [](int err) {
-        return err == ENOENT ? winerr::FileNotFound : winErrorFromErrno(err);
+        return err == ENOENT ? winerr::kFileNotFound : winErrorFromErrno(err);
     });
 }
 

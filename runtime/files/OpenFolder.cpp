@@ -22,10 +22,10 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O
 int componentError(int err, bool last) {
     switch (err) {
     case ENOENT:
-        return last ? winerr::FileNotFound : winerr::PathNotFound;
+        return last ? winerr::kFileNotFound : winerr::kPathNotFound;
     case ELOOP:   // a symbolic link
     case ENOTDIR: // a file, or a link that O_DIRECTORY met first
-        return winerr::AccessDenied;
+        return winerr::kAccessDenied;
     default:
         return winErrorFromErrno(err);
     }
@@ -72,8 +72,8 @@ int OpenFolder::open(std::string_view winFolder, OpenFolder& out) {
     // through links; nothing below it is.
     int fd = ::open(r.driveInfo.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        SetFError(winerr::NotReady);
-        return winerr::NotReady;
+        SetFError(winerr::kNotReady);
+        return winerr::kNotReady;
     }
     const std::filesystem::path below = r.host.lexically_relative(r.driveInfo.root);
     for (auto it = below.begin(); it != below.end(); ++it) {
@@ -98,7 +98,7 @@ int OpenFolder::create(std::string_view winFolder, OpenFolder& out) {
     out.close();
     const ResolvedPath r = DriveMap::instance().resolve(winFolder);
     if (!r || r.isRoot) {
-        const int code = r ? winerr::AlreadyExists : r.error;
+        const int code = r ? winerr::kAlreadyExists : r.error;
         SetFError(code);
         return code;
     }
@@ -116,7 +116,7 @@ int OpenFolder::create(std::string_view winFolder, OpenFolder& out) {
 
 int OpenFolder::makeChild(const std::string& child, OpenFolder& out) const {
     if (::mkdirat(fd_, child.c_str(), 0777) != 0) {
-        const int code = errno == EEXIST ? winerr::AlreadyExists : winErrorFromErrno(errno);
+        const int code = errno == EEXIST ? winerr::kAlreadyExists : winErrorFromErrno(errno);
         SetFError(code);
         return code;
     }
@@ -134,7 +134,7 @@ int OpenFolder::makeChild(const std::string& child, OpenFolder& out) const {
 
 bool OpenFolder::lock() {
     if (fd_ < 0) {
-        SetFError(winerr::InvalidHandle);
+        SetFError(winerr::kInvalidHandle);
         return false;
     }
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -200,7 +200,7 @@ bool OpenFolder::readSmallFile(std::string_view name, std::size_t limit, std::st
 
 bool OpenFolder::sync() const {
     if (fd_ < 0 || ::fsync(fd_) != 0) {
-        SetFError(fd_ < 0 ? winerr::InvalidHandle : winErrorFromErrno(errno));
+        SetFError(fd_ < 0 ? winerr::kInvalidHandle : winErrorFromErrno(errno));
         return false;
     }
     SetFError(0);

@@ -7,43 +7,43 @@ namespace rt {
 int winErrorFromErrno(int err) {
     switch (err) {
     case 0:
-        return winerr::Success;
+        return winerr::kSuccess;
     case ENOENT:
-        return winerr::FileNotFound;
+        return winerr::kFileNotFound;
     case ENOTDIR:
-        return winerr::PathNotFound;
+        return winerr::kPathNotFound;
     case EMFILE:
     case ENFILE:
-        return winerr::TooManyOpenFiles;
+        return winerr::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
     case EBUSY:
-        return winerr::AccessDenied;
+        return winerr::kAccessDenied;
     case EBADF:
-        return winerr::InvalidHandle;
+        return winerr::kInvalidHandle;
     case ENOMEDIUM:
     case ENODEV:
     case ENXIO:
-        return winerr::NotReady;
+        return winerr::kNotReady;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return winerr::DiskFull;
+        return winerr::kDiskFull;
     case EEXIST:
-        return winerr::AlreadyExists;
+        return winerr::kAlreadyExists;
     case ENOTEMPTY:
-        return winerr::DirNotEmpty;
+        return winerr::kDirNotEmpty;
     case EINVAL:
-        return winerr::InvalidParameter;
+        return winerr::kInvalidParameter;
     case ENAMETOOLONG:
-        return winerr::FilenameTooLong;
+        return winerr::kFilenameTooLong;
     case ELOOP:
-        return winerr::InvalidName;
+        return winerr::kInvalidName;
     default:
-        return winerr::GenFailure;
+        return winerr::kGenFailure;
     }
 }
 

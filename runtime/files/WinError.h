@@ -5,28 +5,28 @@
 namespace rt {
 
 namespace winerr {
-constexpr int Success = 0;
-constexpr int FileNotFound = 2;
-constexpr int PathNotFound = 3;
-constexpr int TooManyOpenFiles = 4;
-constexpr int AccessDenied = 5;
-constexpr int InvalidHandle = 6;
-constexpr int InvalidDrive = 15;
-constexpr int BadNetPath = 53;
-constexpr int NotReady = 21;
-constexpr int SeekError = 25;
-constexpr int WriteFault = 29;
-constexpr int ReadFault = 30;
-constexpr int GenFailure = 31;
-constexpr int HandleDiskFull = 39;
-constexpr int FileExists = 80;
-constexpr int InvalidParameter = 87;
-constexpr int DiskFull = 112;
-constexpr int InvalidName = 123;
-constexpr int NegativeSeek = 131;
-constexpr int DirNotEmpty = 145;
-constexpr int AlreadyExists = 183;
-constexpr int FilenameTooLong = 206;
+constexpr int kSuccess = 0;
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kInvalidHandle = 6;
+constexpr int kInvalidDrive = 15;
+constexpr int kBadNetPath = 53;
+constexpr int kNotReady = 21;
+constexpr int kSeekError = 25;
+constexpr int kWriteFault = 29;
+constexpr int kReadFault = 30;
+constexpr int kGenFailure = 31;
+constexpr int kHandleDiskFull = 39;
+constexpr int kFileExists = 80;
+constexpr int kInvalidParameter = 87;
+constexpr int kDiskFull = 112;
+constexpr int kInvalidName = 123;
+constexpr int kNegativeSeek = 131;
+constexpr int kDirNotEmpty = 145;
+constexpr int kAlreadyExists = 183;
+constexpr int kFilenameTooLong = 206;
 } // namespace winerr
 
 // The Windows error number closest to a host errno (ENOENT 2, EACCES 5,

@@ -150,7 +150,7 @@ Value RunShell(const Value& program, const Value& args, const Value& wait, const
             return failStart(r.error, EG_OPEN, "Folder not found", folder.text());
         std::error_code ec;
         if (!std::filesystem::is_directory(r.host, ec))
-            return failStart(winerr::PathNotFound, EG_OPEN, "Folder not found", folder.text());
+            return failStart(winerr::kPathNotFound, EG_OPEN, "Folder not found", folder.text());
         request.folder = r.host;
     } else if (!folder.isNil() && !folder.isText()) {
         return failStart(0, EG_ARG, "Argument error", name);

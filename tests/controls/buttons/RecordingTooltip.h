@@ -31,24 +31,24 @@ class TooltipSettingScope {
 public:
     enum class Mode { Tooltip, Nil, Undeclared };
     explicit TooltipSettingScope(Mode mode)
-        : wasDeclared_(rt::publics().declared(NAME)), old_(rt::publics().get(NAME)) {
+        : wasDeclared_(rt::publics().declared(kName)), old_(rt::publics().get(kName)) {
         switch (mode) {
         case Mode::Tooltip:
-            rt::publics().set(NAME, rt::Value(tooltip));
+            rt::publics().set(kName, rt::Value(tooltip));
             break;
         case Mode::Nil:
-            rt::publics().set(NAME, rt::Value());
+            rt::publics().set(kName, rt::Value());
             break;
         case Mode::Undeclared:
-            rt::publics().release(NAME);
+            rt::publics().release(kName);
             break;
         }
     }
     ~TooltipSettingScope() {
         if (wasDeclared_)
-            rt::publics().set(NAME, old_);
+            rt::publics().set(kName, old_);
         else
-            rt::publics().release(NAME);
+            rt::publics().release(kName);
     }
     TooltipSettingScope(const TooltipSettingScope&) = delete;
     TooltipSettingScope& operator=(const TooltipSettingScope&) = delete;
@@ -56,7 +56,7 @@ public:
     std::shared_ptr<RecordingTooltip> tooltip = std::make_shared<RecordingTooltip>();
 
 private:
-    static constexpr const char* NAME = "p_XbpTooltip";
+    static constexpr const char* kName = "p_XbpTooltip";
     bool wasDeclared_;
     rt::Value old_;
 };

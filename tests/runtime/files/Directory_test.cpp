@@ -82,11 +82,11 @@ TEST_F(DirectoryTest, FolderPartDefaultsToTheCurrentFolder) {
 
 TEST_F(DirectoryTest, UnreadableFolderGivesAnEmptyListAndAnError) {
     EXPECT_TRUE(Directory("C:\\NOPE\\*.*").empty());
-    EXPECT_EQ(FError(), winerr::PathNotFound);
+    EXPECT_EQ(FError(), winerr::kPathNotFound);
     EXPECT_TRUE(Directory("Q:\\*.*").empty());
-    EXPECT_EQ(FError(), winerr::NotReady);
+    EXPECT_EQ(FError(), winerr::kNotReady);
     EXPECT_TRUE(Directory(std::string("C:\\DATI\\*\0", 10)).empty());
-    EXPECT_EQ(FError(), winerr::InvalidName);
+    EXPECT_EQ(FError(), winerr::kInvalidName);
 }
 
 TEST(MaskMatch, WindowsWildcardsWithoutRegardToCase) {
@@ -152,13 +152,13 @@ TEST_F(DirectoryTest, ExistenceOfFilesAndFolders) {
 TEST_F(DirectoryTest, MakeDirCreatesOneLevel) {
     EXPECT_EQ(MakeDir("C:\\DATI\\NEW"), 0);
     EXPECT_TRUE(std::filesystem::is_directory(tree / "c/DATI/NEW"));
-    EXPECT_EQ(MakeDir("C:\\dati\\new"), winerr::AlreadyExists);
-    EXPECT_EQ(FError(), winerr::AlreadyExists);
-    EXPECT_EQ(MakeDir("C:\\X\\Y"), winerr::PathNotFound);
+    EXPECT_EQ(MakeDir("C:\\dati\\new"), winerr::kAlreadyExists);
+    EXPECT_EQ(FError(), winerr::kAlreadyExists);
+    EXPECT_EQ(MakeDir("C:\\X\\Y"), winerr::kPathNotFound);
     EXPECT_FALSE(std::filesystem::exists(tree / "c/X"));
-    EXPECT_EQ(MakeDir("C:\\"), winerr::AlreadyExists);
-    EXPECT_EQ(MakeDir("Q:\\X"), winerr::NotReady);
-    EXPECT_EQ(MakeDir("C:\\DATI\\c.txt"), winerr::AlreadyExists);
+    EXPECT_EQ(MakeDir("C:\\"), winerr::kAlreadyExists);
+    EXPECT_EQ(MakeDir("Q:\\X"), winerr::kNotReady);
+    EXPECT_EQ(MakeDir("C:\\DATI\\c.txt"), winerr::kAlreadyExists);
 }
 
 // What a listing shows of names that are not ordinary files: a link counts as
@@ -232,7 +232,7 @@ TEST(DirectoryListing, AccentedLettersFoldLikeAsciiOnes) {
     EXPECT_EQ(names(Directory("C:\\àccenti\\?LENCO.DBF")), (Names{"Èlenco.dbf"}));
     // By upper-cased name: "ZETA" < "ÀBACO" < "ÈLENCO" (bytewise).
     EXPECT_EQ(names(Directory("C:\\àccenti\\*.*")), (Names{"zeta.dbf", "àbaco.dbf", "Èlenco.dbf"}));
-    EXPECT_EQ(MakeDir("C:\\àccenti"), winerr::AlreadyExists);
+    EXPECT_EQ(MakeDir("C:\\àccenti"), winerr::kAlreadyExists);
     EXPECT_FALSE(std::filesystem::exists(tree / "c/àccenti"));
 }
 
@@ -249,7 +249,7 @@ TEST(DirectoryListing, TrailingBlanksAndDotsAreDropped) {
     for (const char* s : spellings) {
         SCOPED_TRACE(s);
         EXPECT_TRUE(File(s, "D"));
-        EXPECT_EQ(MakeDir(s), winerr::AlreadyExists);
+        EXPECT_EQ(MakeDir(s), winerr::kAlreadyExists);
     }
     tree.file("c/COPIE/A.DBF", "a");
     EXPECT_EQ(names(Directory("C:\\COPIE \\*.*")), (Names{"A.DBF"}));

@@ -82,16 +82,16 @@ TEST_F(DriveMapTest, RefusesPathsOutsideTheMapOrWithForbiddenCharacters) {
         int error;
     };
     const Case cases[] = {
-        {"B:\\x", rt::winerr::NotReady}, // unmapped drive
-        {"b:", rt::winerr::NotReady},
-        {std::string("C:\\Dati\0\\..\\x", 13), rt::winerr::InvalidName}, // NUL in a name
-        {std::string("\0", 1), rt::winerr::InvalidName},
-        {"C:\\a:b", rt::winerr::InvalidName},
-        {"C:\\Dati\\*.txt", rt::winerr::InvalidName},
-        {"C:\\a|b", rt::winerr::InvalidName},
-        {"C:\\a\tb", rt::winerr::InvalidName},
-        {"1:\\x", rt::winerr::InvalidDrive},
-        {"\\\\server\\share\\x", rt::winerr::BadNetPath},
+        {"B:\\x", rt::winerr::kNotReady}, // unmapped drive
+        {"b:", rt::winerr::kNotReady},
+        {std::string("C:\\Dati\0\\..\\x", 13), rt::winerr::kInvalidName}, // NUL in a name
+        {std::string("\0", 1), rt::winerr::kInvalidName},
+        {"C:\\a:b", rt::winerr::kInvalidName},
+        {"C:\\Dati\\*.txt", rt::winerr::kInvalidName},
+        {"C:\\a|b", rt::winerr::kInvalidName},
+        {"C:\\a\tb", rt::winerr::kInvalidName},
+        {"1:\\x", rt::winerr::kInvalidDrive},
+        {"\\\\server\\share\\x", rt::winerr::kBadNetPath},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.win);
@@ -104,12 +104,12 @@ TEST_F(DriveMapTest, RefusesPathsOutsideTheMapOrWithForbiddenCharacters) {
 
 TEST_F(DriveMapTest, DriveWhoseFolderIsMissingIsNotReady) {
     std::filesystem::remove_all(tree / "a");
-    EXPECT_EQ(map.resolve("A:\\x").error, rt::winerr::NotReady);
-    EXPECT_EQ(map.touch('A'), rt::winerr::NotReady);
+    EXPECT_EQ(map.resolve("A:\\x").error, rt::winerr::kNotReady);
+    EXPECT_EQ(map.touch('A'), rt::winerr::kNotReady);
     tree.file("a", "a regular file, not a folder");
     EXPECT_NE(map.touch('A'), 0);
-    EXPECT_NE(map.touch('A'), rt::winerr::NotReady);
-    EXPECT_EQ(map.touch('Q'), rt::winerr::NotReady);
+    EXPECT_NE(map.touch('A'), rt::winerr::kNotReady);
+    EXPECT_EQ(map.touch('Q'), rt::winerr::kNotReady);
     EXPECT_EQ(map.touch('c'), 0);
 }
 
@@ -134,10 +134,10 @@ TEST_F(DriveMapTest, CurrentFolderMustExistAndStaysInsideTheDrive) {
     EXPECT_EQ(map.currentFolder('C'), "Dati\\Sub");
     EXPECT_EQ(map.setCurrentFolder('C', "..\\..\\..\\.."), 0);
     EXPECT_EQ(map.currentFolder('C'), "");
-    EXPECT_EQ(map.setCurrentFolder('C', "\\nothere"), rt::winerr::PathNotFound);
-    EXPECT_EQ(map.setCurrentFolder('C', "\\dup"), rt::winerr::PathNotFound); // a file
+    EXPECT_EQ(map.setCurrentFolder('C', "\\nothere"), rt::winerr::kPathNotFound);
+    EXPECT_EQ(map.setCurrentFolder('C', "\\dup"), rt::winerr::kPathNotFound); // a file
     EXPECT_EQ(map.currentFolder('C'), "");
-    EXPECT_EQ(map.setCurrentFolder('B', "\\"), rt::winerr::NotReady);
+    EXPECT_EQ(map.setCurrentFolder('B', "\\"), rt::winerr::kNotReady);
     EXPECT_EQ(map.currentFolder('B'), "");
 }
 

@@ -66,10 +66,10 @@ TEST_F(DrivesTest, ReadingTheFolderTouchesTheDrive) {
         int genCode;
     };
     const Case cases[] = {
-        {"Q", winerr::NotReady, -1},  // unmapped
-        {"G:", winerr::NotReady, -1}, // mapped folder missing
-        {"F", -1, -1},                // mapped to a regular file
-        {"1:", 0, GEN_INVALID_DRIVE}, // no drive letter at all
+        {"Q", winerr::kNotReady, -1},  // unmapped
+        {"G:", winerr::kNotReady, -1}, // mapped folder missing
+        {"F", -1, -1},                 // mapped to a regular file
+        {"1:", 0, GEN_INVALID_DRIVE},  // no drive letter at all
         {"AB", 0, GEN_INVALID_DRIVE},
     };
     for (const auto& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(DrivesTest, ReadingTheFolderTouchesTheDrive) {
             EXPECT_EQ(err->osCode, c.osCode);
         } else {
             EXPECT_NE(err->osCode, 0);
-            EXPECT_NE(err->osCode, winerr::NotReady);
+            EXPECT_NE(err->osCode, winerr::kNotReady);
         }
         if (c.genCode >= 0) {
             EXPECT_EQ(err->genCode, c.genCode);

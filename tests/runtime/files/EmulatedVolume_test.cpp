@@ -78,9 +78,9 @@ TEST_F(VolumeTest, WritePastCapacityWritesWhatFitsAndFailsLikeAFullDisk) {
     int h = FCreate("A:\\second");
     ASSERT_GT(h, 0);
     EXPECT_EQ(FWrite(h, std::string(1500, 'y')), 1024);
-    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
     EXPECT_EQ(FWrite(h, "z"), 0);
-    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
     EXPECT_TRUE(FClose(h));
     EXPECT_EQ(std::filesystem::file_size(tree / "vol/second"), 1024u);
     EXPECT_EQ(DiskFree("A:"), 0);
@@ -94,7 +94,7 @@ TEST_F(VolumeTest, AFileMayFillItsOwnLastCluster) {
     ASSERT_GT(h, 0);
     EXPECT_EQ(FSeek(h, 0, FS_END), 1000);
     EXPECT_EQ(FWrite(h, std::string(30, 'a')), 24);
-    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
     // Overwriting inside the file needs no new space.
     EXPECT_EQ(FSeek(h, 0), 0);
     EXPECT_EQ(FWrite(h, std::string(1024, 'b')), 1024);
@@ -106,7 +106,7 @@ TEST_F(VolumeTest, CapacityNotAMultipleOfTheCluster) {
     mapVolume(1500, 512); // two whole clusters can be used
     int h = FCreate("A:\\f");
     EXPECT_EQ(FWrite(h, std::string(1500, 'a')), 1024);
-    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
     EXPECT_TRUE(FClose(h));
     EXPECT_EQ(DiskFree("A:"), 1500 - 1024);
 }
@@ -114,12 +114,12 @@ TEST_F(VolumeTest, CapacityNotAMultipleOfTheCluster) {
 TEST_F(VolumeTest, MissingOrUnmappedDriveHasNoFreeSpace) {
     mapVolume(4096, 512);
     EXPECT_EQ(DiskFree("B:"), 0);
-    EXPECT_EQ(FError(), winerr::NotReady);
+    EXPECT_EQ(FError(), winerr::kNotReady);
     std::filesystem::remove_all(tree / "vol");
     EXPECT_EQ(DiskFree("A:"), 0);
-    EXPECT_EQ(FError(), winerr::NotReady);
+    EXPECT_EQ(FError(), winerr::kNotReady);
     EXPECT_EQ(DiskFree("1:"), 0);
-    EXPECT_EQ(FError(), winerr::InvalidDrive);
+    EXPECT_EQ(FError(), winerr::kInvalidDrive);
 }
 
 TEST_F(VolumeTest, RealDriveAnswersTheFileSystemsFreeSpace) {

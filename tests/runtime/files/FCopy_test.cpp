@@ -64,8 +64,8 @@ TEST_F(FCopyTest, CopiesFromThePositionsUpToTheSourceEndOrTheVolumeCapacity) {
         {"short source", 2500, 0, 3000, 1 << 20, 2500, 0},
         {"source at its end", 2500, 2500, 10, 1 << 20, 0, 0},
         {"exactly the capacity", 9000, 0, 4096, 4096, 4096, 0},
-        {"past the capacity", 9000, 0, 5000, 4096, 4096, winerr::DiskFull},
-        {"past the capacity in the cluster", 9000, 0, 4001, 3584, 3584, winerr::DiskFull},
+        {"past the capacity", 9000, 0, 5000, 4096, 4096, winerr::kDiskFull},
+        {"past the capacity in the cluster", 9000, 0, 4001, 3584, 3584, winerr::kDiskFull},
         {"source ends at the capacity", 4096, 0, 5000, 4096, 4096, 0},
         {"large, several buffers", kCopyBufferLength * 2 + 3000, 7, kCopyBufferLength * 2 + 1,
          1 << 23, static_cast<long>(kCopyBufferLength * 2 + 1), 0},
@@ -98,11 +98,11 @@ TEST_F(FCopyTest, CopiesFromThePositionsUpToTheSourceEndOrTheVolumeCapacity) {
             EXPECT_EQ(contents(path), data.substr(c.offset, static_cast<std::size_t>(c.copied)));
             std::filesystem::remove(path);
         }
-        if (c.error == winerr::DiskFull) {
+        if (c.error == winerr::kDiskFull) {
             // FWrite of the same bytes on the same volume ends the same way.
             int out = FCreate("A:\\DST");
             EXPECT_EQ(FWrite(out, data.substr(c.offset, c.count)), c.copied);
-            EXPECT_EQ(FError(), winerr::DiskFull);
+            EXPECT_EQ(FError(), winerr::kDiskFull);
             ASSERT_TRUE(FClose(out));
             std::filesystem::remove(tree / "vol" / "DST");
         }
@@ -135,7 +135,7 @@ TEST_F(FCopyTest, AFailureTellsTheSideThatFailed) {
         ASSERT_GT(out, 0);
         bool readFailed = !c.readFailed;
         EXPECT_EQ(FCopy(in, out, 1000, &readFailed), 0);
-        EXPECT_EQ(FError(), winerr::AccessDenied);
+        EXPECT_EQ(FError(), winerr::kAccessDenied);
         EXPECT_EQ(readFailed, c.readFailed);
         FClose(in);
         FClose(out);
@@ -148,12 +148,12 @@ TEST_F(FCopyTest, AFailureTellsTheSideThatFailed) {
     ASSERT_EQ(FWrite(out, pattern(512)), 512);
     bool readFailed = true;
     EXPECT_EQ(FCopy(in, out, 10, &readFailed), 0);
-    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
     EXPECT_FALSE(readFailed);
     EXPECT_EQ(FSeek(in, 0, FS_RELATIVE), 0);
     FClose(out);
     EXPECT_EQ(FCopy(in, in + 100, 1000), 0);
-    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FError(), winerr::kInvalidHandle);
     EXPECT_EQ(FSeek(in, 0, FS_RELATIVE), 0);
 }
 

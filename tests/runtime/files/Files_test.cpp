@@ -56,7 +56,7 @@ TEST_F(FilesTest, OpenModesAndFailures) {
     int r = FOpen("C:\\DATI\\data.bin", FO_READ);
     ASSERT_GT(r, 0);
     EXPECT_EQ(FWrite(r, "x"), 0);
-    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FError(), winerr::kAccessDenied);
     EXPECT_TRUE(FClose(r));
 
     int w = FOpen("C:\\DATI\\data.bin", FO_WRITE);
@@ -65,7 +65,7 @@ TEST_F(FilesTest, OpenModesAndFailures) {
     EXPECT_EQ(FWrite(w, "AB"), 2);
     char c;
     EXPECT_EQ(FRead(w, &c, 1), 0);
-    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FError(), winerr::kAccessDenied);
     EXPECT_TRUE(FClose(w));
     EXPECT_EQ(TempTree::read(tree / "c/DATI/data.bin"), "0123456789AB");
 
@@ -75,7 +75,7 @@ TEST_F(FilesTest, OpenModesAndFailures) {
     EXPECT_EQ(FSeek(rw, 0), 0);
     EXPECT_EQ(FReadStr(rw, 4), "zz23");
     EXPECT_EQ(FSeek(rw, -1), -1);
-    EXPECT_EQ(FError(), winerr::NegativeSeek);
+    EXPECT_EQ(FError(), winerr::kNegativeSeek);
     EXPECT_TRUE(FClose(rw));
 
     struct Case {
@@ -83,12 +83,12 @@ TEST_F(FilesTest, OpenModesAndFailures) {
         int error;
     };
     const Case failures[] = {
-        {"C:\\DATI\\missing.bin", winerr::FileNotFound},
-        {"C:\\NOFOLDER\\data.bin", winerr::PathNotFound},
-        {"C:\\DATI", winerr::AccessDenied}, // a folder
-        {"C:\\", winerr::AccessDenied},
-        {"Q:\\data.bin", winerr::NotReady},
-        {"C:\\DATI\\a?b", winerr::InvalidName},
+        {"C:\\DATI\\missing.bin", winerr::kFileNotFound},
+        {"C:\\NOFOLDER\\data.bin", winerr::kPathNotFound},
+        {"C:\\DATI", winerr::kAccessDenied}, // a folder
+        {"C:\\", winerr::kAccessDenied},
+        {"Q:\\data.bin", winerr::kNotReady},
+        {"C:\\DATI\\a?b", winerr::kInvalidName},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.path);
@@ -96,9 +96,9 @@ TEST_F(FilesTest, OpenModesAndFailures) {
         EXPECT_EQ(FError(), f.error);
     }
     EXPECT_EQ(FCreate("C:\\NOFOLDER\\new.bin"), -1);
-    EXPECT_EQ(FError(), winerr::PathNotFound);
+    EXPECT_EQ(FError(), winerr::kPathNotFound);
     EXPECT_EQ(FCreate("Q:\\new.bin"), -1);
-    EXPECT_EQ(FError(), winerr::NotReady);
+    EXPECT_EQ(FError(), winerr::kNotReady);
 }
 
 TEST_F(FilesTest, HandlesAreSmallNumbersAndCloseReportsUnknownOnes) {
@@ -108,12 +108,12 @@ TEST_F(FilesTest, HandlesAreSmallNumbersAndCloseReportsUnknownOnes) {
     EXPECT_EQ(b, 2);
     EXPECT_TRUE(FClose(a));
     EXPECT_FALSE(FClose(a));
-    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FError(), winerr::kInvalidHandle);
     EXPECT_EQ(FCreate("C:\\c"), 1); // the freed number is used again
     EXPECT_EQ(FRead(99, nullptr, 0), 0);
-    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FError(), winerr::kInvalidHandle);
     EXPECT_EQ(FWrite(-1, "x"), 0);
-    EXPECT_EQ(FError(), winerr::InvalidHandle);
+    EXPECT_EQ(FError(), winerr::kInvalidHandle);
     EXPECT_EQ(FSeek(99, 0), -1);
     EXPECT_FALSE(FCommit(99));
 }
@@ -125,11 +125,11 @@ TEST_F(FilesTest, ReadOnlyFileIsNeitherErasedNorWrittenEvenByRoot) {
     std::filesystem::permissions(p, std::filesystem::perms::owner_read |
                                         std::filesystem::perms::group_read);
     EXPECT_EQ(FErase("C:\\DATI\\RO.DBF"), -1);
-    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FError(), winerr::kAccessDenied);
     EXPECT_EQ(FCreate("C:\\DATI\\ro.dbf"), -1);
-    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FError(), winerr::kAccessDenied);
     EXPECT_EQ(FOpen("C:\\DATI\\ro.dbf", FO_WRITE), -1);
-    EXPECT_EQ(FError(), winerr::AccessDenied);
+    EXPECT_EQ(FError(), winerr::kAccessDenied);
     EXPECT_EQ(FOpen("C:\\DATI\\ro.dbf", FO_READWRITE), -1);
     int h = FOpen("C:\\DATI\\ro.dbf", FO_READ);
     EXPECT_GT(h, 0);
@@ -149,10 +149,10 @@ TEST_F(FilesTest, EraseOnlyOrdinaryFiles) {
         int error;
     };
     const Case failures[] = {
-        {"C:\\DATI\\a.txt", winerr::FileNotFound}, {"C:\\NOFOLDER\\a.txt", winerr::PathNotFound},
-        {"C:\\DATI\\sub", winerr::AccessDenied},   {"C:\\", winerr::AccessDenied},
-        {"C:\\..\\..", winerr::AccessDenied}, // clamped to the root
-        {"Q:\\a.txt", winerr::NotReady},
+        {"C:\\DATI\\a.txt", winerr::kFileNotFound}, {"C:\\NOFOLDER\\a.txt", winerr::kPathNotFound},
+        {"C:\\DATI\\sub", winerr::kAccessDenied},   {"C:\\", winerr::kAccessDenied},
+        {"C:\\..\\..", winerr::kAccessDenied}, // clamped to the root
+        {"Q:\\a.txt", winerr::kNotReady},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.path);
@@ -174,7 +174,7 @@ TEST_F(FilesTest, ErrorCodeIsZeroAfterASuccess) {
     EXPECT_TRUE(FClose(h));
     EXPECT_TRUE(SyncFolder("C:\\DATI"));
     EXPECT_FALSE(SyncFolder("C:\\NOFOLDER"));
-    EXPECT_EQ(FError(), winerr::PathNotFound);
+    EXPECT_EQ(FError(), winerr::kPathNotFound);
 }
 
 // Files opened before a media swap keep writing where they were opened; the
@@ -209,10 +209,10 @@ TEST_F(FilesTest, PipesSocketsAndDevicesAreNeverOpened) {
         for (int mode : {FO_READ, FO_WRITE, FO_READWRITE}) {
             SCOPED_TRACE(mode);
             EXPECT_EQ(FOpen(path, mode), -1);
-            EXPECT_EQ(FError(), winerr::AccessDenied);
+            EXPECT_EQ(FError(), winerr::kAccessDenied);
         }
         EXPECT_EQ(FCreate(path), -1);
-        EXPECT_EQ(FError(), winerr::AccessDenied);
+        EXPECT_EQ(FError(), winerr::kAccessDenied);
     }
     struct stat st;
     ASSERT_EQ(::lstat((tree / "c/DATI/pipe.dbf").c_str(), &st), 0);
@@ -244,7 +244,7 @@ TEST_F(FilesTest, WritesNeverFollowSymbolicLinks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " mode " + std::to_string(c.mode));
         EXPECT_EQ(c.mode < 0 ? FCreate(c.path) : FOpen(c.path, c.mode), -1);
-        EXPECT_EQ(FError(), winerr::AccessDenied);
+        EXPECT_EQ(FError(), winerr::kAccessDenied);
     }
     EXPECT_EQ(TempTree::read(outside), "outside");
     EXPECT_FALSE(std::filesystem::exists(tree / "outside/created.txt"));
@@ -255,7 +255,7 @@ TEST_F(FilesTest, WritesNeverFollowSymbolicLinks) {
     EXPECT_EQ(FReadStr(h, 100), "outside");
     EXPECT_TRUE(FClose(h));
     EXPECT_EQ(FOpen("C:\\DATI\\RZ01", FO_READ), -1); // dangling: nothing to read
-    EXPECT_EQ(FError(), winerr::FileNotFound);
+    EXPECT_EQ(FError(), winerr::kFileNotFound);
 
     EXPECT_EQ(FErase("C:\\DATI\\FCTRL001.REC"), 0);
     EXPECT_EQ(FErase("C:\\DATI\\RZ01"), 0);
@@ -297,7 +297,7 @@ TEST_F(FilesTest, RemappedVolumeKeepsItsCapacity) {
     int h = FCreate("A:\\FBACK001.REC");
     ASSERT_GT(h, 0);
     EXPECT_EQ(FWrite(h, std::string(3000, 'x')), 2048);
-    EXPECT_EQ(FError(), winerr::DiskFull);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
     EXPECT_TRUE(FClose(h));
 }
 

@@ -51,12 +51,12 @@ TEST_F(OpenFolderTest, OpensOnlyFoldersReachedWithoutALink) {
         {"A:\\COPIE", 0},
         {"a:/copie/", 0},
         {"A:\\", 0},
-        {"A:\\NEW", winerr::FileNotFound},
-        {"A:\\NEW\\SUB", winerr::PathNotFound},
-        {"A:\\LINKED", winerr::AccessDenied},
-        {"A:\\VIA\\COPIE", winerr::AccessDenied},
-        {"A:\\VIA\\NEW", winerr::AccessDenied},
-        {"B:\\COPIE", winerr::NotReady},
+        {"A:\\NEW", winerr::kFileNotFound},
+        {"A:\\NEW\\SUB", winerr::kPathNotFound},
+        {"A:\\LINKED", winerr::kAccessDenied},
+        {"A:\\VIA\\COPIE", winerr::kAccessDenied},
+        {"A:\\VIA\\NEW", winerr::kAccessDenied},
+        {"B:\\COPIE", winerr::kNotReady},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -66,7 +66,7 @@ TEST_F(OpenFolderTest, OpensOnlyFoldersReachedWithoutALink) {
         EXPECT_EQ(static_cast<bool>(folder), c.error == 0);
     }
     OpenFolder created;
-    EXPECT_EQ(OpenFolder::create("A:\\VIA\\NEW", created), winerr::AccessDenied);
+    EXPECT_EQ(OpenFolder::create("A:\\VIA\\NEW", created), winerr::kAccessDenied);
     EXPECT_FALSE(fs::exists(tree / "elsewhere/NEW"));
     EXPECT_EQ(OpenFolder::create("A:\\NEW. ", created), 0);
     EXPECT_TRUE(fs::is_directory(tree / "a/NEW"));
@@ -165,7 +165,7 @@ TEST_F(OpenFolderTest, ANewFileNeverReplacesAnEntryOrGoesThroughALink) {
     ASSERT_EQ(OpenFolder::open("A:\\h\\out", folder), 0);
     for (const char* name : {"TAKEN", "LINK"}) {
         EXPECT_EQ(FCreateNewIn(folder, name), -1) << name;
-        EXPECT_EQ(FError(), winerr::FileExists) << name;
+        EXPECT_EQ(FError(), winerr::kFileExists) << name;
     }
     EXPECT_EQ(TempTree::read(tree / "a/h/out/TAKEN"), "kept");
     EXPECT_FALSE(fs::exists(tree / "ghost"));
