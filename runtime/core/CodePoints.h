@@ -9,7 +9,9 @@ inline constexpr char32_t kSurrogateFirst = 0xD800;
 inline constexpr char32_t kLowSurrogateFirst = 0xDC00;
 inline constexpr char32_t kSurrogateLast = 0xDFFF;
 
-// The last code point.
+// The first code point beyond the 16-bit plane (two UTF-16 code units), and
+// the last code point.
+inline constexpr char32_t kFirstSupplementary = 0x10000;
 inline constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr bool isSurrogate(char32_t cp) {

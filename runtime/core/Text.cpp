@@ -217,7 +217,6 @@ namespace rt {
 
 namespace {
 constexpr char32_t kEscapeBase = 0xDC00; // an invalid byte b decodes to kEscapeBase + b
-constexpr char32_t kFirstSupplementary = 0x10000;
 
 // Length of the valid UTF-8 sequence at s[i] and its code point; 0 when the
 // bytes there are not one (overlong forms and surrogates are not valid).

@@ -24,7 +24,8 @@ std::string utf16leToUtf8(std::string_view bytes) {
         char16_t u = unit(i);
         if (u >= kSurrogateFirst && u < kLowSurrogateFirst && i + 1 < n &&
             unit(i + 1) >= kLowSurrogateFirst && unit(i + 1) <= kSurrogateLast) {
-            char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - kSurrogateFirst) << 10) +
+            char32_t cp = kFirstSupplementary +
+                          ((static_cast<char32_t>(u) - kSurrogateFirst) << 10) +
                           (unit(i + 1) - kLowSurrogateFirst);
             appendUtf8(out, cp);
             ++i;
