@@ -13,8 +13,8 @@ namespace {
 
 using namespace rt;
 
-constexpr int KEY_PLUS = '+';
-constexpr int KEY_MINUS = '-';
+constexpr int kPlusKey = '+';
+constexpr int kMinusKey = '-';
 constexpr int kLastLatin1 = 255;
 constexpr int kFirstCharAboveLatin1 = 256;
 constexpr int kLastUpperAscii = 'Z';             // upper-casing starts above it
@@ -74,7 +74,7 @@ constexpr std::array kMleDisabledKeys = {
 };
 
 int numberFilter(int key, std::string_view buffer, int markStart) {
-    if ((key == KEY_PLUS || key == KEY_MINUS) && buffer.find_first_of("+-") == buffer.npos) {
+    if ((key == kPlusKey || key == kMinusKey) && buffer.find_first_of("+-") == buffer.npos) {
         // The sign goes in only where blanks alone stand before the mark.
         const std::u32string chars = ToChars(buffer);
         const auto before = static_cast<std::size_t>(std::max(0, markStart - 1));
