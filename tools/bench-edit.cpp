@@ -3,13 +3,16 @@
 // queue), against a bare QLineEdit and QPlainTextEdit given the same keys in
 // the same run.
 //
-//   bench-edit [kilobytes] [runs]   (default 1024 KB, best of 3)
+//   bench-edit [kilobytes] [runs]   (default 64 KB, best of 3)
+//
+// The default takes a few minutes; 1024 (1 MB) takes far longer, mostly in
+// the bare QLineEdit, which lays out the whole line again at every key.
 //
 // Each run puts the text in (one line; for the multi-line edit, lines of 80
 // characters), gives the control the focus with the caret in the middle,
 // then times 1,000 typed characters and 1,000 caret moves (Left and Right in
 // turn, so the caret stays among the text), each key followed by a run of
-// the event loop. Prints the times (best of three) and each ratio to the
+// the event loop. Prints the times (the best of the runs) and each ratio to the
 // bare widget (the aim is at most 1.5).
 
 #include "controls/entry/MyXbpMLE.h"
@@ -38,6 +41,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kDefaultRuns = 3;
+constexpr long kDefaultKilobytes = 64;
 constexpr int kKeys = 1000;
 constexpr int kLine = 80;
 const rt::Size kDialog{600, 400};
@@ -179,7 +183,7 @@ void report(const char* what, const Times& bare, const Times& part) {
 
 int main(int argc, char** argv) {
     rt::ensureGuiApplication();
-    const long kilobytes = argc > 1 ? std::atol(argv[1]) : 1024;
+    const long kilobytes = argc > 1 ? std::atol(argv[1]) : kDefaultKilobytes;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
     const long bytes = kilobytes * 1024;
     const std::string line = longText(bytes, false);

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Builds the edit benchmark optimised and without sanitizers, then runs it
-# offscreen. Usage: tools/bench-edit.sh [kilobytes]
+# offscreen. Usage: tools/bench-edit.sh [kilobytes] [runs]
+# (default 64 KB, best of 3: a few minutes; tools/bench-edit.sh 1024 gives
+# the 1 MB case, which takes far longer, and tools/bench-edit.sh 1024 1 one
+# run of it).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench-edit"

@@ -3,10 +3,13 @@
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/PartWidget.h"
 #include "runtime/gui/QtBoundary.h"
+#include "runtime/gui/Surface.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace rt {
@@ -74,6 +77,8 @@ void runPendingPaints() {
         const auto rect = std::exchange(im.pendingPaint, std::nullopt);
         if (!rect || !part->isCreated())
             continue;
+        const std::shared_ptr<Surface> surface = im.surface;
+        const std::uint64_t before = surface->drawings();
         try {
             im.inPaint = true; // the drawing shows once, after the callback
             part->dispatch(Cb::Paint, toValue(*rect));
@@ -85,11 +90,18 @@ void runPendingPaints() {
                 st.waiting.push_back(batch[j]);
             throw;
         }
-        if (auto* pw = dynamic_cast<PartWidget*>(part->widget()); pw && pw->isVisible())
+        // Qt's paint that asked for the callback showed the surface already:
+        // it is shown again only when the callback drew on it.
+        auto* pw = dynamic_cast<PartWidget*>(part->widget());
+        const bool shown = pw && pw->isVisible();
+        const bool blitted = shown && surface->drawings() != before;
+        if (blitted)
             pw->blit();
-        // The part invalidated itself while its callback ran: the showing
-        // above took Qt's update, so its callback is asked for once more.
-        if (std::exchange(im.invalidatedInPaint, false) && part->isCreated())
+        // The part invalidated itself while its callback ran. Unless Qt's
+        // update is still on its way (nothing showed the part since), its
+        // callback is asked for once more here.
+        const bool qtUpdatePending = shown && !blitted;
+        if (std::exchange(im.invalidatedInPaint, false) && !qtUpdatePending && part->isCreated())
             schedulePaint(*part, Rect{0, 0, part->currentSize().w - 1, part->currentSize().h - 1});
     }
 }

@@ -35,14 +35,14 @@ void Surface::resize(int w, int h, QRgb fillColor) {
     h_ = std::max(h, 0);
     image_ = QImage(w_, h_, QImage::Format_RGB32);
     image_.fill(fillColor);
-    dirty_ = true;
+    drawn();
 }
 
 void Surface::fill(QRgb color) {
     ops_.clear();
     fns_.clear();
     image_.fill(color);
-    dirty_ = true;
+    drawn();
 }
 
 QRect Surface::toQt(const PixRect& r) const {
@@ -127,7 +127,7 @@ void Surface::fillRect(const PixRect& r, QRgb color) {
         ops_[static_cast<std::size_t>(reuse)] = op;
     else
         ops_.push_back(op);
-    dirty_ = true;
+    drawn();
     if (ops_.size() > kMaxOps)
         rasterize();
 }
@@ -141,7 +141,7 @@ void Surface::draw(std::function<void(QPainter&)> fn) {
         op.clip = *clip_;
     }
     ops_.push_back(op);
-    dirty_ = true;
+    drawn();
     if (ops_.size() > kMaxOps)
         rasterize();
 }

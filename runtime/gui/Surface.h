@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ public:
     bool present(bool now = false);
 
     std::size_t pendingOps() const { return ops_.size(); }
+    // Counts what was drawn on the surface (resizes and fills included): an
+    // unchanged count means the surface shows what it showed before.
+    std::uint64_t drawings() const { return drawings_; }
 
 private:
     // Trivially copyable, so that dropping a covered box is a cheap move.
@@ -67,6 +71,11 @@ private:
     // a slot b may take instead of being appended (-1: append).
     long trimCovered(const PixRect& b);
     QRect toQt(const PixRect& r) const;
+    // Something was drawn: the screen is behind.
+    void drawn() {
+        dirty_ = true;
+        ++drawings_;
+    }
 
     QImage image_;
     int w_ = 0, h_ = 0;
@@ -77,6 +86,7 @@ private:
     bool timerPending_ = false;
     long long lastPresentMs_ = -1000;
     bool dirty_ = false;
+    std::uint64_t drawings_ = 0;
 };
 
 } // namespace rt

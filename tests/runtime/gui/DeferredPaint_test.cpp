@@ -1,16 +1,27 @@
 // Paint callbacks run outside Qt's paint handler: a paint slot may move,
-// resize and show parts, and a part that invalidates itself from its paint
-// slot does not keep the runtime busy.
+// resize and show parts, a part that invalidates itself from its paint slot
+// does not keep the runtime busy, and a part is painted again after its
+// callback only when the callback drew.
 
 #include "runtime/gui/DeferredPaint.h"
 
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
+#include "runtime/gui/PresSpace.h"
 #include "runtime/gui/WindowSystem.h"
 #include "runtime/gui/XbpDialog.h"
+#include "runtime/gui/XbpMLE.h"
+#include "runtime/gui/XbpSLE.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/runtime/gui/PaintCounter.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +115,75 @@ TEST_F(DeferredPaintTest, SelfInvalidationNeverKeepsTheRuntimeBusy) {
     EXPECT_EQ(calm, 2);
     EXPECT_GE(restless, 1);
     EXPECT_LE(restless, 8); // at most a couple a turn, never a tight loop
+}
+
+// Qt's paint that asked for the callback showed the part: a callback that
+// draws nothing adds no second paint.
+TEST_F(DeferredPaintTest, ACallbackThatDrawsNothingAddsNoPaint) {
+    int callbacks = 0;
+    area->setSlot(Cb::Paint, counting(callbacks));
+    PaintCounter counter;
+    area->widget()->installEventFilter(&counter);
+    area->invalidateRect();
+    processAppEvents();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(counter.paints, 1);
+}
+
+// What a callback draws is on the screen as soon as the runtime is back
+// from it.
+TEST_F(DeferredPaintTest, WhatTheCallbackDrawsIsOnTheScreenAfterIt) {
+    area->setSlot(Cb::Paint, Block([this](const std::vector<Value>&) {
+                      auto ps = area->lockPS();
+                      Array fill(5);
+                      fill[0] = GraMakeRGBColor(255, 0, 0);
+                      GraSetAttrArea(ps, fill);
+                      GraBox(ps, {0, 0}, {20, 20}, GRA_FILL);
+                      area->unlockPS(ps);
+                      return Value();
+                  }));
+    area->invalidateRect();
+    processAppEvents();
+    QWidget* w = area->widget();
+    const QPoint at = w->mapToGlobal(QPoint(5, w->height() - 5)); // (5, 5) from the bottom left
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(QColor(screen.pixel(at)), QColor(255, 0, 0));
+}
+
+// A typed key repaints the edit's control once: the part around it draws
+// nothing on its paint callback.
+TEST_F(DeferredPaintTest, ATypedKeyPaintsTheEditOnce) {
+    struct FlashTimeScope { // no caret blinking while the test runs
+        int old = QApplication::cursorFlashTime();
+        FlashTimeScope() { QApplication::setCursorFlashTime(0); }
+        ~FlashTimeScope() { QApplication::setCursorFlashTime(old); }
+    } noBlinking;
+    struct Case {
+        const char* what;
+        std::shared_ptr<EditPart> edit;
+    };
+    const std::vector<Case> cases = {
+        {"single line", make<XbpSLE>(area, nullptr, Point{10, 10}, Size{200, 24})},
+        {"multi-line", make<XbpMLE>(area, nullptr, Point{10, 50}, Size{200, 100})},
+    };
+    const std::string wide(80, 'a');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit->bufferLength = 0; // no limit
+        c.edit->create();
+        c.edit->setData(Value(wide)); // wider than the edit: typing resizes its scroll bar
+        SetAppFocus(c.edit);
+        processAppEvents();
+        PaintCounter counter;
+        c.edit->control()->installEventFilter(&counter);
+        QTest::keyClick(c.edit->control(), Qt::Key_X, Qt::NoModifier);
+        for (int turn = 0; turn < 3; ++turn) // the key, the repaint, anything after it
+            processAppEvents();
+        EXPECT_EQ(c.edit->model().text(), "x" + wide);
+        EXPECT_EQ(counter.paints, 1);
+        SetAppFocus(nullptr);
+        c.edit->destroy();
+    }
 }
 
 } // namespace

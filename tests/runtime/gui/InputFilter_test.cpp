@@ -175,6 +175,8 @@ TEST(KeyCodes, CharacterOfACodeAtTheEdges) {
 // A key's code and the key the runtime makes of it for a control agree:
 // characters come back as the same text, special keys as the same key.
 TEST(KeyCodes, TypedCharactersAndSpecialKeysRoundTrip) {
+    // Before the first key event: Qt's keyboard device belongs to the application.
+    testutil::application();
     for (const char32_t cp : {U'a', U'\u00e8', U'\u20ac', U'\U0001F600', U'\U00020009'}) {
         const QString text = QString::fromUcs4(&cp, 1);
         const int code = InputFilter::keyCode(Qt::Key_unknown, Qt::NoModifier, text);

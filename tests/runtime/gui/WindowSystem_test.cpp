@@ -7,6 +7,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
+#include "tests/runtime/gui/PaintCounter.h"
 #include "tests/support/Installers.h"
 
 #include <QCoreApplication>
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class Pauses : public testutil::DesktopTest {
 protected:
