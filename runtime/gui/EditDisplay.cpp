@@ -1,5 +1,6 @@
 #include "runtime/gui/EditDisplay.h"
 
+#include "runtime/core/CodePoints.h"
 #include "runtime/core/Text.h"
 
 #include <QLineEdit>
@@ -14,7 +15,6 @@ namespace rt {
 namespace {
 constexpr char32_t kEscapedFirst = 0xDC80; // the characters kept for invalid bytes
 constexpr char32_t kEscapedLast = 0xDCFF;
-constexpr char32_t kFirstSupplementary = 0x10000;
 
 bool hiddenCr(std::u32string_view chars, std::size_t i, bool multiLine) {
     return multiLine && chars[i] == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n';

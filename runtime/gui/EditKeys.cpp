@@ -1,5 +1,6 @@
 #include "runtime/gui/EditKeys.h"
 
+#include "runtime/core/CodePoints.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
@@ -14,7 +15,6 @@ constexpr int KEY_CTRL_C = 3;
 constexpr int KEY_CTRL_V = 22;
 constexpr int KEY_CTRL_X = 24;
 constexpr int KEY_CTRL_Z = 26;
-constexpr int KEY_DELETE_CHAR = 127;
 
 // Positions below are 1-based; ch(t, p) is the character at p (right of a
 // caret at p).
@@ -194,7 +194,7 @@ EditKeyResult applyEditKey(EditModel& m, int key, const EditKeyOptions& o,
         m.type(std::u32string(1, c));
         return EditKeyResult::Done;
     }
-    if (key >= KEY_SPACE && key < KEY_VIRTUAL && key != KEY_DELETE_CHAR)
+    if (key < KEY_VIRTUAL && isSurrogate(static_cast<char32_t>(key)))
         return EditKeyResult::Done; // a lone surrogate half types nothing
     switch (key) {
     case KEY_BACKSPACE:

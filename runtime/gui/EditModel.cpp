@@ -1,20 +1,17 @@
 #include "runtime/gui/EditModel.h"
 
+#include "runtime/core/CodePoints.h"
 #include "runtime/core/Text.h"
 
 #include <algorithm>
 
 namespace rt {
 
-namespace {
-constexpr char32_t kFirstWide = 0x10000;
-} // namespace
-
 EditModel::EditModel(int bufferLength) : bufferLength_(bufferLength) {}
 
 void EditModel::count(std::u32string_view chars, int sign) {
     for (const char32_t c : chars) {
-        if (c >= kFirstWide)
+        if (c >= kFirstSupplementary)
             wide_ += sign;
         else if (c == U'\r')
             returns_ += sign;
