@@ -7,10 +7,6 @@
 
 namespace controls {
 
-namespace {
-constexpr int kLastPostedChar = 255;
-} // namespace
-
 BrowseKeyAction browseKeyAction(const ColumnKinds* column, bool locked, int nKey) {
     if (column && !locked) {
         const bool enterOrSpace = nKey == rt::KEY_ENTER || nKey == rt::KEY_SPACE;
@@ -19,7 +15,7 @@ BrowseKeyAction browseKeyAction(const ColumnKinds* column, bool locked, int nKey
         if (column->radio && enterOrSpace)
             return BrowseKeyAction::SettingState;
         if (column->editing && (nKey == rt::KEY_ENTER || nKey == rt::KEY_ESC ||
-                                (nKey >= rt::kFirstPrintable && nKey <= kLastPostedChar)))
+                                (nKey >= rt::kFirstPrintable && nKey <= rt::kLastLatin1)))
             return BrowseKeyAction::PostToColumn;
     }
     if (column && locked && nKey == rt::KEY_ENTER)

@@ -62,7 +62,7 @@ ResizeResult resizeBrowse(const ResizeInput& in) {
                                                 static_cast<double>(in.widths.size())));
         if (d != 0)
             for (double& w : out.widths)
-                w = std::max(kMinColumnWidth, w + d);
+                w = std::max(rt::BrowseGeometry::kMinColumnWidth, w + d);
     }
     return out;
 }

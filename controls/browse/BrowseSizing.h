@@ -4,6 +4,7 @@
 // change of size of the surroundings (reSizing), the cell a refresh moves
 // to, and the lock button's place.
 
+#include "runtime/gui/BrowseGeometry.h"
 #include "runtime/gui/Geometry.h"
 
 #include <optional>
@@ -61,10 +62,9 @@ struct ResizeResult {
 };
 
 inline constexpr double kResizeTopReserve = 10;
-inline constexpr double kMinColumnWidth = 1;
 
 // Only called when the browse may be resized. Column widths never go below
-// kMinColumnWidth.
+// rt::BrowseGeometry::kMinColumnWidth.
 ResizeResult resizeBrowse(const ResizeInput& in);
 
 // The cell {row, column} a refresh moves to: each clamped into 1..count and

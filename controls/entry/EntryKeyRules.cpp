@@ -15,8 +15,7 @@ using namespace rt;
 
 constexpr int kPlusKey = '+';
 constexpr int kMinusKey = '-';
-constexpr int kLastLatin1 = 255;
-constexpr int kFirstCharAboveLatin1 = 256;
+constexpr int kFirstCharAboveLatin1 = kLastLatin1 + 1;
 constexpr int kLastUpperAscii = 'Z';             // upper-casing starts above it
 constexpr int kLastUppercased = kLastLatin1 - 1; // 255 stays unchanged
 constexpr int KEY_ALT_F1 = KEY_ALT + KEY_F1;

@@ -62,6 +62,8 @@ inline constexpr int KEY_SPACE = 32;
 // The key code of the first printable character, the blank: below it are the
 // control keys.
 inline constexpr int kFirstPrintable = KEY_SPACE;
+// The key code of the last character of the one-byte (Latin-1) range.
+inline constexpr int kLastLatin1 = 255;
 inline constexpr int KEY_SHIFT_TAB = KEY_SHIFT + KEY_TAB; // 131081
 
 inline constexpr int KEY_PGUP = KEY_VIRTUAL + 0x21;  // 65569
