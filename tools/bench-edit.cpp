@@ -1,7 +1,7 @@
 // Benchmark: typing and moving the caret in a long text, in the library's
 // single-line entry field and multi-line edit (keys through the runtime's
-// queue), against a bare QLineEdit and QPlainTextEdit given the same keys in
-// the same run.
+// queue), against a bare QLineEdit and QPlainTextEdit given the same keys and
+// the control's font in the same run.
 //
 //   bench-edit [kilobytes] [runs]   (default 64 KB, best of 3)
 //
@@ -96,13 +96,14 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-Times runBareLine(const QString& text) {
+Times runBareLine(const QString& text, const QFont& font) {
     Times t;
     {
         QWidget window; // a window as large as the library's dialog
         window.resize(int(kDialog.w), int(kDialog.h));
         QLineEdit w(&window);
         w.setMaxLength(INT_MAX);
+        w.setFont(font);
         w.setGeometry(10, 10, int(kEdit.w), 24);
         w.setText(text);
         window.show();
@@ -116,7 +117,7 @@ Times runBareLine(const QString& text) {
     return t;
 }
 
-Times runBareMulti(const QString& text) {
+Times runBareMulti(const QString& text, const QFont& font) {
     Times t;
     {
         QWidget window;
@@ -124,6 +125,7 @@ Times runBareMulti(const QString& text) {
         QPlainTextEdit w(&window);
         w.setLineWrapMode(QPlainTextEdit::NoWrap);
         w.setUndoRedoEnabled(false);
+        w.setFont(font);
         w.setGeometry(10, 10, int(kEdit.w), int(kEdit.h));
         w.setPlainText(text);
         window.show();
@@ -160,6 +162,20 @@ template <class Part> Times runPart(const std::string& text, rt::Size size) {
     return t;
 }
 
+// The font the library gives the control (a fixed-pitch one), so that the
+// bare widget lays out the same glyphs.
+template <class Part> QFont partFont(rt::Size size) {
+    auto dlg = rt::make<rt::XbpDialog>(nullptr, nullptr, rt::Point{0, 0}, kDialog);
+    dlg->create();
+    auto part = rt::make<Part>(dlg->drawingArea(), nullptr, rt::Point{10, 10}, size);
+    part->create();
+    const QFont font = part->control()->font();
+    part->destroy();
+    dlg->destroy();
+    settle();
+    return font;
+}
+
 Times best(int runs, const std::function<Times()>& run) {
     Times b = run(); // the first run also warms up Qt's fonts and caches
     for (int i = 1; i < runs; ++i) {
@@ -189,10 +205,18 @@ int main(int argc, char** argv) {
     const std::string line = longText(bytes, false);
     const std::string lines = longText(bytes, true);
 
-    const Times bareLine = best(runs, [&] { return runBareLine(QString::fromStdString(line)); });
-    const Times sle = best(runs, [&] { return runPart<MyXbpSLE>(line, rt::Size{kEdit.w, 24}); });
-    const Times bareMulti = best(runs, [&] { return runBareMulti(QString::fromStdString(lines)); });
+    const rt::Size lineSize{kEdit.w, 24};
+    const QFont lineFont = partFont<MyXbpSLE>(lineSize);
+    const QFont multiFont = partFont<MyXbpMLE>(kEdit);
+
+    const Times bareLine =
+        best(runs, [&] { return runBareLine(QString::fromStdString(line), lineFont); });
+    const Times sle = best(runs, [&] { return runPart<MyXbpSLE>(line, lineSize); });
+    const Times bareMulti =
+        best(runs, [&] { return runBareMulti(QString::fromStdString(lines), multiFont); });
     const Times mle = best(runs, [&] { return runPart<MyXbpMLE>(lines, kEdit); });
+    std::printf("fonts: single line %s, multi-line %s\n", qPrintable(lineFont.family()),
+                qPrintable(multiFont.family()));
     std::printf("%ld KB of text, %d typed characters and %d caret moves (best of %d)\n", kilobytes,
                 kKeys, kKeys, runs);
     report("single line", bareLine, sle);
