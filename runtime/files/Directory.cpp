@@ -155,9 +155,17 @@ std::vector<DirEntry> listFolder(int fd, std::string_view mask) {
     }
     ::rewinddir(dir);
     std::vector<DirEntry> out;
-    errno = 0;
     int err = 0;
-    while (const dirent* e = ::readdir(dir)) {
+    for (;;) {
+        // Only the folder's own read failing fails the listing: an entry that
+        // cannot be examined (a link leading nowhere or round in a loop, a
+        // file erased since it was read) is left out like a folder.
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (!e) {
+            err = errno;
+            break;
+        }
         const std::string_view name = e->d_name;
         if (name == "." || name == "..")
             continue;
@@ -166,9 +174,7 @@ std::vector<DirEntry> listFolder(int fd, std::string_view mask) {
             continue;
         if (MatchesMask(name, mask))
             out.push_back({std::string(name), static_cast<std::int64_t>(st.st_size), stateOf(st)});
-        errno = 0;
     }
-    err = errno;
     ::closedir(dir);
     if (err != 0) {
         SetFError(winErrorFromErrno(err));

@@ -189,6 +189,42 @@ TEST(DirectoryListing, LinksCountAsTheOrdinaryFileTheyLeadTo) {
     EXPECT_EQ(list[3].size, 5);
 }
 
+// An entry that cannot be examined (a link that leads nowhere or round in a
+// loop) is left out, whatever its place in the folder's order: the listing
+// of the other files neither fails nor loses them. The place depends on the
+// file system (creation order, its reverse, a hash of the name), so each
+// kind stands before and after the file under several names.
+TEST(DirectoryListing, AnEntryThatCannotBeExaminedNeverFailsTheListing) {
+    const struct {
+        const char* kind;
+        bool loop;
+    } kinds[] = {{"dangling", false}, {"loop", true}};
+    for (const auto& k : kinds) {
+        for (const bool linkFirst : {true, false}) {
+            for (const char* linkName : {"A.DBF", "M.DBF", "Z.DBF", "q1", "zz.txt", "b"}) {
+                SCOPED_TRACE(std::string(k.kind) + (linkFirst ? " first " : " last ") + linkName);
+                TempTree tree;
+                tree.dir("c/SRC");
+                const auto makeLink = [&] {
+                    tree.link(std::string("c/SRC/") + linkName,
+                              k.loop ? std::filesystem::path(linkName) : tree / "missing");
+                };
+                if (linkFirst)
+                    makeLink();
+                tree.file("c/SRC/DATA.DBF", "12");
+                if (!linkFirst)
+                    makeLink();
+                ASSERT_TRUE(DriveMap::instance().load("C=" + (tree / "c").string()));
+                for (const char* mask : {"C:\\SRC\\*.*", "C:\\SRC\\DATA.*"}) {
+                    const auto list = Directory(mask);
+                    EXPECT_EQ(FError(), 0) << mask;
+                    EXPECT_EQ(names(list), Names{"DATA.DBF"}) << mask;
+                }
+            }
+        }
+    }
+}
+
 // The existence of a file sees the name itself: a link exists as a file even
 // when it leads nowhere (so nothing is created through it), a pipe is no
 // file; a folder may be reached through a link.
