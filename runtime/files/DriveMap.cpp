@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -153,7 +154,32 @@ int DriveMap::touch(char letter) const {
                                                        : winErrorFromErrno(errno);
     if (!S_ISDIR(st.st_mode))
         return winerr::kPathNotFound;
-    return 0;
+    return mediumError(*driveInfo);
+}
+
+bool isMountPoint(const fs::path& folder) {
+    struct stat self;
+    struct stat parent;
+    if (::stat(folder.c_str(), &self) != 0 || ::stat((folder / "..").c_str(), &parent) != 0)
+        return false;
+    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}
+
+DriveMap::MountCheck DriveMap::setMountCheck(MountCheck check) {
+    std::lock_guard lock(mutex_);
+    return std::exchange(mountCheck_, std::move(check));
+}
+
+int DriveMap::mediumError(const DriveSpec& driveInfo) const {
+    if (!driveInfo.mountPoint)
+        return 0;
+    MountCheck check;
+    {
+        std::lock_guard lock(mutex_);
+        check = mountCheck_;
+    }
+    const bool mounted = check ? check(driveInfo.root) : isMountPoint(driveInfo.root);
+    return mounted ? 0 : winerr::kNotReady;
 }
 
 char driveLetterOf(std::string_view drive) {

@@ -10,8 +10,15 @@
 // (cluster 512 when not given), and writes beyond it fail like a full disk.
 // A capacity or cluster beyond kLargestCapacity / kLargestCluster makes the
 // entry malformed.
+//
+//   VAULT_DRIVES="A=/media/usb,mount;C=/"
+//
+// An entry with the option "mount" names a mount point: the drive holds a
+// medium only while something is mounted there, and is not ready (21) while
+// the folder is on the same device as its parent.
 // Without VAULT_DRIVES, C: is "/" and no other drive exists. A malformed entry
-// is reported on standard error by name and ignored.
+// is reported on standard error by name and ignored; a letter named by two
+// entries is malformed, and neither of them maps it.
 //
 // The map also keeps the current drive and each drive's current folder, and
 // resolves Windows paths ("X:\folder\file", "\file", "X:rel", "rel") to host
@@ -24,6 +31,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,11 +47,17 @@ namespace rt {
 inline constexpr std::uint64_t kLargestCapacity = std::uint64_t{1} << 50;
 inline constexpr std::uint64_t kLargestCluster = std::uint64_t{1} << 26;
 
+// True when a file system is mounted on `folder`: the folder is on another
+// device than its parent, or is the host's root. False when it cannot be
+// examined.
+bool isMountPoint(const std::filesystem::path& folder);
+
 struct DriveSpec {
     char letter = 'C';           // upper case
     std::filesystem::path root;  // host folder of the drive's root
     std::uint64_t capacity = 0;  // emulated volume: bytes; 0 = a real drive
     std::uint64_t cluster = 512; // emulated volume: allocation unit in bytes
+    bool mountPoint = false;     // the folder holds a medium only while mounted
     bool emulated() const { return capacity > 0; }
 };
 
@@ -103,19 +117,30 @@ public:
     ResolvedPath resolve(std::string_view winPath) const;
 
     // Checks that a drive's folder can be reached: 0, 21 when the drive is
-    // unmapped or its folder missing, or the error of the folder's stat.
+    // unmapped, its folder missing or (a mount point) nothing mounted there,
+    // or the error of the folder's stat.
     int touch(char letter) const;
+
+    // What tells whether a mount point has a medium (isMountPoint unless
+    // replaced; tests stand in for mounting). An empty function restores
+    // isMountPoint. Answers the check it replaces.
+    using MountCheck = std::function<bool(const std::filesystem::path& folder)>;
+    MountCheck setMountCheck(MountCheck check);
 
 private:
     // Parses entries into `out`; `sized` (when given) receives the letters
     // whose entry names a capacity or a cluster.
     bool parseInto(std::string_view text, std::map<char, DriveSpec>& out,
                    std::set<char>* sized = nullptr) const;
+    // 0 when the drive's folder holds its medium, 21 when it is a mount point
+    // with nothing mounted.
+    int mediumError(const DriveSpec& drive) const;
 
     mutable std::mutex mutex_;
     std::map<char, DriveSpec> drives_;
     std::map<char, std::string> folders_;
     char current_ = 'C';
+    MountCheck mountCheck_;
 };
 
 // "A", "a:", "A:\x" -> 'A'; "" -> the current drive; 0 when the text does not

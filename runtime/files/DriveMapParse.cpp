@@ -1,4 +1,4 @@
-// The VAULT_DRIVES grammar: "LETTER=/folder[,capacity=N][,cluster=N]"
+// The VAULT_DRIVES grammar: "LETTER=/folder[,capacity=N][,cluster=N][,mount]"
 // entries separated by ';'.
 #include "runtime/files/DriveMap.h"
 
@@ -32,6 +32,9 @@ void reportEntry(std::string_view entry, std::string_view reason) {
 bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
                          std::set<char>* sized) const {
     bool ok = true;
+    // A letter named twice could stand for either folder: neither is taken.
+    std::set<char> named;
+    std::set<char> twice;
     for (std::string_view raw : split(text, ';')) {
         std::string_view entry = trimSpace(raw);
         if (entry.empty())
@@ -50,6 +53,13 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
         std::string_view dir = trimSpace(head.substr(eq + 1));
         if (letter.size() != 1 || !isLetter(letter[0])) {
             reportEntry(entry, "the drive must be one letter A-Z");
+            ok = false;
+            continue;
+        }
+        if (const char upper = upperAscii(letter[0]); !named.insert(upper).second) {
+            reportEntry(entry, std::string("the drive ") + upper +
+                                   " is named by another entry too; neither maps it");
+            twice.insert(upper);
             ok = false;
             continue;
         }
@@ -78,9 +88,11 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
             } else if (key == "CLUSTER" && parseCount(value, n)) {
                 driveInfo.cluster = n;
                 namesSize = true;
+            } else if (key == "MOUNT" && oeq == std::string_view::npos) {
+                driveInfo.mountPoint = true;
             } else {
                 reportEntry(entry, "unknown option or bad number \"" + std::string(opt) +
-                                       "\" (capacity=N, cluster=N)");
+                                       "\" (capacity=N, cluster=N, mount)");
                 good = false;
             }
         }
@@ -98,9 +110,12 @@ bool DriveMap::parseInto(std::string_view text, std::map<char, DriveSpec>& out,
         }
         if (sized && namesSize)
             sized->insert(driveInfo.letter);
-        else if (sized)
-            sized->erase(driveInfo.letter);
         out[driveInfo.letter] = std::move(driveInfo);
+    }
+    for (const char letter : twice) {
+        out.erase(letter);
+        if (sized)
+            sized->erase(letter);
     }
     return ok;
 }

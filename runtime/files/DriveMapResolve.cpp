@@ -130,6 +130,10 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
         r.error = winerr::kNotReady;
         return r;
     }
+    if (const int error = mediumError(driveInfo)) {
+        r.error = error;
+        return r;
+    }
 
     std::vector<std::string> comps;
     if (rest.empty() || rest.front() != '\\')

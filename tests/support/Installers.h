@@ -30,6 +30,20 @@ public:
     DriveMapScope& operator=(const DriveMapScope&) = delete;
 };
 
+// A stand-in for mounting: the process's drive map asks `check` whether a
+// mount-point drive's folder has its medium; the real check again at the end.
+class MountCheckScope {
+public:
+    explicit MountCheckScope(rt::DriveMap::MountCheck check)
+        : previous_(rt::DriveMap::instance().setMountCheck(std::move(check))) {}
+    ~MountCheckScope() { rt::DriveMap::instance().setMountCheck(std::move(previous_)); }
+    MountCheckScope(const MountCheckScope&) = delete;
+    MountCheckScope& operator=(const MountCheckScope&) = delete;
+
+private:
+    rt::DriveMap::MountCheck previous_;
+};
+
 // A sleeper in place of the real pauses.
 class SleeperScope {
 public:

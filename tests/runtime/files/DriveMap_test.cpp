@@ -113,6 +113,46 @@ TEST_F(DriveMapTest, DriveWhoseFolderIsMissingIsNotReady) {
     EXPECT_EQ(map.touch('c'), 0);
 }
 
+// A drive whose folder is a mount point holds a medium only while something
+// is mounted there; until then it is not ready, as a drive without a medium.
+TEST_F(DriveMapTest, MountPointDriveIsNotReadyWhileNothingIsMounted) {
+    tree.file("usb/FCTRL001.REC", "x");
+    ASSERT_TRUE(map.remap("A=" + (tree / "usb").string() + ",mount"));
+    EXPECT_TRUE(map.drive('A')->mountPoint);
+    // The real check: the folder lies on its parent's device.
+    EXPECT_EQ(map.resolve("A:\\FCTRL001.REC").error, rt::winerr::kNotReady);
+    EXPECT_EQ(map.touch('A'), rt::winerr::kNotReady);
+
+    bool mounted = false;
+    std::filesystem::path asked;
+    const auto real = map.setMountCheck([&](const std::filesystem::path& folder) {
+        asked = folder;
+        return mounted;
+    });
+    EXPECT_FALSE(real);
+    EXPECT_EQ(map.resolve("A:\\FCTRL001.REC").error, rt::winerr::kNotReady);
+    EXPECT_EQ(asked, tree / "usb");
+    mounted = true;
+    EXPECT_EQ(map.resolve("A:\\FCTRL001.REC").host, tree / "usb/FCTRL001.REC");
+    EXPECT_EQ(map.touch('A'), 0);
+    // Drives without the option are never asked about.
+    mounted = false;
+    EXPECT_EQ(map.touch('C'), 0);
+    EXPECT_EQ(map.resolve("C:\\dup").error, 0);
+    map.setMountCheck({});
+}
+
+TEST(MountPoint, AFolderOnAnotherDeviceThanItsParentOrTheRoot) {
+    TempTree tree;
+    tree.dir("plain");
+    EXPECT_TRUE(rt::isMountPoint("/"));
+    EXPECT_FALSE(rt::isMountPoint(tree / "plain"));
+    EXPECT_FALSE(rt::isMountPoint(tree / "missing"));
+    if (std::filesystem::is_directory("/proc/self")) {
+        EXPECT_TRUE(rt::isMountPoint("/proc"));
+    }
+}
+
 TEST_F(DriveMapTest, RemapTakesEffectForTheNextResolutionAndResetsTheFolder) {
     tree.file("vol1/FCTRL001.REC");
     tree.dir("vol2/sub");
@@ -178,18 +218,22 @@ TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
         {"A=relative", "the folder must be an absolute path"},
         {"A=", "the folder must be an absolute path"},
         {"A=/x,capacity=abc",
-         "unknown option or bad number \"capacity=abc\" (capacity=N, cluster=N)"},
-        {"A=/x,size=5", "unknown option or bad number \"size=5\" (capacity=N, cluster=N)"},
-        {"A=/x,capacity=0", "unknown option or bad number \"capacity=0\" (capacity=N, cluster=N)"},
-        {"A=/x,cluster=-1", "unknown option or bad number \"cluster=-1\" (capacity=N, cluster=N)"},
+         "unknown option or bad number \"capacity=abc\" (capacity=N, cluster=N, mount)"},
+        {"A=/x,size=5", "unknown option or bad number \"size=5\" (capacity=N, cluster=N, mount)"},
+        {"A=/x,capacity=0",
+         "unknown option or bad number \"capacity=0\" (capacity=N, cluster=N, mount)"},
+        {"A=/x,cluster=-1",
+         "unknown option or bad number \"cluster=-1\" (capacity=N, cluster=N, mount)"},
         {"=/x", "the drive must be one letter A-Z"},
         {"A=/x,capacity=99999999999999999999999",
          "unknown option or bad number \"capacity=99999999999999999999999\" (capacity=N, "
-         "cluster=N)"},
+         "cluster=N, mount)"},
         // Beyond what a medium can be: sums of its byte counts would overflow.
         {"A=/x,capacity=9223372036854775807,cluster=4611686018427387904", kBeyondAMedium},
         {"A=/x,capacity=1125899906842625", kBeyondAMedium},
         {"A=/x,capacity=1457664,cluster=67108865", kBeyondAMedium},
+        {"A=/x,mount=yes",
+         "unknown option or bad number \"mount=yes\" (capacity=N, cluster=N, mount)"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.entry);
@@ -201,6 +245,34 @@ TEST(DriveMapParse, MalformedEntriesAreNamedOnStderrAndIgnored) {
                                                               "\" ignored: " + c.reason + "\n");
         EXPECT_FALSE(map.drive('A'));
         EXPECT_TRUE(map.drive('C')); // the good entry still counts
+    }
+}
+
+// A letter named by two entries could stand for either folder: the second
+// is reported and neither maps the drive, in a load as in a re-map.
+TEST(DriveMapParse, ALetterNamedTwiceMapsNeitherFolder) {
+    const char* const twice[] = {
+        "A=/x;A=/y", "a=/x ; A:=/x,capacity=4096",
+        "A=/x,size=1;A=/y", // the first malformed for a reason of its own
+    };
+    for (const char* entries : twice) {
+        SCOPED_TRACE(entries);
+        DriveMap map;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(map.load(std::string(entries) + ";C=/"));
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("the drive A is named by another entry too; neither maps it"),
+                  std::string::npos)
+            << errors;
+        EXPECT_FALSE(map.drive('A'));
+        EXPECT_TRUE(map.drive('C'));
+
+        ASSERT_TRUE(map.load("A=/z;C=/"));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(map.remap(entries));
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(map.drive('A'));
+        EXPECT_EQ(map.drive('A')->root, "/z") << "a re-map named twice changes nothing";
     }
 }
 
