@@ -11,6 +11,10 @@
 #include "runtime/gui/PresParam.h"
 #include "runtime/gui/Resources.h"
 
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 using namespace controls;
@@ -76,8 +80,29 @@ void APPQUIT() {}
 
 int runVolumeProgram(int argc, char** argv, const std::string& title,
                      const std::function<void()>& main) {
+    if (const auto problem = rt::pauseScaleProblem()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+        return 2;
+    }
     rt::ensureOperatorAvailable();
+    // A DISPLAY that names no X server that answers must not abort the
+    // program at the window system's start: the headless platform stands in
+    // for it, and only a scripted operator can then answer the boxes.
+    const std::string display = rt::GetEnv("DISPLAY");
+    const bool standIn = !display.empty() && rt::GetEnv("QT_QPA_PLATFORM").empty();
+    if (standIn)
+        setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);
     return rt::runGuiProgram(argc, argv, [&] {
+        if (standIn) {
+            unsetenv("QT_QPA_PLATFORM"); // not handed on to programs this one starts
+            if (QGuiApplication::platformName() != "xcb" && rt::GetEnv("VAULT_OPERATOR").empty()) {
+                std::fprintf(stderr,
+                             "%s: DISPLAY=%s names no X server that answers, and no "
+                             "VAULT_OPERATOR answers file is set\n",
+                             program_invocation_short_name, display.c_str());
+                return 2;
+            }
+        }
         rt::installMessageBoxErrorPresenter();
         rt::StartupHooks hooks;
         hooks.appsys = [&] { APPSYS(title); };

@@ -24,8 +24,9 @@ void APPQUIT();
 /// sequence (default error set-up, APPSYS(title), `main`, default exit) with
 /// the command line of argv. Answers the process exit code (0 when `main`
 /// returns, 2 after EXIT_PROGRAM, 1 after an unhandled runtime error). Without
-/// a display and without a scripted operator it answers 2 before touching any
-/// file. Call it from the program's main():
+/// a display and without a scripted operator, or with a VAULT_PAUSE_SCALE that
+/// is no pause factor, it says so on standard error and answers 2 before
+/// touching any file. Call it from the program's main():
 ///   return copie::runVolumeProgram(argc, argv, vaultsave::kBackupTitle, vaultsave::MAIN);
 int runVolumeProgram(int argc, char** argv, const std::string& title,
                      const std::function<void()>& main);

@@ -35,7 +35,7 @@ ProcessState& state() {
 
 // The factor applied to every real pause, read once.
 double pauseScale() {
-    static const double scale = parsePauseScale(std::getenv("VAULT_PAUSE_SCALE"));
+    static const double scale = parsePauseScale(std::getenv("VAULT_PAUSE_SCALE")).value_or(0.0);
     return scale;
 }
 
@@ -61,7 +61,8 @@ double realSeconds() {
     clock_gettime(CLOCK_REALTIME, &ts);
     std::tm tm{};
     localtime_r(&ts.tv_sec, &tm);
-    return tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec + static_cast<double>(ts.tv_nsec) / 1e9;
+    return tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec +
+           static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
 void stderrPresenter(const RuntimeError& e) {
@@ -93,16 +94,27 @@ void appendErrorLog(const RuntimeError& e) {
 
 } // namespace
 
-double parsePauseScale(const char* text) {
+std::optional<double> parsePauseScale(const char* text) {
     if (!text || !*text)
         return 1.0;
     // Locale-free, so a decimal point reads the same under every locale.
     const char* end = text + std::strlen(text);
     double f = 0.0;
-    const auto res = std::from_chars(text, end, f);
-    if (res.ec != std::errc() || res.ptr != end || !std::isfinite(f) || f < 0)
-        return 1.0;
+    const auto res = std::from_chars(text, end, f, std::chars_format::fixed);
+    if (res.ec != std::errc() || res.ptr != end || !std::isfinite(f) || f < 0 ||
+        f > kLargestPauseScale)
+        return std::nullopt;
     return f;
+}
+
+std::optional<std::string> pauseScaleProblem() {
+    const char* text = std::getenv("VAULT_PAUSE_SCALE");
+    if (parsePauseScale(text))
+        return std::nullopt;
+    char largest[32];
+    std::snprintf(largest, sizeof largest, "%g", kLargestPauseScale);
+    return std::string("VAULT_PAUSE_SCALE=") + text + " is not a pause factor: a decimal number " +
+           "from 0 to " + largest + ", such as 0, 0.5 or 2";
 }
 
 int PCount() {

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,18 @@ double Seconds();
 // The time of day as "hh:mm:ss", from the same (injectable) clock as Seconds().
 std::string Time();
 
-// The pause factor a VAULT_PAUSE_SCALE text stands for: a non-negative
-// decimal number; a missing, empty or invalid text gives 1.
-double parsePauseScale(const char* text);
+// The largest pause factor VAULT_PAUSE_SCALE may give: the longest pause of
+// a job then lasts minutes, and no pause overflows the clock.
+inline constexpr double kLargestPauseScale = 1000;
+// The pause factor a VAULT_PAUSE_SCALE text stands for: a decimal number
+// from 0 to kLargestPauseScale in digits with at most one decimal point
+// ("0", "0.25", "400"); 1 for a missing or empty text; nullopt for anything
+// else (a sign, a comma, an exponent, blanks, a larger number).
+std::optional<double> parsePauseScale(const char* text);
+// What is wrong with the environment's VAULT_PAUSE_SCALE, as a line for
+// standard error; nullopt when it gives a factor. The programs check it at
+// start, before they touch anything; an invalid value never pauses.
+std::optional<std::string> pauseScaleProblem();
 
 using Sleeper = std::function<void(double hundredths)>;
 using Clock = std::function<double()>; // seconds since midnight

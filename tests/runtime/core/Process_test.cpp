@@ -194,16 +194,36 @@ TEST(Process, InjectedSleeperAndClock) {
 }
 
 TEST(Process, PauseScaleText) {
+    // A text that is no factor in range is refused, never read as another
+    // factor: a wrong one would pause for ever, overflow the clock or quietly
+    // pause at full length.
     struct Case {
         const char* text;
-        double scale;
+        std::optional<double> scale;
     } cases[] = {
-        {nullptr, 1}, {"", 1},   {"0", 0},  {"0.25", 0.25}, {"2", 2},
-        {"abc", 1},   {"1x", 1}, {"-1", 1}, {"nan", 1},     {"inf", 1},
+        {nullptr, 1},
+        {"", 1},
+        {"0", 0},
+        {"0.25", 0.25},
+        {"2", 2},
+        {"1000", 1000},
+        {".5", 0.5},
+        {"abc", std::nullopt},
+        {"1x", std::nullopt},
+        {"-1", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"0,5", std::nullopt},
+        {"1e9", std::nullopt},
+        {"1e11", std::nullopt},
+        {"1000.5", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");
-        EXPECT_DOUBLE_EQ(rt::parsePauseScale(c.text), c.scale);
+        EXPECT_EQ(rt::parsePauseScale(c.text), c.scale);
     }
 }
 

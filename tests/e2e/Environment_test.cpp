@@ -1,0 +1,172 @@
+// Both programs as processes under a faulty environment: a pause factor that
+// is no factor, a drive letter named twice, a DISPLAY without an X server, a
+// drive whose medium is not mounted. Each is either refused at start with
+// nothing touched, or the job does what it would do with the environment
+// put right.
+#include "tests/e2e/ProcessSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Outcome;
+
+class Environment : public ::testing::Test {
+protected:
+    e2e::Sandbox box;
+    fs::path c = box.dir("c");
+    fs::path vol1 = box.dir("vol1");
+
+    void SetUp() override {
+        e2e::writeFile(c / "DATI/A.DBF", volume_files::pattern(2500, 3));
+        e2e::writeFile(vol1 / "COPIE/FCTRL001.REC", "yesterday's volume");
+    }
+    std::string drives() const {
+        return "C=" + c.string() + ";A=" + vol1.string() + ",capacity=1457664";
+    }
+    // Every file under the sandbox's c and vol1 with its bytes.
+    std::map<std::string, std::string> world() const {
+        std::map<std::string, std::string> out;
+        for (const fs::path& top : {c, vol1})
+            for (const auto& e : fs::recursive_directory_iterator(top))
+                if (e.is_regular_file())
+                    out[e.path().string()] = e2e::readFile(e.path());
+        return out;
+    }
+    // Runs `program` on its usual arguments with the test's environment
+    // changed by `env` (after the drive map, script, transcript and pauses
+    // of the other end-to-end tests) and the operator's `answers` ("yes" for
+    // the backup, "ok" for the restore when none are given); answers the exit
+    // code, the standard error in `errors`.
+    int run(const char* program,
+            const std::vector<std::pair<std::string, std::optional<std::string>>>& env,
+            std::string& errors, std::string answers = {}) const {
+        const bool backup = std::string(program) == VAULTSAVE_BIN;
+        if (answers.empty())
+            answers = backup ? "yes\n" : "ok\n";
+        e2e::writeFile(box.root() / "answers.txt", answers);
+        fs::remove(box.root() / "boxes.jsonl");
+        testutil::ChildProcess child;
+        child.argv = {program, "A:\\COPIE", "C:\\OUT"};
+        if (backup)
+            child.argv = {program, "C:\\DATI\\*.*", "A:\\COPIE"};
+        child.env = {{"VAULT_DRIVES", drives()},
+                     {"VAULT_OPERATOR", (box.root() / "answers.txt").string()},
+                     {"VAULT_TRANSCRIPT", (box.root() / "boxes.jsonl").string()},
+                     {"VAULT_PAUSE_SCALE", "0"}};
+        for (const auto& change : env) {
+            const auto same = std::find_if(child.env.begin(), child.env.end(),
+                                           [&](const auto& v) { return v.first == change.first; });
+            if (same == child.env.end())
+                child.env.push_back(change);
+            else
+                *same = change;
+        }
+        child.workDir = box.root();
+        child.err = box.root() / "stderr.txt";
+        child.limit = e2e::kRunLimit;
+        const int code = child.run();
+        errors = e2e::readFile(child.err);
+        return code;
+    }
+};
+
+// A pause factor that is not a decimal from 0 to 1000 (one that would
+// overflow the clock, wait for ever, or be taken for 1): both programs say so
+// and end before they touch anything or show a box.
+TEST_F(Environment, APauseFactorThatIsNoFactorIsRefusedAtStart) {
+    fs::create_directories(c / "OUT");
+    const auto before = world();
+    for (const char* value : {"1e11", "1e9", "abc", "-1", "0,5", "1001", " 2"}) {
+        for (const char* program : {VAULTSAVE_BIN, VAULTLOAD_BIN}) {
+            SCOPED_TRACE(std::string(program) + " VAULT_PAUSE_SCALE=" + value);
+            std::string errors;
+            EXPECT_EQ(run(program, {{"VAULT_PAUSE_SCALE", value}}, errors), 2);
+            EXPECT_NE(errors.find(std::string("VAULT_PAUSE_SCALE=") + value +
+                                  " is not a pause factor: a decimal number from 0 to 1000"),
+                      std::string::npos)
+                << errors;
+            EXPECT_FALSE(fs::exists(box.root() / "boxes.jsonl")) << "a box was shown";
+            EXPECT_EQ(world(), before);
+        }
+    }
+}
+
+// A drive letter named by two entries maps neither folder: the backup meant
+// for one of them goes to neither, and the entry is named on standard error.
+TEST_F(Environment, ADriveLetterNamedTwiceMapsNeitherFolder) {
+    const fs::path vol2 = box.dir("vol2");
+    const auto before = world();
+    std::string errors;
+    EXPECT_EQ(run(VAULTSAVE_BIN,
+                  {{"VAULT_DRIVES", drives() + ";A=" + vol2.string() + ",capacity=1457664"}},
+                  errors),
+              2);
+    EXPECT_NE(errors.find("the drive A is named by another entry too; neither maps it"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(world(), before);
+    EXPECT_TRUE(fs::is_empty(vol2));
+}
+
+// A display number with no X server behind it (no socket of that number).
+std::string deadDisplay() {
+    for (int n = 4321;; ++n)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+            return ":" + std::to_string(n);
+}
+
+// DISPLAY naming no X server: with an operator script the job runs as it
+// would without a display; without one, the program says so and ends with
+// exit code 2 before it touches anything. Never an abort.
+TEST_F(Environment, ADisplayWithoutAnXServer) {
+    const std::string display = deadDisplay();
+    const std::vector<std::pair<std::string, std::optional<std::string>>> noServer = {
+        {"DISPLAY", display}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    const auto before = world();
+    auto unscripted = noServer;
+    unscripted.emplace_back("VAULT_OPERATOR", std::nullopt);
+    for (const char* program : {VAULTSAVE_BIN, VAULTLOAD_BIN}) {
+        SCOPED_TRACE(program);
+        std::string errors;
+        EXPECT_EQ(run(program, unscripted, errors), 2);
+        EXPECT_NE(errors.find("DISPLAY=" + display +
+                              " names no X server that answers, and no VAULT_OPERATOR answers "
+                              "file is set"),
+                  std::string::npos)
+            << errors;
+        EXPECT_EQ(world(), before);
+    }
+    std::string errors;
+    ASSERT_EQ(run(VAULTSAVE_BIN, noServer, errors), 0) << errors;
+    fs::create_directories(c / "OUT");
+    ASSERT_EQ(run(VAULTLOAD_BIN, noServer, errors), 0) << errors;
+    EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
+}
+
+// The restore from a drive whose folder is a mount point with nothing
+// mounted: the volume's folder is not there, as on a drive without a medium,
+// and the operator is asked again until the medium is in.
+TEST_F(Environment, ARestoreFromAMountPointWithNothingMountedAsksAgain) {
+    std::string errors;
+    ASSERT_EQ(run(VAULTSAVE_BIN, {}, errors), 0) << errors;
+    fs::create_directories(c / "OUT");
+    ASSERT_EQ(run(VAULTLOAD_BIN,
+                  {{"VAULT_DRIVES", "C=" + c.string() + ";A=" + vol1.string() + ",mount"}}, errors,
+                  "ok\nyes then A=" + vol1.string() +
+                      ",capacity=1457664,mount\nyes then A=" + vol1.string() + "\n"),
+              0)
+        << errors;
+    const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t k : {1u, 2u})
+        EXPECT_EQ(boxes[k].text, "ATTENZIONE!\nNon esiste la cartella di copia degli archivi su "
+                                 "questo supporto.\n\nRiprovare?");
+    EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
+}
+
+} // namespace
