@@ -5,8 +5,6 @@
 #include "runtime/core/Text.h"
 #include "runtime/files/DriveMap.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <map>
 
 namespace vaultsave {
@@ -35,36 +33,11 @@ std::optional<std::string> sourceProblem(const std::vector<rt::DirEntry>& listin
     return std::nullopt;
 }
 
-namespace {
-
-std::string folderKey(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    while (!path.empty() && path.back() == '\\')
-        path.pop_back();
-    return rt::Upper(path);
-}
-
-} // namespace
-
 std::string recordedSourceFolder(const std::string& folder) {
     const auto resolved = rt::DriveMap::instance().resolve(folder);
     if (!resolved)
         return folder + "\\";
     return resolved.isRoot ? resolved.winPath : resolved.winPath + "\\";
-}
-
-bool sameFolder(const std::string& destination, const std::string& sourceFolder) {
-    if (folderKey(destination) == folderKey(sourceFolder))
-        return true;
-    const auto& map = rt::DriveMap::instance();
-    const auto dest = map.resolve(destination);
-    const auto src = map.resolve(sourceFolder);
-    if (!dest || !src)
-        return false;
-    if (folderKey(dest.winPath) == folderKey(src.winPath))
-        return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(dest.host, src.host, ec);
 }
 
 } // namespace vaultsave

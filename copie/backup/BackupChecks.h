@@ -25,9 +25,4 @@ std::optional<std::string> sourceProblem(const std::vector<rt::DirEntry>& listin
 /// folder, "." and ".." resolved, "/" written as "\", ending with "\".
 std::string recordedSourceFolder(const std::string& folder);
 
-/// True when the destination folder and the source folder (Windows paths)
-/// name the same folder: the same text in any letter case, or two paths that
-/// resolve through the drive map to the same host folder.
-bool sameFolder(const std::string& destination, const std::string& sourceFolder);
-
 } // namespace vaultsave

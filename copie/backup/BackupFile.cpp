@@ -1,6 +1,7 @@
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
 #include "copie/format/ControlRecord.h"
+#include "copie/format/SameFolder.h"
 #include "copie/format/VolumeWriter.h"
 #include "runtime/core/Settings.h"
 #include "runtime/files/Files.h"
@@ -47,7 +48,7 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
     // before the first volume is asked for.
     if (const auto problem = sourceProblem(listing, sourceFolder))
         ui.fatal(*problem);
-    if (sameFolder(destination, sourceFolder))
+    if (copie::sameFolder(destination, sourceFolder))
         ui.fatal("La cartella di destinazione coincide con la cartella degli archivi originali.");
     BackupRun run;
     run.destination = destination;
@@ -93,8 +94,8 @@ std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
         ui.fatal("Errore durante la scrittura del file di controllo sul supporto di destinazione.");
 
     COPIA_FILE(ui, run, volume);
-    run.writtenVolume = volume;
-    run.writtenControl = std::move(bytes);
+    run.writtenControls.resize(static_cast<std::size_t>(volume));
+    run.writtenControls.back() = std::move(bytes);
     return plan.pieces.empty() ? 0 : plan.pieces.back().length;
 }
 

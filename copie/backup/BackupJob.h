@@ -24,12 +24,11 @@ namespace vaultsave {
 
 /// What one backup keeps from step to step.
 struct BackupRun {
-    std::string destination;          // the destination folder, ending with "\"
-    std::string sourceFolder;         // the source folder, ending with "\"
-    std::vector<BackupEntry> entries; // the listed files
-    rt::OpenFolder folder;            // the volume's destination folder, open and locked
-    int writtenVolume = 0;            // the last volume written, 0 before the first
-    std::string writtenControl;       // the bytes of its control file
+    std::string destination;                  // the destination folder, ending with "\"
+    std::string sourceFolder;                 // the source folder, ending with "\"
+    std::vector<BackupEntry> entries;         // the listed files
+    rt::OpenFolder folder;                    // the volume's destination folder, open and locked
+    std::vector<std::string> writtenControls; // the control file bytes of each volume written
 };
 
 /// The backup program's window title.
@@ -55,8 +54,10 @@ std::string changedSourceMessage(const std::string& sourcePath);
 /// emptied through that handle, which `run.folder` then holds. Nothing is
 /// erased when the folder is the source folder, when another program holds
 /// it, when (volume 1) a listed file cannot be read or the source folder has
-/// gone, or when (volume 2 and above) the medium still holds the volume just
-/// written: then the operator is told and asked again for volume `volume`.
+/// gone, or when the folder cannot be listed. When (volume 2 and above) the
+/// medium holds a volume this run wrote, or the drive is not ready, nothing
+/// is erased: the operator is told (of the volume) and asked again for volume
+/// `volume`.
 void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run);
 
 /// Measures the allocation unit of `drive` ("A:") with a one-byte test file

@@ -3,6 +3,7 @@
 #include "copie/backup/BackupJob.h"
 #include "copie/format/ControlRecord.h"
 #include "copie/format/FileHandle.h"
+#include "copie/format/SameFolder.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kSameFolder =
     "La cartella di destinazione coincide con la cartella degli archivi originali.";
 constexpr const char* kCreateFailed = "Errore nella creazione della cartella di destinazione.";
+constexpr const char* kEraseFailed = "Non è possibile cancellare la cartella di destinazione.";
 
 // Before the first volume is cleared: the source folder is still there and
 // every listed file can be read, so that a backup that cannot be made never
@@ -31,15 +33,19 @@ void checkSources(copie::JobUi& ui, const BackupRun& run) {
     }
 }
 
-// True when the medium's folder holds the control file of the volume this run
-// wrote last, as it was written: the medium was not changed.
-bool holdsWrittenVolume(const BackupRun& run, const rt::OpenFolder& folder, int volume) {
-    if (volume < 2 || run.writtenVolume != volume - 1 || run.writtenControl.empty())
-        return false;
-    std::string bytes;
-    return folder.readSmallFile(copie::CONTROLFILENAME("", volume - 1), run.writtenControl.size(),
-                                bytes) &&
-           bytes == run.writtenControl;
+// The volume of this run whose control file the medium's folder holds as it
+// was written (the latest first); 0 when none: the medium is not one of this
+// run's volumes.
+int writtenVolumeIn(const BackupRun& run, const rt::OpenFolder& folder) {
+    for (auto volume = static_cast<int>(run.writtenControls.size()); volume >= 1; --volume) {
+        const std::string& written = run.writtenControls[static_cast<std::size_t>(volume - 1)];
+        std::string bytes;
+        if (!written.empty() &&
+            folder.readSmallFile(copie::CONTROLFILENAME("", volume), written.size(), bytes) &&
+            bytes == written)
+            return volume;
+    }
+    return 0;
 }
 
 } // namespace
@@ -64,15 +70,20 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
 
         // The medium may have been swapped while the question was open: compare
         // the folders again as they resolve now.
-        if (sameFolder(run.destination, run.sourceFolder))
+        if (copie::sameFolder(run.destination, run.sourceFolder))
             ui.fatal(kSameFolder);
 
         // The folder is opened once, without following a link on the medium,
         // and everything of this volume goes through that handle.
         rt::OpenFolder opened;
         const int missing = rt::OpenFolder::open(folder, opened);
+        // A drive that holds no medium (its folder missing, or a mount point
+        // with nothing mounted): the volume is asked for again.
+        if (missing == rt::winerr::kNotReady &&
+            rt::DriveMap::instance().drive(rt::driveLetterOf(folder)))
+            continue;
         if (missing != 0 && (root || missing != rt::winerr::kFileNotFound)) {
-            // A drive that is not there: nothing to clear; the unit's test
+            // A drive that is not mapped: nothing to clear; the unit's test
             // file reports it.
             if (root)
                 return;
@@ -83,11 +94,12 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
         if (opened && !opened.lock())
             ui.fatal("La cartella di destinazione è in uso da parte di un'altra copia o di un "
                      "ripristino degli archivi.");
-        if (opened && holdsWrittenVolume(run, opened, volume)) {
-            // The medium was not changed: clearing it would lose the volume
-            // just written. Nothing is erased; the volume is asked for again.
-            ui.messageBox("ATTENZIONE!|Questo supporto contiene già il supporto destinazione n. " +
-                              std::to_string(volume - 1) + " di queste copie archivi.",
+        if (const int written = opened ? writtenVolumeIn(run, opened) : 0; written != 0) {
+            // A volume of this run (the one just written, left in the drive,
+            // or an earlier one put back): clearing it would lose it. Nothing
+            // is erased; the volume is asked for again.
+            ui.messageBox("ATTENZIONE!|Questo supporto contiene già il volume n. " +
+                              std::to_string(written) + " di queste copie archivi.",
                           rt::MB_OK, rt::MB_ICONERROR, rt::MB_DEFBUTTON1);
             continue;
         }
@@ -98,10 +110,15 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
             if (volume == 1)
                 checkSources(ui, run);
             // Only what the listing shows is erased (ordinary files; a link to
-            // one goes as the link itself): sub-folders stay.
-            for (const auto& file : rt::Directory(opened))
+            // one goes as the link itself): sub-folders stay. A folder that
+            // cannot be listed cannot be cleared, and no volume goes beside
+            // what it may hold.
+            const auto files = rt::Directory(opened);
+            if (rt::FError() != 0)
+                ui.fatal(kEraseFailed);
+            for (const auto& file : files)
                 if (rt::FEraseIn(opened, file.name) != 0)
-                    ui.fatal("Non è possibile cancellare la cartella di destinazione.");
+                    ui.fatal(kEraseFailed);
         } else {
             ui.setCaption("Fase creazione cartella destinazione");
             rt::Sleep(copie::kPhasePause);

@@ -4,6 +4,7 @@
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/PathEntry.h"
+#include "copie/format/SameFolder.h"
 #include "copie/format/VolumeNames.h"
 #include "copie/format/VolumeReader.h"
 #include "copie/format/WriteBackPacer.h"
@@ -157,6 +158,11 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targ
     if (l_swCopy2Source && !copie::recordedFolderIsValid(l_SourceFolder))
         ui.fatal(controlError);
     const std::string& l_Folder = l_swCopy2Source ? l_SourceFolder : l_TargetFolder;
+    // The volume's own folder is never restored into: its data and control
+    // files would be replaced by the files they hold.
+    if (copie::sameFolder(l_Folder, std::string(rt::SplitFolderAndMask(l_ControlFileName).folder)))
+        ui.fatal("La cartella di destinazione del ripristino " + l_Folder +
+                 " coincide con la cartella delle copie archivi.");
     // The folder is this run's from now on; one that cannot be opened is
     // reported with the first file that should go there.
     if (targets.openFolder(l_Folder) == RestoreTarget::Result::FolderBusy)

@@ -194,6 +194,52 @@ TEST_F(BackupProcess, NoAtTheThirdVolumeLeavesTheFirstTwoAsWritten) {
     EXPECT_TRUE(fs::is_empty(box.root() / "vol3"));
 }
 
+// A volume this run wrote put back when a later one is asked for (volume 1
+// or 2 for volume 3, volume 2 left in the drive): nothing on it is erased,
+// the operator is told which volume it holds and asked again.
+TEST_F(BackupProcess, AVolumeOfThisRunPutBackIsNeverClearedForALaterOne) {
+    source("A.DBF", 3000);
+    source("B.DBF", 14000);
+    source("C.DBF", 2000);
+    for (const int back : {1, 2}) {
+        SCOPED_TRACE("volume " + std::to_string(back) + " put back for volume 3");
+        for (const char* name : {"vol1", "vol2", "vol3"})
+            fs::remove_all(box.root() / name);
+        const std::string backEntry = volume("vol" + std::to_string(back), 8192);
+        const Outcome run =
+            backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 8192),
+                   {"yes", "yes then " + volume("vol2", 8192), "yes then " + backEntry, "ok",
+                    "yes then " + volume("vol3", 8192)});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(run.boxes.size(), 5u);
+        expectPrompt(run.boxes[2], 3, 6);
+        EXPECT_EQ(run.boxes[3].text, attention("Questo supporto contiene già il volume n. " +
+                                               std::to_string(back) + " di queste copie archivi."));
+        EXPECT_EQ(run.boxes[3].buttons, 0);
+        EXPECT_EQ(run.boxes[3].style, 16);
+        expectPrompt(run.boxes[4], 3, 6);
+        EXPECT_EQ(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
+                              box.root() / "vol3/COPIE"}),
+                  sources);
+    }
+}
+
+// A drive whose folder is a mount point with nothing mounted holds no medium:
+// nothing is written into the bare folder, the volume is asked for again,
+// and the backup goes on once a medium is there.
+TEST_F(BackupProcess, AMountPointWithNothingMountedIsAskedForAgain) {
+    source("A.DBF", 3000);
+    const fs::path bare = box.dir("usb");
+    const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, "A=" + bare.string() + ",mount",
+                               {"yes", "yes then " + volume("vol1")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.boxes.size(), 2u);
+    expectPrompt(run.boxes[0], 1, 6);
+    expectPrompt(run.boxes[1], 1, 6);
+    EXPECT_TRUE(fs::is_empty(bare)) << "written into the folder without a medium";
+    EXPECT_EQ(reassemble({box.root() / "vol1/COPIE"}), sources);
+}
+
 TEST_F(BackupProcess, AnOperatorWhoNeverAnswersStopsTheBackupAtThatVolume) {
     source("A.DBF", 5000);
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 4096), {"yes"});

@@ -186,6 +186,70 @@ TEST_F(HostileWorld, LinkedSourceFilesAreBackedUpAsTheirFilesLinkedFoldersStayOu
     expectRestored(out);
 }
 
+// Entries that cannot be examined (a link that leads nowhere, a link loop),
+// made before and after the files so that one of them is read last whatever
+// the folder's order: in the source they stay out of the backup, in the
+// destination the files beside them are still cleared.
+TEST_F(HostileWorld, AnEntryThatCannotBeExaminedNeverStopsAListing) {
+    const auto unexaminable = [&](const fs::path& folder, const std::string& tag) {
+        fs::create_symlink(outside / "missing", folder / ("DANGLING" + tag + ".DBF"));
+        fs::create_symlink("LOOP" + tag + ".DBF", folder / ("LOOP" + tag + ".DBF"));
+    };
+    const fs::path copie = box.dir("vol1/COPIE");
+    for (const char* tag : {"1", "2", "3"})
+        for (const fs::path& folder : {dati, copie})
+            unexaminable(folder, tag);
+    source("A.DBF", 1500);
+    source("B.DBF", 700);
+    e2e::writeFile(copie / "OLD.DBF", "an older file");
+    e2e::writeFile(copie / "FCTRL002.REC", "an older volume 2");
+    for (const char* tag : {"4", "5", "6"})
+        for (const fs::path& folder : {dati, copie})
+            unexaminable(folder, tag);
+
+    const Outcome saved = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1"));
+    ASSERT_EQ(saved.exitCode, 0) << saved.errors << lastText(saved);
+    EXPECT_FALSE(fs::exists(copie / "OLD.DBF"));
+    EXPECT_FALSE(fs::exists(copie / "FCTRL002.REC"));
+    EXPECT_TRUE(fs::is_symlink(copie / "DANGLING1.DBF")) << "not a file of the listing";
+    const fs::path out = box.dir("c/OUT");
+    const Outcome restored = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    EXPECT_EQ(restored.exitCode, 0) << restored.errors;
+    expectRestored(out);
+}
+
+// The volume's own folder given (or recorded) as the folder to restore into,
+// however it is reached: refused before anything on the medium changes. The
+// backup holds a file named as the volume's data file.
+TEST_F(HostileWorld, ARestoreIntoItsOwnVolumeFolderIsRefused) {
+    source("FBACK001.REC", 1500);
+    source("A.DBF", 300);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const fs::path copie = box.root() / "vol1/COPIE";
+    // C:\DATI, the folder the volume records, is the volume's folder there.
+    const fs::path linkedC = box.dir("c2");
+    fs::create_directory_symlink(copie, linkedC / "DATI");
+    const struct {
+        std::vector<std::string> args;
+        std::string drives;
+        std::string folder; // as the message names it
+    } cases[] = {
+        {{"A:\\COPIE", "A:\\COPIE"}, drives(volume("vol1")), "a:\\copie\\"},
+        {{"A:\\COPIE", "a:/copie/"}, drives(volume("vol1")), "a:/copie/\\"},
+        {{"A:\\COPIE", "B:\\"}, drives(volume("vol1")) + ";B=" + copie.string(), "b:\\"},
+        {{"A:\\COPIE"}, drives(volume("vol1"), linkedC), "C:\\DATI\\"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.args.back());
+        const auto before = tree(box.root() / "vol1");
+        const Outcome run = box.run(VAULTLOAD_BIN, k.args, k.drives, {"ok"});
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella di destinazione del ripristino " +
+                                     k.folder + " coincide con la cartella delle copie archivi.");
+        EXPECT_EQ(tree(box.root() / "vol1"), before) << "the volume changed";
+    }
+}
+
 TEST_F(HostileWorld, AnAccentedCapitalInTheTargetFolderIsFound) {
     source("A.DBF", 1500);
     ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -259,14 +260,123 @@ TEST_F(HostileMedium, VolumeOneLeftInTheDriveIsNotClearedForVolumeTwo) {
     ASSERT_EQ(ui.boxes.size(), 4u) << ui.transcript();
     EXPECT_EQ(ui.boxes[0].text.rfind(kPrompt + "1", 0), 0u);
     EXPECT_EQ(ui.boxes[1].text.rfind(kPrompt + "2", 0), 0u);
-    EXPECT_EQ(ui.boxes[2].text, attention("Questo supporto contiene già il supporto destinazione "
-                                          "n. 1 di queste copie archivi."));
+    EXPECT_EQ(ui.boxes[2].text,
+              attention("Questo supporto contiene già il volume n. 1 di queste copie archivi."));
     EXPECT_EQ(ui.boxes[3].text, ui.boxes[1].text);
     // Both volumes are there, and together they hold the files.
     const auto one = filesOf(root / "vol1/COPIE");
     const auto two = filesOf(root / "vol2/COPIE");
     ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC"));
     EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
+}
+
+// An earlier volume of the run put back when volume 3 is asked for, as it
+// was written: never cleared, named, and volume 3 asked for again. A medium
+// whose control file has that name but other bytes (another run's volume)
+// is cleared as any other.
+TEST_F(HostileMedium, AnEarlierVolumePutBackIsNotClearedForALaterOne) {
+    for (const int back : {1, 2}) {
+        SCOPED_TRACE(back);
+        fresh(4096);
+        const fs::path vol3 = root / "vol3";
+        fs::remove_all(vol3);
+        fs::create_directories(vol3);
+        const auto swapTo = [this](const std::string& folder) {
+            return yes([this, folder] { rt::DriveMap::instance().remap(medium(folder, 4096)); });
+        };
+        RecordingUi ui;
+        ui.answers = {yes(),
+                      swapTo("vol2"),
+                      swapTo("vol" + std::to_string(back)),
+                      {rt::IDOK, {}},
+                      swapTo("vol3")};
+        EXPECT_EQ(backup(ui), 0) << ui.transcript();
+        ASSERT_EQ(ui.boxes.size(), 5u) << ui.transcript();
+        EXPECT_EQ(ui.boxes[2].text.rfind(kPrompt + "3", 0), 0u);
+        EXPECT_EQ(ui.boxes[3].text, attention("Questo supporto contiene già il volume n. " +
+                                              std::to_string(back) + " di queste copie archivi."));
+        EXPECT_EQ(ui.boxes[4].text, ui.boxes[2].text);
+        const auto one = filesOf(root / "vol1/COPIE");
+        const auto two = filesOf(root / "vol2/COPIE");
+        const auto three = filesOf(vol3 / "COPIE");
+        ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC") &&
+                    three.count("FBACK003.REC"));
+        EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC") + three.at("FBACK003.REC"),
+                  sources["A.DBF"] + sources["B.DBF"]);
+    }
+    // Another backup's volume 1 in the drive for volume 2: cleared and used.
+    fresh(4096);
+    fs::remove_all(root / "vol3");
+    writeFile(root / "vol2/COPIE/FCTRL001.REC", "another backup's volume 1");
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] { rt::DriveMap::instance().remap(medium("vol2", 4096)); }),
+                  yes([&] { rt::DriveMap::instance().remap(medium("vol3", 4096)); })};
+    fs::create_directories(root / "vol3");
+    EXPECT_EQ(backup(ui), 0) << ui.transcript();
+    EXPECT_EQ(ui.boxes.size(), 3u) << ui.transcript();
+    EXPECT_FALSE(fs::exists(root / "vol2/COPIE/FCTRL001.REC"));
+}
+
+// A destination folder that cannot be listed when volume 2 is to go there
+// (no descriptor is left to read it with): not taken for an empty folder; a
+// fatal error, and nothing on the medium is erased or written.
+TEST_F(HostileMedium, ADestinationThatCannotBeListedIsNotTakenForEmpty) {
+    fresh(4096);
+    writeFile(root / "vol2/COPIE/OLD.DBF", "an older file");
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    bool starved = false;
+    bool armed = false;
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] {
+                      rt::DriveMap::instance().remap(medium("vol2", 4096));
+                      armed = true;
+                  })};
+    int code = 0;
+    {
+        // The pause of volume 2's clearing phase takes every descriptor away.
+        testutil::SleeperScope sleeper([&](double) {
+            if (std::exchange(armed, false)) {
+                struct rlimit none = limit;
+                none.rlim_cur = 0;
+                starved = ::setrlimit(RLIMIT_NOFILE, &none) == 0;
+            }
+        });
+        try {
+            BACKUP_FILE(ui, "A:\\COPIE\\", "C:\\DATI\\", "C:\\DATI\\*.*");
+        } catch (const rt::ProgramExit& e) {
+            code = e.code;
+        }
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    ASSERT_TRUE(starved);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(ui.lastBox(), attention("Non è possibile cancellare la cartella di destinazione."))
+        << ui.transcript();
+    EXPECT_EQ(filesOf(root / "vol2/COPIE"),
+              (std::map<std::string, std::string>{{"OLD.DBF", "an older file"}}));
+}
+
+// The medium's folder is a mount point: while nothing is mounted there the
+// drive is not ready and nothing is written into the bare folder; the volume
+// is asked for again, and goes onto the medium once it is mounted.
+TEST_F(HostileMedium, AMountPointDriveIsWrittenOnlyOnceItsMediumIsMounted) {
+    fresh();
+    bool mounted = false;
+    std::vector<fs::path> asked;
+    testutil::MountCheckScope mounts([&](const fs::path& folder) {
+        asked.push_back(folder);
+        return mounted;
+    });
+    rt::DriveMap::instance().remap("A=" + (root / "vol1").string() + ",mount");
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] { mounted = true; })};
+    EXPECT_EQ(backup(ui), 0) << ui.transcript();
+    ASSERT_EQ(ui.boxes.size(), 2u) << ui.transcript();
+    EXPECT_EQ(ui.boxes[1].text, ui.boxes[0].text);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), root / "vol1");
+    EXPECT_EQ(readFile(root / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
 }
 
 // A source file that is no longer the file listed once a piece of it is
