@@ -22,7 +22,7 @@ protected:
     fs::path vol1 = box.dir("vol1");
 
     void SetUp() override {
-        e2e::writeFile(c / "DATI/A.DBF", volume_files::pattern(2500, 3));
+        e2e::writeFile(c / "DATI/A.DBF", volume_files::pattern(300, 3));
         e2e::writeFile(vol1 / "COPIE/FCTRL001.REC", "yesterday's volume");
     }
     std::string drives() const {
