@@ -4,6 +4,8 @@
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
+#include <algorithm>
+
 namespace controls::entry {
 
 rt::Value comboRowElement(const rt::Value& row, int n) {
@@ -38,6 +40,14 @@ bool comboTextMatchesARow(const rt::Value& rows, const std::string& text) {
             return true;
     }
     return false;
+}
+
+int comboRowOfText(const std::vector<std::string>& items, const std::string& text, int selected) {
+    if (selected >= 1 && static_cast<std::size_t>(selected) <= items.size() &&
+        items[static_cast<std::size_t>(selected - 1)] == text)
+        return selected;
+    const auto at = std::find(items.begin(), items.end(), text);
+    return at == items.end() ? 0 : static_cast<int>(at - items.begin()) + 1;
 }
 
 int comboFindItem(const std::vector<std::string>& items, const std::string& text) {

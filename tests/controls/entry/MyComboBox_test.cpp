@@ -282,6 +282,43 @@ TEST_F(MyComboBoxTest, LeavingChecksTheTextAgainstTheRows) {
     EXPECT_EQ(a->sleText(), "Torino");
 }
 
+TEST_F(MyComboBoxTest, TheRowTheProgramReadsIsTheOneTheLeftTextShows) {
+    auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 80});
+    a->type = 2;
+    a->bufferLength = 20;
+    a->create();
+    combos.push_back(a);
+    Array rows;
+    for (int n = 1; n <= 100; ++n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Riga %06d", n);
+        rows.emplace_back(Array{std::string(text), double(n)});
+    }
+    a->fillListItem(rows);
+    auto b = plainNeighbour(10);
+    struct Case {
+        const char* typed;
+        const char* shown; // after leaving
+        int row;           // what getData answers
+    } cases[] = {
+        {"Riga 000050", "Riga 000050", 50}, {"zzz", "", 0},         {"Riga 00005", "Riga 00005", 0},
+        {"Riga 000001", "Riga 000001", 1},  {"riga 000050", "", 0}, {"", "", 0}};
+    for (const auto& c : cases) {
+        a->setData(Value(Array{1.0}));
+        start(a);
+        a->setSleText("");
+        type(c.typed);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(SetAppFocus(), b) << c.typed;
+        EXPECT_EQ(a->sleText(), c.shown) << c.typed;
+        EXPECT_EQ(sel(a), c.row) << c.typed;
+        EXPECT_EQ(rowOfSelection(a->getData()), c.row) << c.typed;
+        EXPECT_EQ(a->gettingNoDataLink(),
+                  c.row ? Value(double(c.row)) : Value(std::string(c.shown)))
+            << c.typed;
+    }
+}
+
 TEST_F(MyComboBoxTest, OnlyInListSelectsTheTypedRowOrRefusesTheExit) {
     auto a = combo(2, 10);
     auto list = plainNeighbour(10);
