@@ -5,6 +5,7 @@
 
 #include "controls/base/DataLinkBlocks.h"
 #include "controls/base/PresParamSets.h"
+#include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -316,6 +317,33 @@ TEST_F(MyComboBoxTest, TheRowTheProgramReadsIsTheOneTheLeftTextShows) {
         EXPECT_EQ(a->gettingNoDataLink(),
                   c.row ? Value(double(c.row)) : Value(std::string(c.shown)))
             << c.typed;
+    }
+}
+
+// The entry side is one line: a paste keeps the clipboard's first line, as in
+// the entry field, and no more than the buffer holds.
+TEST_F(MyComboBoxTest, APasteKeepsTheFirstLineThatFits) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int bufferLength;
+        const char* shown;
+    } cases[] = {{Qt::Key_V, Qt::ControlModifier, 20, "12\t34"},
+                 {Qt::Key_Insert, Qt::ShiftModifier, 20, "12\t34"},
+                 {Qt::Key_V, Qt::ControlModifier, 3, "12\t"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 80});
+        a->type = 2;
+        a->bufferLength = c.bufferLength;
+        a->create();
+        start(a);
+        setClipboardText("12\t34\n56\r\n78");
+        QTest::keyClick(a->entry(), c.key, c.mods);
+        processAppEvents();
+        EXPECT_EQ(a->sleText(), c.shown);
+        SetAppFocus(nullptr);
+        a->destroy();
     }
 }
 
