@@ -211,7 +211,7 @@ void MyComboBox::killInputFocus() {
         // chooses none.
         if (type != 3) {
             const int now = rt::rowOfSelection(editBuffer());
-            const int row = entry::comboRowOfText(rowTexts(), sleText(), now);
+            const int row = entry::comboRowOfText(rowTexts(), sleText(), now, bufferLength);
             if (row != now)
                 XbpComboBox::setData(rt::rowSelection(row));
         }

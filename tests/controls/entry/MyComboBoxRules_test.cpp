@@ -73,6 +73,10 @@ TEST(MyComboBoxRules, TheTextLeftInTheEntryChoosesTheRowItEquals) {
         EXPECT_EQ(entry::comboRowOfText(items, c.text, c.selected), c.row)
             << '"' << c.text << "\" from " << c.selected;
     EXPECT_EQ(entry::comboRowOfText({}, "", 0), 0);
+    // A row longer than the entry counts as far as the entry shows it.
+    EXPECT_EQ(entry::comboRowOfText({"Città di Roma", "Città di Rimini"}, "Città", 2, 5), 2);
+    EXPECT_EQ(entry::comboRowOfText({"Città di Roma", "Città di Rimini"}, "Città", 0, 5), 1);
+    EXPECT_EQ(entry::comboRowOfText({"Città di Roma"}, "Città", 0), 0);
 }
 
 TEST(MyComboBoxRules, KeyTranslation) {

@@ -318,6 +318,15 @@ TEST_F(MyComboBoxTest, TheRowTheProgramReadsIsTheOneTheLeftTextShows) {
                   c.row ? Value(double(c.row)) : Value(std::string(c.shown)))
             << c.typed;
     }
+    // Rows longer than the entry: the row chosen stays while its text is
+    // left as the entry shows it.
+    a->bufferLength = 6;
+    a->configure();
+    a->setData(Value(Array{50.0}));
+    start(a);
+    EXPECT_EQ(a->sleText(), "Riga 0");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sel(a), 50);
 }
 
 // The entry side is one line: a paste keeps the clipboard's first line, as in
