@@ -235,7 +235,7 @@ void XbpComboBox::keyboard(int nKey) {
     } else if (dropped_ && numItems() > 0 &&
                (nKey == KEY_HOME || nKey == KEY_END || nKey == KEY_PGUP || nKey == KEY_PGDN)) {
         selectRow(listKeyRow(nKey));
-    } else if (isPasteKey(nKey)) {
+    } else if (isPasteKey(nKey) && type != 3) {
         SystemClipboard clipboard; // the entry field's paste: one line
         if (entry_ && isEnabled())
             pasteIntoLineEdit(*entry_, clipboard);
