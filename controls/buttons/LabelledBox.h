@@ -67,11 +67,16 @@ public:
 
         std::weak_ptr<LabelledBox> weak =
             std::static_pointer_cast<LabelledBox>(this->shared_from_this());
-        stCaption->setSlot(labelClickCallback(), rt::Block([weak](const std::vector<rt::Value>&) {
-                               if (auto box = weak.lock(); box && box->isCreated())
-                                   box->labelClicked();
-                               return rt::Value();
-                           }));
+        const rt::Value onClick(rt::Block([weak](const std::vector<rt::Value>&) {
+            if (auto box = weak.lock(); box && box->isCreated())
+                box->labelClicked();
+            return rt::Value();
+        }));
+        stCaption->setSlot(labelClickCallback(), onClick);
+        // The second press of a double click arrives as the double click
+        // alone: a label that acts on the press acts on it too.
+        if (labelClickCallback() == rt::Cb::LbDown)
+            stCaption->setSlot(rt::Cb::LbDblClick, onClick);
         // The label is a sibling of the box, whatever parent the box was
         // given (through init or create).
         stCaption->create(this->parent(), this->self(), labelPosition(), std::nullopt,

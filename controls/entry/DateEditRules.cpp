@@ -41,6 +41,12 @@ bool halfTyped(std::u32string_view t, char32_t separator) {
 
 } // namespace
 
+rt::Date fieldDate(std::string_view text) {
+    if (halfTyped(rt::ToChars(text), dateLayout(dateFieldLength()).separator))
+        return {};
+    return rt::CToD(std::string(text));
+}
+
 int dateFieldLength() {
     return rt::century() ? kDateLengthWithCentury : kDateLength;
 }
@@ -61,7 +67,7 @@ std::string dateText(const rt::Value& value) {
 
 std::string dateLinkText(const rt::Value& linked) {
     if (linked.isText())
-        return rt::DToC(rt::CToD(linked.text()));
+        return rt::DToC(fieldDate(linked.text()));
     return dateText(linked.isDate() ? linked : rt::Value());
 }
 
@@ -73,16 +79,14 @@ DateCheck dateCheck(std::string_view text, bool checkEmpty) {
     if (t.size() >= n && blank(std::u32string_view(t).substr(t.size() - n)))
         candidate =
             rt::FromChars(t.substr(0, kYearPos - 1)) + yearDigits(rt::Today().year(), digits);
-    const rt::Date d = halfTyped(rt::ToChars(candidate), dateLayout(dateFieldLength()).separator)
-                           ? rt::Date()
-                           : rt::CToD(candidate);
+    const rt::Date d = fieldDate(candidate);
     if (!d.empty())
         return {rt::DToC(d), true};
     return {rt::DToC(rt::Date()), !checkEmpty};
 }
 
 SeparatedRules dateRules(int length, bool deleteWithSpace) {
-    return {dateLayout(length), [](const std::string& text) { return rt::CToD(text).empty(); },
+    return {dateLayout(length), [](const std::string& text) { return fieldDate(text).empty(); },
             deleteWithSpace};
 }
 

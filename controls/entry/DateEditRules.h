@@ -21,6 +21,11 @@ int dateFieldLength();
 // format's (the character after the month).
 SeparatedLayout dateLayout(int length);
 
+// The date a text in the field reads as: the empty date for a blank text, a
+// text that is no date, and a text with a part left half typed (digits and
+// blanks between two separators, as in "12/25/201 " or "12/2 /09").
+rt::Date fieldDate(std::string_view text);
+
 // The text for setData(value): a date in the date format, a text unchanged;
 // anything else (NIL, a number) the blank date text.
 std::string dateText(const rt::Value& value);
@@ -37,11 +42,9 @@ struct DateCheck {
 
 // The check at focus loss. A text whose year (its last two or four
 // characters) is blank gets the current year, four digits with the century
-// setting, else the last two, before it is read; a text that reads as a date
-// is shown in the date format and is valid; any other text, and a text with
-// a part left half typed (digits and blanks between two separators, as in
-// "12/25/2 " or "12/2 /09"), is cleared to the blank date text, which is
-// valid unless checkEmpty.
+// setting, else the last two, before it is read (fieldDate); a text that
+// reads as a date is shown in the date format and is valid; any other text
+// is cleared to the blank date text, which is valid unless checkEmpty.
 DateCheck dateCheck(std::string_view text, bool checkEmpty);
 
 SeparatedRules dateRules(int length, bool deleteWithSpace);

@@ -28,7 +28,7 @@ rt::Value DateSLE::setData(std::optional<rt::Value> value) {
 }
 
 rt::Value DateSLE::getData() {
-    const rt::Value d(rt::CToD(editBuffer().text()));
+    const rt::Value d(entry::fieldDate(editBuffer().text()));
     if (dataLink.isBlock())
         dataLink.eval({d, rt::Value(self())});
     return d;

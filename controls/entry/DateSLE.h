@@ -4,7 +4,8 @@
 // over "/" separators (DateEditRules.h). At a focus loss the application's
 // validate block runs once, then the date's own check, which completes a
 // missing year from today's date, shows the date in the date format and
-// clears a text that is no date. The value is a date.
+// clears a text that is no date. The value is a date: the empty date while a
+// part of the text holds blanks.
 
 #include "controls/entry/SeparatedSLE.h"
 

@@ -207,6 +207,14 @@ void MyComboBox::killInputFocus() {
         // Without rows there is nothing to check the text against: it stays.
         if (arListItem.isArray() && !entry::comboTextMatchesARow(arListItem, sleText()))
             setSleText("");
+        // The row the program reads is the one the text shows: free text
+        // chooses none.
+        if (type != 3) {
+            const int now = rt::rowOfSelection(editBuffer());
+            const int row = entry::comboRowOfText(rowTexts(), sleText(), now, bufferLength);
+            if (row != now)
+                XbpComboBox::setData(rt::rowSelection(row));
+        }
         bool valid = !(validate.isBlock() && validate.eval({self()}).isFalse());
         const auto noSelection = [this] { return editBuffer().array().empty(); };
         if (onlyInList && valid && type != 3 && noSelection()) {

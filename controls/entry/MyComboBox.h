@@ -3,7 +3,9 @@
 // to a variable, a width fitted to its buffer, colours that follow the focus
 // and an enabled flag of its own, keys of its own (Enter and the arrows move
 // between controls while the list is closed) and the checks made when it is
-// left (the text against the rows, validate, onlyInList, canEmpty).
+// left (the text against the rows, validate, onlyInList, canEmpty). The text
+// left in an editable entry chooses the row it equals, or none, so that the
+// program reads the row the field shows.
 
 #include "controls/entry/CaptionLabel.h"
 #include "runtime/gui/XbpComboBox.h"

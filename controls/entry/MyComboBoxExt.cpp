@@ -23,8 +23,11 @@ constexpr double kCreatePause = 20;     // hundredths, after the window is made
 constexpr double kScrollBarInset = 4;   // a release this close to the scroll bar is over it
 const rt::Point kEnterPoint{2, 2};      // Enter chooses as a click left of any scroll bar
 
-// A key the open list has acted on by moving its current row.
+// A key the open list has acted on by moving its current row: the arrows,
+// Home, End, PgUp and PgDn with or without Shift, Ctrl and Alt, and a letter.
 bool movesTheList(int nKey) {
+    if (nKey >= rt::KEY_VIRTUAL)
+        nKey &= ~(rt::KEY_SHIFT | rt::KEY_CTRL | rt::KEY_ALT);
     switch (nKey) {
     case rt::KEY_UP:
     case rt::KEY_DOWN:
@@ -246,11 +249,15 @@ void MyComboBoxExt::keyboard(int nKey) {
     if (enabled && nKey == rt::KEY_F4) {
         leftDownButton();
     } else if (enabled && nKey == rt::KEY_ALT + rt::KEY_UP) {
-        if (open)
+        if (open) {
+            listBoxChild->setData(editBuffer()); // the key is the drop-down's, not the list's
             listBoxKillInputFocus();
+        }
         listBoxFocus(false);
     } else if (enabled && nKey == rt::KEY_ALT + rt::KEY_DOWN) {
-        if (!open)
+        if (open)
+            listBoxChild->setData(editBuffer()); // open: moves nothing
+        else
             leftDownButton();
     } else if (open && nKey == rt::KEY_ENTER) {
         setComboBox(kEnterPoint);

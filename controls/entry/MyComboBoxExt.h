@@ -4,9 +4,10 @@
 // below). A click on the field, F4 or Alt+Down opens it; a click in the list
 // or Enter chooses (the value is set, EVENT_ITEMCHOSEN posted once, the window
 // closed and the focus given back to the field). Every other key that moves the
-// list (arrows, Home, End, PgUp, PgDn, a letter by the rows' first-letter rule)
-// moves the field's selection with it. F4, Alt+Up or the list's
-// loss of the focus close it. While the operator is in the list the field does
+// list (arrows, Home, End, PgUp, PgDn, with or without Shift, Ctrl and Alt, a
+// letter by the rows' first-letter rule) moves the field's selection with it;
+// Alt+Down while open moves nothing. F4, Alt+Up or the list's loss of the
+// focus close it. While the operator is in the list the field does
 // not count as left: it is validated only when the focus goes elsewhere.
 // While open, the parent's paint slot is NIL (the window covers that area);
 // every way of closing, destroy included, puts it back.

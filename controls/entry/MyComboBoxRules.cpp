@@ -4,6 +4,8 @@
 #include "runtime/core/Text.h"
 #include "runtime/gui/EventCodes.h"
 
+#include <algorithm>
+
 namespace controls::entry {
 
 rt::Value comboRowElement(const rt::Value& row, int n) {
@@ -38,6 +40,22 @@ bool comboTextMatchesARow(const rt::Value& rows, const std::string& text) {
             return true;
     }
     return false;
+}
+
+int comboRowOfText(const std::vector<std::string>& items, const std::string& text, int selected,
+                   int shownLength) {
+    const auto shows = [&](const std::string& item) {
+        if (shownLength <= 0)
+            return item == text;
+        const std::u32string chars = rt::ToChars(item);
+        return rt::FromChars(std::u32string_view(chars).substr(
+                   0, static_cast<std::size_t>(shownLength))) == text;
+    };
+    if (selected >= 1 && static_cast<std::size_t>(selected) <= items.size() &&
+        shows(items[static_cast<std::size_t>(selected - 1)]))
+        return selected;
+    const auto at = std::find_if(items.begin(), items.end(), shows);
+    return at == items.end() ? 0 : static_cast<int>(at - items.begin()) + 1;
 }
 
 int comboFindItem(const std::vector<std::string>& items, const std::string& text) {

@@ -19,6 +19,13 @@ rt::Value comboRowOfValue(const rt::Value& rows, const rt::Value& v);
 // True when some row's text begins with text (case and blanks count; an
 // empty text matches any row). No rows at all: false.
 bool comboTextMatchesARow(const rt::Value& rows, const std::string& text);
+// The row an editable entry's text chooses when it is left: the selected row
+// when its text equals text, else the first row whose text equals it (letter
+// case and blanks count, as in the text check); 0 when none does. A row's
+// text counts as the entry shows it: its first `shownLength` characters
+// (all of it when shownLength is 0 or less).
+int comboRowOfText(const std::vector<std::string>& items, const std::string& text, int selected,
+                   int shownLength = 0);
 // The first item equal to text with trailing blanks removed and upper-cased,
 // 1-based; 0 when none.
 int comboFindItem(const std::vector<std::string>& items, const std::string& text);

@@ -186,6 +186,10 @@ bool editPaste(EditModel& model, EditClipboard& clipboard, bool multiLine) {
     return model.insertFitting(chars);
 }
 
+bool isPasteKey(int key) {
+    return key == KEY_SHIFT + KEY_INS || key == KEY_CTRL_V;
+}
+
 EditKeyResult applyEditKey(EditModel& m, int key, const EditKeyOptions& o,
                            EditClipboard& clipboard) {
     if (key == 0)

@@ -49,5 +49,7 @@ EditKeyResult applyEditKey(EditModel& model, int key, const EditKeyOptions& opti
 bool editCopy(const EditModel& model, EditClipboard& clipboard);
 bool editCut(EditModel& model, EditClipboard& clipboard);
 bool editPaste(EditModel& model, EditClipboard& clipboard, bool multiLine);
+// The keys that paste: Shift+Ins and Ctrl+V.
+bool isPasteKey(int key);
 
 } // namespace rt

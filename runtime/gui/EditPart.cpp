@@ -19,12 +19,6 @@ namespace rt {
 
 namespace {
 
-class SystemClipboard : public EditClipboard {
-public:
-    std::string text() const override { return clipboardText(); }
-    void setText(const std::string& t) override { setClipboardText(t); }
-};
-
 std::string textOf(const Value& v) {
     switch (v.type()) {
     case 'C':

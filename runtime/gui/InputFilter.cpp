@@ -190,8 +190,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (type == QEvent::MouseButtonDblClick) {
-        if (left)
+        // Qt gives the second press of a double click as the double click
+        // alone: its release completes a click as after any press.
+        if (left) {
+            pressedPart = part;
             postInput(EVENT_LBDBLCLICK, pos, part, false, keep(event, w, EVENT_LBDBLCLICK));
+        }
         return true;
     }
     // A release. Without capture it belongs to the part under the pointer.

@@ -1,8 +1,10 @@
 #include "runtime/gui/XbpComboBox.h"
 
+#include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/LineEditMark.h"
+#include "runtime/gui/LineEditPaste.h"
 #include "runtime/gui/TextMetrics.h"
 
 #include <QLineEdit>
@@ -233,6 +235,10 @@ void XbpComboBox::keyboard(int nKey) {
     } else if (dropped_ && numItems() > 0 &&
                (nKey == KEY_HOME || nKey == KEY_END || nKey == KEY_PGUP || nKey == KEY_PGDN)) {
         selectRow(listKeyRow(nKey));
+    } else if (isPasteKey(nKey) && type != 3) {
+        SystemClipboard clipboard; // the entry field's paste: one line
+        if (entry_ && isEnabled())
+            pasteIntoLineEdit(*entry_, clipboard);
     } else if (type == 3 && nKey >= ' ' && nKey < KEY_VIRTUAL) {
         if (const int row = rows_.rowForLetter(static_cast<char32_t>(nKey), selected_))
             selectRow(row);

@@ -8,7 +8,8 @@
 // nothing. The edit buffer is the array of selected row numbers ({} for none).
 // A row chosen by the operator (Enter, a click in the dropped list) posts
 // EVENT_ITEMSELECTED once; a change of the selection by keys posts
-// EVENT_ITEMMARKED.
+// EVENT_ITEMMARKED. A paste into an editable entry takes one line, as in the
+// single-line edit part (LineEditPaste.h).
 
 #include "runtime/gui/DataRef.h"
 #include "runtime/gui/RowList.h"

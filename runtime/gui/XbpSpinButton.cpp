@@ -2,10 +2,12 @@
 
 #include "runtime/core/Numbers.h"
 #include "runtime/core/ToInt.h"
+#include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EditColours.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/LineEditMark.h"
+#include "runtime/gui/LineEditPaste.h"
 #include "runtime/gui/MonotonicClock.h"
 
 #include <QLineEdit>
@@ -185,6 +187,13 @@ void XbpSpinButton::keyboard(int nKey) {
     if (nKey == KEY_UP || nKey == KEY_DOWN) {
         if (isEnabled())
             step(nKey == KEY_UP ? SpinArrow::Up : SpinArrow::Down, 1);
+        runSlot(Cb::Keyboard, nKey);
+        return;
+    }
+    if (isPasteKey(nKey)) {
+        SystemClipboard clipboard; // the entry field's paste: one line
+        if (QLineEdit* e = edit(); e && isEnabled())
+            pasteIntoLineEdit(*e, clipboard);
         runSlot(Cb::Keyboard, nKey);
         return;
     }

@@ -7,7 +7,8 @@
 // code (lbUp called directly) ends it with a release over the counting arrow.
 // The value is a whole number within the limits: the field accepts as many
 // characters as the limits need (bufferLength or more), and text typed into
-// it is read back within the limits when the focus leaves it. The part is a
+// it is read back within the limits when the focus leaves it; a paste takes
+// one line, as in the single-line edit part (LineEditPaste.h). The part is a
 // data part: its edit buffer is the number in force, setData() without a
 // value reads the data link and getData() writes it.
 

@@ -82,11 +82,10 @@ protected:
         if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
             native && native->control())
             w = native->control();
-        // As the window system delivers it: a click, then a press that is
-        // also reported as a double click, and its release.
+        // As Qt delivers a real double click on X11: press, release, then
+        // the second press as a double click alone, and its release.
         const QPoint at = w->rect().center();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
         QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), QPointF(w->mapToGlobal(at)),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &dbl);

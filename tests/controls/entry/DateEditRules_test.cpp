@@ -172,6 +172,39 @@ TEST_F(DateEditRules, KeySequences) {
 
 // A disabled or unfocused field keeps a text that is no date: only the
 // focus-owning, enabled field clears it on the first key.
+// Wherever the field's text is read (the value, the link's text, the first
+// key's reset), a part holding blanks is no date.
+TEST_F(DateEditRules, APartHoldingBlanksReadsAsTheEmptyDate) {
+    struct Case {
+        bool century;
+        const char* text;
+        rt::Date date;
+    } cases[] = {
+        {true, "12/25/201 ", {}},
+        {true, "12/25/2010", rt::Date::fromYmd(2010, 12, 25)},
+        {true, "12/2 /2010", {}},
+        {true, "1 /25/2010", {}},
+        {true, "12/25/    ", {}},
+        {false, "12/25/2 ", {}},
+        {false, "12/25/09", rt::Date::fromYmd(2009, 12, 25)},
+        {false, "  /  /  ", {}},
+    };
+    for (const auto& c : cases) {
+        rt::setCentury(c.century);
+        EXPECT_EQ(entry::fieldDate(c.text), c.date) << c.text;
+        if (c.date.empty()) {
+            EXPECT_EQ(entry::dateLinkText(c.text),
+                      entry::blankText(entry::dateLayout(entry::dateFieldLength())))
+                << c.text;
+        }
+    }
+    rt::setCentury(true);
+    FakeEntryLine line("12/25/201 ", {1, 11}, entry::kDateLengthWithCentury);
+    entry::separatedKeyboard(line, rt::KEY_RIGHT,
+                             entry::dateRules(entry::kDateLengthWithCentury, false));
+    EXPECT_EQ(line.text(), "  /  /    ");
+}
+
 TEST_F(DateEditRules, NoClearingUnlessTheFieldMayBeEdited) {
     FakeEntryLine line("13/25/09", {1, 9}, entry::kDateLength);
     line.editable = false;

@@ -89,6 +89,49 @@ TEST_F(DateSleTest, AHalfTypedYearIsCleared) {
     }
 }
 
+// During the visit too (an F-key block runs with the field focused), a
+// half-typed part reads as the empty date, and so reaches the data link.
+TEST_F(DateSleTest, AHalfTypedPartReadsAsNoDateDuringTheVisit) {
+    const struct {
+        bool century;
+        QString typed;
+        rt::Date read;
+    } cases[] = {{true, "1225201", {}},
+                 {true, "122", {}},
+                 {true, "12252010", rt::Date::fromYmd(2010, 12, 25)},
+                 {false, "12252", {}},
+                 {false, "122509", rt::Date::fromYmd(2009, 12, 25)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        rt::setCentury(c.century);
+        auto d = rt::make<DateSLE>(area(), nullptr, rt::Point{100, 100}, rt::Size{80, 22});
+        d->tabStop = true;
+        rt::Value stored("untouched");
+        d->dataLink = rt::Value(rt::Block([&](const std::vector<rt::Value>& a) {
+            if (!a.empty())
+                stored = a[0];
+            return stored;
+        }));
+        d->create();
+        std::optional<rt::Value> read;
+        const rt::Value before =
+            rt::SetAppEvent(rt::KEY_F5, rt::Value(rt::Block([&](const std::vector<rt::Value>&) {
+                                read = d->getData();
+                                return rt::Value();
+                            })));
+        rt::SetAppFocus(d);
+        type(c.typed);
+        key(Qt::Key_F5);
+        rt::SetAppEvent(rt::KEY_F5, before);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(rt::SetAppFocus(), d);
+        EXPECT_EQ(read->date(), c.read);
+        EXPECT_EQ(stored, rt::Value(c.read));
+        rt::SetAppFocus(nullptr);
+        d->destroy();
+    }
+}
+
 // The first key of a visit clears a wholly marked text that is no date.
 TEST_F(DateSleTest, FirstKeyClearsAMarkedTextThatIsNoDate) {
     date->setData(rt::Value("12/  /09"));

@@ -299,6 +299,59 @@ TEST_F(MyComboBoxExtTest, WhateverMovesTheListSetsTheField) {
     EXPECT_EQ(a->gettingNoDataLink(), Value(1.0));
 }
 
+// With the list open, a key that moves its highlight moves the field with it,
+// modifiers or not; Alt+Down belongs to the drop-down and moves nothing. Then
+// Enter chooses, Alt+Up and F4 close, all with the row the field and the
+// list agree on.
+TEST_F(MyComboBoxExtTest, ModifiedArrowsInTheOpenListMoveTheFieldToo) {
+    auto a = combo({10, 150});
+    Array rows;
+    for (int n = 1; n <= 10; ++n)
+        rows.push_back(Array{"Riga " + std::to_string(n), double(n)});
+    a->fillListItem(rows);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int row; // from row 5
+    } moves[] = {{Qt::Key_Down, Qt::AltModifier, 5},     {Qt::Key_Down, Qt::ControlModifier, 6},
+                 {Qt::Key_Down, Qt::ShiftModifier, 6},   {Qt::Key_Up, Qt::ControlModifier, 4},
+                 {Qt::Key_Up, Qt::ShiftModifier, 4},     {Qt::Key_End, Qt::ControlModifier, 10},
+                 {Qt::Key_Home, Qt::ControlModifier, 1}, {Qt::Key_Down, Qt::NoModifier, 6}};
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int chosen;
+    } closes[] = {{Qt::Key_Return, Qt::NoModifier, 1},
+                  {Qt::Key_Up, Qt::AltModifier, 0},
+                  {Qt::Key_F4, Qt::NoModifier, 0}};
+    QListView* list = a->listBoxChild->list();
+    for (const auto& m : moves) {
+        for (const auto& c : closes) {
+            SCOPED_TRACE(testing::Message() << "key " << m.key << " mods " << m.mods.toInt()
+                                            << ", closed by " << c.key);
+            a->setData(Array{5.0});
+            start(a);
+            chosen = 0;
+            key(Qt::Key_F4);
+            ASSERT_TRUE(a->isDropDownOpen());
+            key(m.key, m.mods);
+            ASSERT_TRUE(a->isDropDownOpen());
+            EXPECT_EQ(list->currentIndex().row() + 1, m.row);
+            EXPECT_EQ(sel(a), m.row);
+            EXPECT_EQ(a->sleText(), "Riga " + std::to_string(m.row));
+            key(c.key, c.mods);
+            EXPECT_FALSE(a->isDropDownOpen());
+            EXPECT_EQ(sel(a), m.row);
+            EXPECT_EQ(chosen, c.chosen);
+            key(Qt::Key_F4); // opens again on the field's row
+            EXPECT_EQ(list->currentIndex().row() + 1, m.row);
+            key(Qt::Key_F4);
+            SetAppFocus(nullptr);
+            processAppEvents();
+        }
+    }
+}
+
 TEST_F(MyComboBoxExtTest, TheDropDownIsRefilledOnlyWhenTheRowsChanged) {
     auto a = combo({10, 150});
     auto b = make<XbpListBox>(dlg->drawingArea(), nullptr, Point{200, 50}, Size{100, 60});

@@ -57,6 +57,28 @@ TEST(MyComboBoxRules, TextCheckIsAPlainPrefixMatch) {
     EXPECT_EQ(entry::comboFindItem({"Roma", "  "}, ""), 2); // a blank item matches an empty text
 }
 
+TEST(MyComboBoxRules, TheTextLeftInTheEntryChoosesTheRowItEquals) {
+    const std::vector<std::string> items = {"Roma", "Milano", "Roma", "Napoli "};
+    struct Case {
+        const char* text;
+        int selected;
+        int row;
+    } cases[] = {
+        {"Milano", 1, 2}, {"Roma", 0, 1},   {"Roma", 3, 3},    // the selected twin stays
+        {"Roma", 2, 1},   {"Rom", 1, 0},    {"roma", 1, 0},    // case counts
+        {"", 1, 0},       {"Napoli", 4, 0}, {"Napoli ", 0, 4}, // blanks count
+        {"Roma", 9, 1},   {"Roma", -1, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entry::comboRowOfText(items, c.text, c.selected), c.row)
+            << '"' << c.text << "\" from " << c.selected;
+    EXPECT_EQ(entry::comboRowOfText({}, "", 0), 0);
+    // A row longer than the entry counts as far as the entry shows it.
+    EXPECT_EQ(entry::comboRowOfText({"Città di Roma", "Città di Rimini"}, "Città", 2, 5), 2);
+    EXPECT_EQ(entry::comboRowOfText({"Città di Roma", "Città di Rimini"}, "Città", 0, 5), 1);
+    EXPECT_EQ(entry::comboRowOfText({"Città di Roma"}, "Città", 0), 0);
+}
+
 TEST(MyComboBoxRules, KeyTranslation) {
     using namespace rt;
     const entry::ComboKeyState closed{}, open{true, true}, disabled{false};

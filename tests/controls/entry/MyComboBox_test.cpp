@@ -5,6 +5,7 @@
 
 #include "controls/base/DataLinkBlocks.h"
 #include "controls/base/PresParamSets.h"
+#include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -280,6 +281,79 @@ TEST_F(MyComboBoxTest, LeavingChecksTheTextAgainstTheRows) {
     type("Torino");
     key(Qt::Key_Tab);
     EXPECT_EQ(a->sleText(), "Torino");
+}
+
+TEST_F(MyComboBoxTest, TheRowTheProgramReadsIsTheOneTheLeftTextShows) {
+    auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 80});
+    a->type = 2;
+    a->bufferLength = 20;
+    a->create();
+    combos.push_back(a);
+    Array rows;
+    for (int n = 1; n <= 100; ++n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Riga %06d", n);
+        rows.emplace_back(Array{std::string(text), double(n)});
+    }
+    a->fillListItem(rows);
+    auto b = plainNeighbour(10);
+    struct Case {
+        const char* typed;
+        const char* shown; // after leaving
+        int row;           // what getData answers
+    } cases[] = {
+        {"Riga 000050", "Riga 000050", 50}, {"zzz", "", 0},         {"Riga 00005", "Riga 00005", 0},
+        {"Riga 000001", "Riga 000001", 1},  {"riga 000050", "", 0}, {"", "", 0}};
+    for (const auto& c : cases) {
+        a->setData(Value(Array{1.0}));
+        start(a);
+        a->setSleText("");
+        type(c.typed);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(SetAppFocus(), b) << c.typed;
+        EXPECT_EQ(a->sleText(), c.shown) << c.typed;
+        EXPECT_EQ(sel(a), c.row) << c.typed;
+        EXPECT_EQ(rowOfSelection(a->getData()), c.row) << c.typed;
+        EXPECT_EQ(a->gettingNoDataLink(),
+                  c.row ? Value(double(c.row)) : Value(std::string(c.shown)))
+            << c.typed;
+    }
+    // Rows longer than the entry: the row chosen stays while its text is
+    // left as the entry shows it.
+    a->bufferLength = 6;
+    a->configure();
+    a->setData(Value(Array{50.0}));
+    start(a);
+    EXPECT_EQ(a->sleText(), "Riga 0");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sel(a), 50);
+}
+
+// The entry side is one line: a paste keeps the clipboard's first line, as in
+// the entry field, and no more than the buffer holds.
+TEST_F(MyComboBoxTest, APasteKeepsTheFirstLineThatFits) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int bufferLength;
+        const char* shown;
+    } cases[] = {{Qt::Key_V, Qt::ControlModifier, 20, "12\t34"},
+                 {Qt::Key_Insert, Qt::ShiftModifier, 20, "12\t34"},
+                 {Qt::Key_V, Qt::ControlModifier, 3, "12\t"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto a = make<MyComboBox>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{150, 80});
+        a->type = 2;
+        a->bufferLength = c.bufferLength;
+        a->create();
+        start(a);
+        setClipboardText("12\t34\n56\r\n78");
+        QTest::keyClick(a->entry(), c.key, c.mods);
+        processAppEvents();
+        EXPECT_EQ(a->sleText(), c.shown);
+        SetAppFocus(nullptr);
+        a->destroy();
+    }
 }
 
 TEST_F(MyComboBoxTest, OnlyInListSelectsTheTypedRowOrRefusesTheExit) {

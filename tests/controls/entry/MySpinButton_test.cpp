@@ -9,6 +9,7 @@
 
 #include "controls/base/PresParamSets.h"
 
+#include "runtime/gui/Clipboard.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -132,6 +133,25 @@ TEST_F(MySpinButtonTest, LeftCountsUpRightDownAndTheOthersMoveTheFocus) {
     EXPECT_EQ(SetAppFocus(), spins[1]);
     EXPECT_EQ(spins[1]->getData(), 5);
     EXPECT_EQ(spins[1]->queryMarked(), (std::vector<int>{1, 2})); // whole buffer marked
+}
+
+// The spin button's field is one line: a paste keeps the clipboard's first
+// line, as in the entry field.
+TEST_F(MySpinButtonTest, APasteKeepsTheFirstLine) {
+    for (const auto mods :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        SetAppFocus(spins[0]);
+        processAppEvents();
+        spins[0]->setMarked({1, 2}); // the whole "5"
+        setClipboardText("4\n56");
+        QTest::keyClick(SetAppFocus()->widget(),
+                        mods == Qt::ControlModifier ? Qt::Key_V : Qt::Key_Insert, mods);
+        processAppEvents();
+        EXPECT_EQ(spins[0]->editText(), "4");
+        key(Qt::Key_Return);
+        EXPECT_EQ(spins[0]->getData(), 4);
+        spins[0]->setData(5);
+    }
 }
 
 TEST_F(MySpinButtonTest, RefusedExitKeepsTheFocusAndRunsTheExitHooksEachTime) {
