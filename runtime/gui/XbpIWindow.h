@@ -289,4 +289,9 @@ private:
     std::array<Value, kCallbackCount> slots_;
 };
 
+// Refuses an operation given NIL where it needs a part: a runtime error for
+// the current error block. Answers whether there is a part; false when an
+// error block let the program go on (the operation then does nothing).
+bool partGiven(const PartRef& part, const std::string& operation);
+
 } // namespace rt
