@@ -254,7 +254,9 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
     void placeWidget(); // maps the bottom-left geometry onto the Qt widget
-    void placeChildren();
+    // Re-places the children after a size change, before the part hears of
+    // it (reSize).
+    virtual void placeChildren();
     void drawNativeLook(QPainter& p, int w, int h) { drawNative(p, w, h); }
     // Reports of the Qt window (a window manager changed it).
     virtual void windowResized();
