@@ -3,6 +3,7 @@
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
 #include "runtime/gui/PresSpace.h"
+#include "services/DesktopQueries.h"
 #include "services/NumberHelpers.h"
 
 #include <cmath>

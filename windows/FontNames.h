@@ -9,9 +9,6 @@
 
 namespace windows {
 
-// The desktop resolution that needs no scaling.
-inline constexpr double kNeutralCharDesktop = 96;
-
 // p_RappWin, the screen's enlargement over the reference screen (1 when
 // missing or not a number).
 double screenScale();
