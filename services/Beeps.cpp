@@ -1,5 +1,6 @@
 #include "services/Beeps.h"
 
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/MessageBox.h"
 #include "runtime/platform/Sound.h"
 #include "services/EnvironmentExpansion.h"
@@ -34,8 +35,10 @@ bool BEEP(int type) {
     } else {
         // 1 the default beep (0), 2 the error beep (MB_ICONERROR), 3..5
         // question, warning and information; other numbers pass through the
-        // same rule.
-        rt::MessageBeep(static_cast<unsigned>((type - 1) * kIconStyleStep));
+        // same rule, as the 32-bit number the call takes (the nearest end of
+        // its range when the product lies beyond it).
+        const int style = rt::toInt((static_cast<double>(type) - 1) * kIconStyleStep);
+        rt::MessageBeep(static_cast<unsigned>(style));
     }
     return false;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace services {
 
@@ -46,9 +47,12 @@ std::string PRINTERPORT(const std::string& printer) {
 }
 
 double DIM_CHARDESKTOP() {
+    // The number comes back as its low bytes, the lowest first.
     const std::string dpi = QUERYREGISTRY(rt::HKEY_CURRENT_USER, kWindowMetrics, "AppliedDPI");
-    const int first = dpi.empty() ? 0 : static_cast<unsigned char>(dpi[0]);
-    return std::max(96, first);
+    std::uint32_t value = 0;
+    for (std::size_t i = std::min<std::size_t>(dpi.size(), sizeof value); i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(dpi[i]);
+    return std::max(kNeutralCharDesktop, static_cast<double>(value));
 }
 
 double DIM_BARRAFINESTRA() {

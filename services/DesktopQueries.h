@@ -19,7 +19,9 @@ double ESTRAI_SCROLLBARWIDTH();
 std::string NETNAME();
 // The port of the printer `printer` (blanks around the name ignored).
 std::string PRINTERPORT(const std::string& printer);
-// The desktop resolution: the code of the first byte of AppliedDPI, at least 96.
+// The desktop resolution that needs no scaling (dots per inch).
+inline constexpr double kNeutralCharDesktop = 96;
+// The desktop resolution: the number AppliedDPI holds, at least 96.
 double DIM_CHARDESKTOP();
 // -CaptionHeight / 12 (0 when unset).
 double DIM_BARRAFINESTRA();

@@ -56,6 +56,8 @@ double FIND_HEIGHTCOMBOBOX(const PartRef& parent, const PresParams& pp) {
 
 FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<MyDialog>& dlg, const std::string& sample,
                                  double points, const std::string& face, bool italic, bool bold) {
+    if (!partGiven(dlg, "CHECKINGDIMENSIONBOXWAIT"))
+        return nullptr;
     const auto da = dlg->drawingArea();
     const PresSpaceRef ps = da->lockPS();
     const PartRef main = mainDrawingArea();

@@ -37,7 +37,8 @@ double FIND_HEIGHTCOMBOBOX(const rt::PartRef& parent, const rt::PresParams& pp);
 
 // The largest font from `points` down in half points (not below 1) at which
 // the sample fits the box; the dialog takes the text's width + 22. The font
-// stays selected in the drawing area's presentation space.
+// stays selected in the drawing area's presentation space. A NIL dialog is a
+// runtime error (no font when an error block lets the program go on).
 rt::FontRef CHECKINGDIMENSIONBOXWAIT(const std::shared_ptr<controls::MyDialog>& dlg,
                                      const std::string& sample, double points,
                                      const std::string& face, bool italic, bool bold);

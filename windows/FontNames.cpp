@@ -2,10 +2,10 @@
 
 #include "runtime/core/Settings.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/ToInt.h"
 #include "runtime/gui/PresSpace.h"
+#include "services/DesktopQueries.h"
 #include "services/NumberHelpers.h"
-
-#include <cmath>
 
 using namespace rt;
 using namespace services;
@@ -46,7 +46,7 @@ double screenScale() {
 
 long long scaledFontSize(double points, double rappWin, double charDesktop, bool scale) {
     const double factor = scale ? MY_DIVISION(kNeutralCharDesktop, charDesktop) : 1;
-    return static_cast<long long>(std::trunc(points * rappWin * factor));
+    return toInt<long long>(points * rappWin * factor);
 }
 
 std::string CREA_CAR(double points, const std::string& face, bool scale) {

@@ -9,15 +9,13 @@
 
 namespace windows {
 
-// The desktop resolution that needs no scaling.
-inline constexpr double kNeutralCharDesktop = 96;
-
 // p_RappWin, the screen's enlargement over the reference screen (1 when
 // missing or not a number).
 double screenScale();
 
 // Int(points x rappWin x (scale ? 96 / charDesktop : 1)); a charDesktop of 0
-// gives 0 (the font layer then uses its default size).
+// gives 0 (the font layer then uses its default size). A size beyond the
+// integers is cut to the nearest end; NaN gives 0.
 long long scaledFontSize(double points, double rappWin, double charDesktop, bool scale);
 
 // "<size>.<face>" with the face trimmed and every digit of the size written.

@@ -69,7 +69,12 @@ double placementY(const Value& code, double top, double statusTop, double h) {
 
 double DIMENSION_WIN(const PartRef& da, const PartRef& ref, double pct, double n1, double n2,
                      double h1, double h2) {
+    constexpr const char* kOperation = "DIMENSION_WIN";
+    if (!partGiven(da, kOperation) || !partGiven(ref, kOperation))
+        return 0;
     const PartRef dialog = da->parent();
+    if (!partGiven(dialog, kOperation))
+        return 0;
     double frame = dialog->currentSize().h - da->currentSize().h;
     // A dialog created without a size has no room for a drawing area yet;
     // its frame is still there.

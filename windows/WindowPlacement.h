@@ -27,7 +27,9 @@ double placementX(const rt::Value& code, double areaW, double w);
 double placementY(const rt::Value& code, double top, double statusTop, double h);
 
 // Sizes the dialog holding `da` by rows (see dialogSizeByRows) with the width
-// taken from `ref`; answers the y of the first row.
+// taken from `ref`; answers the y of the first row. NIL for either window, or
+// a drawing area with no dialog around it, is a runtime error (0 when an
+// error block lets the program go on).
 double DIMENSION_WIN(const rt::PartRef& da, const rt::PartRef& ref, double pct, double n1,
                      double n2, double h1, double h2);
 

@@ -55,6 +55,8 @@ void XbpToolTip::setTooltipText(const PartRef& ctl, const Point& mousePos) {
 }
 
 void XbpToolTip::posTooltip(const PartRef& ctl, const Point& mousePos) {
+    if (!partGiven(ctl, "posTooltip"))
+        return;
     const std::string text = textOf(ctl);
     const Size dim = CHECK_DIM_CAR(self(), setFontCompoundName(), text);
     setSize({dim.w + 1, dim.h + 1});

@@ -28,11 +28,12 @@ public:
     XbpAnimate();
     ~XbpAnimate() override;
 
-    // The action on a click (a block gets the animation); NIL: none.
+    // The action on a click (the member `activate`): a block gets the
+    // animation; NIL: none.
     rt::Value activateBlock;
 
-    // The files and the pause after each frame (hundredths), read by the
-    // worker before every frame.
+    // The files and the pause after each frame (hundredths; the member
+    // `delay`), read by the worker before every frame.
     void setFiles(std::vector<std::string> files) { player_->setFiles(std::move(files)); }
     void addFile(const std::string& f) { player_->addFile(f); }
     std::vector<std::string> files() const { return player_->files(); }

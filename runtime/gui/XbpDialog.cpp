@@ -188,6 +188,11 @@ void XbpDialog::windowResized() {
     placeDrawingArea();
 }
 
+void XbpDialog::placeChildren() {
+    placeDrawingArea();
+    XbpIWindow::placeChildren();
+}
+
 void XbpDialog::windowMoved() {
     XbpIWindow::windowMoved();
     fitClientToFrame();

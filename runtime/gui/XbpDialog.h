@@ -55,6 +55,8 @@ public:
     void close() override;
     void windowStateChanged() override;
     void windowResized() override;
+    // The drawing area takes its new size before reSize runs.
+    void placeChildren() override;
     // The window manager framed or moved the window: the frame keeps the
     // dialog's size, the drawing area takes what the frame leaves.
     void windowMoved() override;

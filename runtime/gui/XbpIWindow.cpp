@@ -168,6 +168,13 @@ void XbpIWindow::refuseNotCreated(const std::string& operation) const {
         RuntimeError(EG_ARG, className() + " not created, or destroyed", 0, Upper(operation)));
 }
 
+bool partGiven(const PartRef& part, const std::string& operation) {
+    if (part)
+        return true;
+    raiseError(RuntimeError(EG_ARG, "A window is needed, NIL given", 0, Upper(operation)));
+    return false;
+}
+
 void XbpIWindow::leaveParentList() {
     auto p = parent_.lock();
     if (!p)

@@ -254,7 +254,9 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
     void placeWidget(); // maps the bottom-left geometry onto the Qt widget
-    void placeChildren();
+    // Re-places the children after a size change, before the part hears of
+    // it (reSize).
+    virtual void placeChildren();
     void drawNativeLook(QPainter& p, int w, int h) { drawNative(p, w, h); }
     // Reports of the Qt window (a window manager changed it).
     virtual void windowResized();
@@ -288,5 +290,10 @@ private:
     Font font_;
     std::array<Value, kCallbackCount> slots_;
 };
+
+// Refuses an operation given NIL where it needs a part: a runtime error for
+// the current error block. Answers whether there is a part; false when an
+// error block let the program go on (the operation then does nothing).
+bool partGiven(const PartRef& part, const std::string& operation);
 
 } // namespace rt

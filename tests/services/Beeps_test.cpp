@@ -58,13 +58,29 @@ protected:
 };
 
 TEST_F(BeepsTest, BeepByTypeAndDeviceCount) {
+    // Every other type follows the same rule, as the 32-bit number the call takes:
+    // below 0 as its bit pattern, a product beyond the range as the nearest end.
     const struct {
         int type;
         unsigned devices;
         std::vector<unsigned> beeps;
     } cases[] = {
-        {1, 1, {0}},  {2, 1, {16}}, {3, 1, {32}}, {4, 1, {48}},   {5, 1, {64}},
-        {1, 0, {16}}, {2, 0, {16}}, {5, 0, {16}}, {-20, 0, {16}}, {1, 2, {0}},
+        {1, 1, {0}},
+        {2, 1, {16}},
+        {3, 1, {32}},
+        {4, 1, {48}},
+        {5, 1, {64}},
+        {1, 0, {16}},
+        {2, 0, {16}},
+        {5, 0, {16}},
+        {-20, 0, {16}},
+        {1, 2, {0}},
+        {0, 1, {0xFFFFFFF0u}},
+        {1 << 27, 1, {0x7FFFFFF0u}},
+        {(1 << 27) + 1, 1, {0x7FFFFFFFu}},
+        {INT32_MAX, 1, {0x7FFFFFFFu}},
+        {-(1 << 27) + 1, 1, {0x80000000u}},
+        {INT32_MIN, 1, {0x80000000u}},
     };
     restoreUp("S:\\\\media\\\\up.wav");
     for (const auto& c : cases) {

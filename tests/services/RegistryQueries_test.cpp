@@ -80,8 +80,8 @@ TEST_F(RegistryTest, MetricReaders) {
          27.5, 96},
         {std::string(kMetrics) + "\"ScrollHeight\"=\"255\"\n\"AppliedDPI\"=dword:00000078\n", 0, 17,
          0, 120},
-        // 288 = 0x120: its first byte is 32, below 96.
-        {std::string(kMetrics) + "\"AppliedDPI\"=dword:00000120\n", 0, 0, 0, 96},
+        // 288 = 0x120: its first byte alone is 32, below 96.
+        {std::string(kMetrics) + "\"AppliedDPI\"=dword:00000120\n", 0, 0, 0, 288},
         {std::string(kMetrics) + "\"CaptionHeight\"=\"abc\"\n", 0, 0, 0, 96},
     };
     for (const auto& c : cases) {
@@ -90,6 +90,21 @@ TEST_F(RegistryTest, MetricReaders) {
         EXPECT_DOUBLE_EQ(ESTRAI_SCROLLBARWIDTH(), c.scroll) << c.body;
         EXPECT_DOUBLE_EQ(DIM_BARRAFINESTRA(), c.bar) << c.body;
         EXPECT_DOUBLE_EQ(DIM_CHARDESKTOP(), c.dpi) << c.body;
+    }
+}
+
+TEST_F(RegistryTest, DesktopResolutionIsTheWholeNumber) {
+    const struct {
+        const char* dword;
+        double dpi;
+    } cases[] = {
+        {"00000060", 96},  {"00000048", 96},  {"00000000", 96},  {"00000078", 120},
+        {"00000090", 144}, {"000000c0", 192}, {"00000100", 256}, {"00000120", 288},
+        {"00000168", 360}, {"00000180", 384}, {"00000258", 600}, {"00012c00", 76800},
+    };
+    for (const auto& c : cases) {
+        registry(std::string(kMetrics) + "\"AppliedDPI\"=dword:" + c.dword + "\n");
+        EXPECT_DOUBLE_EQ(DIM_CHARDESKTOP(), c.dpi) << c.dword;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "controls/entry/MyComboBox.h"
 #include "runtime/gui/ChildDialogFrame.h"
 #include "tests/windows/MainWindowFixture.h"
+#include "tests/windows/NilRefusal.h"
 #include "windows/ToolTipPlacement.h"
 
 #include <cmath>
@@ -85,6 +86,14 @@ TEST_F(BoxWaitTest, FittingNeverGoesBelowTheFloor) {
     auto ps = box->drawingArea()->lockPS();
     EXPECT_EQ(ps->currentFont().points, 1); // stays selected
     box->drawingArea()->unlockPS(ps);
+}
+
+TEST_F(BoxWaitTest, FittingWithoutADialogIsTheRuntimesError) {
+    FontRef f = std::make_shared<XbpFont>();
+    expectNilRefused(
+        [&] { f = CHECKINGDIMENSIONBOXWAIT(nullptr, "abc", 14, "Arial", false, false); },
+        "CHECKINGDIMENSIONBOXWAIT", "no dialog");
+    EXPECT_EQ(f, nullptr);
 }
 
 TEST_F(BoxWaitTest, RowHeightComesFromAHiddenComboBox) {

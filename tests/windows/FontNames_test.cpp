@@ -6,6 +6,9 @@
 #include "tests/support/DesktopTest.h"
 #include "tests/windows/ScalingMetrics.h"
 
+#include <limits>
+#include <string>
+
 using namespace rt;
 using namespace windows;
 
@@ -49,6 +52,35 @@ TEST_F(FontNamesTest, CreaCarScalesTrimsAndWritesEveryDigit) {
     publics().set("p_RappWin", 1.5);
     publics().set("p_CharDesktop", 96);
     EXPECT_EQ(CREA_CAR(11, "Arial"), "16.Arial");
+}
+
+TEST_F(FontNamesTest, CreaCarSizesOutsideAnyIntegerAreCutToTheNearestEnd) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::string kMax = std::to_string(std::numeric_limits<long long>::max()) + ".Arial";
+    const std::string kMin = std::to_string(std::numeric_limits<long long>::min()) + ".Arial";
+    const struct {
+        double points, rappWin, charDesktop;
+        std::string expected;
+    } cases[] = {
+        {kNaN, 1, 96, "0.Arial"},
+        {kInf, 1, 96, kMax},
+        {-kInf, 1, 96, kMin},
+        {1e300, 1, 96, kMax},
+        {-1e19, 1, 96, kMin},
+        {12, 1e300, 96, kMax},
+        {12, kNaN, 96, "0.Arial"},
+        {12, 1, 1e-320, kMax}, // 96 / a denormal is infinite
+        {12, 1, kNaN, "0.Arial"},
+        {12, 1, kInf, "0.Arial"},
+        {9.2e18, 1, 96, "9200000000000000000.Arial"}, // still inside: every digit
+    };
+    for (const auto& c : cases) {
+        publics().set("p_RappWin", c.rappWin);
+        publics().set("p_CharDesktop", c.charDesktop);
+        EXPECT_EQ(CREA_CAR(c.points, "Arial"), c.expected)
+            << c.points << " " << c.rappWin << " " << c.charDesktop;
+    }
 }
 
 TEST_F(FontNamesTest, CheckDimCarMeasuresInTheGivenFontAndLeavesTheControlAlone) {

@@ -6,6 +6,7 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
 #include "tests/support/DesktopTest.h"
+#include "tests/windows/NilRefusal.h"
 #include <cmath>
 
 using namespace rt;
@@ -122,6 +123,27 @@ TEST_F(WindowPlacementTest, DimensionWinSizesTheDialogByRows) {
     const double y = DIMENSION_WIN(dlg->drawingArea(), main_, 70, 0.7, 0, 33, 22);
     EXPECT_EQ(dlg->currentSize(), (Size{560, std::trunc(0.7 * 33 + 10 + frame)}));
     EXPECT_EQ(y, dlg->drawingArea()->currentSize().h - 33 - 2);
+}
+
+TEST_F(WindowPlacementTest, DimensionWinOnNilIsTheRuntimesError) {
+    auto dlg = std::make_shared<XbpDialog>();
+    dlg->create(AppDesktop(), nullptr, Point{0, 0}, Size{100, 100}, PresParams{}, false);
+    auto loose = std::make_shared<XbpStatic>(); // never created: no dialog above it
+    const struct {
+        const char* what;
+        PartRef da, ref;
+    } cases[] = {
+        {"no drawing area", nullptr, main_},
+        {"no reference window", dlg->drawingArea(), nullptr},
+        {"no dialog around the area", loose, main_},
+    };
+    for (const auto& c : cases) {
+        double y = -1;
+        expectNilRefused([&] { y = DIMENSION_WIN(c.da, c.ref, 70, 1, 0, 33, 22); }, "DIMENSION_WIN",
+                         c.what);
+        EXPECT_EQ(y, 0) << c.what;
+        EXPECT_EQ(dlg->currentSize(), (Size{100, 100})) << c.what; // nothing sized
+    }
 }
 
 } // namespace

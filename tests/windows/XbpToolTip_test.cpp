@@ -3,6 +3,7 @@
 #include "controls/buttons/MyPushButton.h"
 #include "runtime/gui/EventQueue.h"
 #include "tests/windows/MainWindowFixture.h"
+#include "tests/windows/NilRefusal.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -70,6 +71,15 @@ TEST_F(XbpToolTipTest, EmptyTextLeavesItAndLateBoundCallsWork) {
     }
     obj->send("hide", {});
     EXPECT_FALSE(tip_->visibleFlag());
+}
+
+TEST_F(XbpToolTipTest, PlacingForNoControlIsTheRuntimesError) {
+    auto c = ctl({100, 50}, "Salva");
+    tip_->setTooltipText(c, {5, 3});
+    const Point where = tip_->currentPos();
+    expectNilRefused([&] { tip_->posTooltip(nullptr, {5, 3}); }, "POSTOOLTIP", "no control");
+    EXPECT_EQ(tip_->currentPos(), where);
+    EXPECT_EQ(tip_->caption.text(), "Salva");
 }
 
 TEST_F(XbpToolTipTest, PushButtonsShowAndHideTheSharedTooltip) {

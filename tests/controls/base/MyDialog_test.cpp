@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,37 @@ TEST_F(MyDialogTest, CalcExtrTruncatesAfterTheSum) {
     EXPECT_EQ(dlg->sysMenuArea(), (rt::Rect{5, 166, 34, 195}));
     EXPECT_EQ(dlg->minArea(), (rt::Rect{208, 166, 236, 195}));
     EXPECT_EQ(dlg->maxArea(), (rt::Rect{237, 166, 265, 195}));
+}
+
+TEST_F(MyDialogTest, TitleBarAreasFollowEverySizeChange) {
+    QWidget* window = dlg->widget();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the program sets the size",
+         [&] {
+             dlg->setSize({450, 260});
+         }},
+        {"the window manager resizes", [&] { window->resize(520, 330); }},
+        {"the window manager maximises", [&] { window->showMaximized(); }},
+    };
+    for (const auto& c : cases) {
+        const rt::Size before = dlg->currentSize();
+        c.change();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(dlg->currentSize() == before) << c.what;
+        // The drawing area has its new size, and the areas were computed from it.
+        const rt::Size area = dlg->drawingArea()->currentSize();
+        EXPECT_EQ(area.w, window->width()) << c.what;
+        EXPECT_EQ(area.h, window->height()) << c.what;
+        const auto min = dlg->minArea(), max = dlg->maxArea(), sys = dlg->sysMenuArea();
+        dlg->calcExtr();
+        EXPECT_EQ(min, dlg->minArea()) << c.what;
+        EXPECT_EQ(max, dlg->maxArea()) << c.what;
+        EXPECT_EQ(sys, dlg->sysMenuArea()) << c.what;
+    }
 }
 
 TEST_F(MyDialogTest, TitleBarClicksAreSwallowedWhenForbidden) {
