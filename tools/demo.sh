@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the programs and the demos of the controls, creates a small sample
 # folder and backs it up onto emulated 1.44 MB volumes (so that a file is cut
-# across volumes), answering the volume prompts with a scripted operator that swaps the media. With a
-# display the main window shows while the backup runs; without one the
-# programs run offscreen. When the restore demo is there, the volumes are then
-# restored into a new folder and compared with the originals.
+# across volumes), answering the volume prompts with a scripted operator that
+# swaps the media. With a display the main window shows while the backup runs;
+# without one the programs run offscreen. When the restore demo is there, the
+# volumes are then restored into a new folder and compared with the originals.
 #
 #   tools/demo.sh    (builds in build/ or $VAULT_BUILD_DIR, works in <build>/demo/;
 #                     VAULT_JOBS limits the parallel compile jobs)
