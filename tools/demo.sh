@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the programs, creates a small sample folder and backs it up onto
-# emulated 1.44 MB volumes (so that a file is cut across volumes), answering
-# the volume prompts with a scripted operator that swaps the media. With a
-# display the main window shows while the backup runs; without one the
-# programs run offscreen. When the restore demo is there, the volumes are then
-# restored into a new folder and compared with the originals.
+# Builds the programs and the demos of the controls, creates a small sample
+# folder and backs it up onto emulated 1.44 MB volumes (so that a file is cut
+# across volumes), answering the volume prompts with a scripted operator that
+# swaps the media. With a display the main window shows while the backup runs;
+# without one the programs run offscreen. When the restore demo is there, the
+# volumes are then restored into a new folder and compared with the originals.
 #
 #   tools/demo.sh    (builds in build/ or $VAULT_BUILD_DIR, works in <build>/demo/;
 #                     VAULT_JOBS limits the parallel compile jobs)
@@ -16,7 +16,9 @@ bash tools/install-deps.sh
 build=${VAULT_BUILD_DIR:-build}
 [[ $build = /* ]] || build=$project/$build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF >/dev/null
-ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave vaultload >/dev/null
+# The controls' demos too (run them afterwards: <build>/tools/demo-*).
+ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave vaultload \
+    demo-browse demo-buttons demo-lists demo-windows >/dev/null
 vaultsave=$build/copie/vaultsave
 
 demo=$build/demo

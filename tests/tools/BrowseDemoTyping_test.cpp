@@ -1,0 +1,65 @@
+// The description column of demo-browse appends what is typed as text.
+
+#include "runtime/core/Settings.h"
+#include "runtime/gui/EventCodes.h"
+#include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "tests/support/DesktopTest.h"
+#include "tools/BrowseDemoForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class BrowseDemoTyping : public testutil::DesktopTest {
+protected:
+    void TearDown() override {
+        testutil::DesktopTest::TearDown();
+        rt::publics().clear();
+    }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            rt::processAppEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(BrowseDemoTyping, TypedCharactersAreAppendedAsText) {
+    const demo::BrowseForm form = demo::buildBrowseForm();
+    form.dialog->show();
+    rt::SetAppFocus(form.rows);
+    settle();
+    const std::string before = demo::rowDescription(form, 1);
+    // Unlocked with its button; the cursor starts on the description column,
+    // right of the frozen one.
+    QTest::mouseClick(form.rows->l_XbpPB_RO->widget()->findChild<QAbstractButton*>(),
+                      Qt::LeftButton);
+    settle();
+    rt::SetAppFocus(form.rows);
+    settle();
+    // Each character as the window system types it: its text, no key of its own.
+    for (const char32_t c : std::u32string(U"xàèì")) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                            QString::fromUcs4(&c, 1), Qt::NoModifier);
+        settle();
+    }
+    EXPECT_EQ(demo::rowDescription(form, 1), before + "xàèì");
+    // The browse hands its editing column the characters up to 255 only;
+    // the column itself takes any, as the browse posts them.
+    const auto column = form.rows->getColumn(form.rows->colPos());
+    for (const char32_t c : std::u32string(U"€😀")) {
+        rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::Value(rt::charKey(c)), rt::Value(), column);
+        settle();
+    }
+    EXPECT_EQ(demo::rowDescription(form, 1), before + "xàèì€😀");
+    demo::destroyBrowseForm(form);
+}
+
+} // namespace
