@@ -14,8 +14,11 @@ BrowseKeyAction browseKeyAction(const ColumnKinds* column, bool locked, int nKey
             return BrowseKeyAction::ChangeState;
         if (column->radio && enterOrSpace)
             return BrowseKeyAction::SettingState;
-        if (column->editing && (nKey == rt::KEY_ENTER || nKey == rt::KEY_ESC ||
-                                (nKey >= rt::kFirstPrintable && nKey <= rt::kLastLatin1)))
+        // Every typed character goes to the editing column, whatever its code
+        // point; special keys (arrows, function keys) go to the browse.
+        if (column->editing &&
+            (nKey == rt::KEY_ENTER || nKey == rt::KEY_ESC ||
+             (nKey >= rt::kFirstPrintable && nKey <= rt::kLastLatin1) || rt::keyChar(nKey) != 0))
             return BrowseKeyAction::PostToColumn;
     }
     if (column && locked && nKey == rt::KEY_ENTER)

@@ -45,20 +45,12 @@ TEST_F(BrowseDemoTyping, TypedCharactersAreAppendedAsText) {
     rt::SetAppFocus(form.rows);
     settle();
     // Each character as the window system types it: its text, no key of its own.
-    for (const char32_t c : std::u32string(U"xàèì")) {
+    for (const char32_t c : std::u32string(U"xàè€ì😀")) {
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
                             QString::fromUcs4(&c, 1), Qt::NoModifier);
         settle();
     }
-    EXPECT_EQ(demo::rowDescription(form, 1), before + "xàèì");
-    // The browse hands its editing column the characters up to 255 only;
-    // the column itself takes any, as the browse posts them.
-    const auto column = form.rows->getColumn(form.rows->colPos());
-    for (const char32_t c : std::u32string(U"€😀")) {
-        rt::PostAppEvent(rt::EVENT_KEYBOARD, rt::Value(rt::charKey(c)), rt::Value(), column);
-        settle();
-    }
-    EXPECT_EQ(demo::rowDescription(form, 1), before + "xàèì€😀");
+    EXPECT_EQ(demo::rowDescription(form, 1), before + "xàè€ì😀");
     demo::destroyBrowseForm(form);
 }
 
