@@ -127,6 +127,8 @@ DbfHeader parseDbfHeader(const std::string& b, std::uint64_t fileSize, const std
     std::uint64_t sum = 1;
     for (const auto& f : h.fields)
         sum += static_cast<std::uint64_t>(f.length);
+    // A longer record length is refused too: the header then does not tell
+    // whether the records lie at its length or at the fields'.
     if (sum != h.recordLength)
         notATable(path, "the record length does not match the fields");
     const std::uint64_t needed =

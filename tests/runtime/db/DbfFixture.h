@@ -57,6 +57,17 @@ inline std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// The sample table's header length (four fields) and record length.
+inline constexpr std::size_t kSampleHeaderLength = 32 + 4 * 32 + 1;
+inline constexpr std::size_t kSampleRecordLength = 1 + 12 + 9 + 8 + 1;
+
+// The bytes of a sample table of `records` records (written in `dir`).
+inline std::string sampleDbfBytes(const TempDir& dir, int records) {
+    const std::string path = dir.file("sample.dbf");
+    writeSampleDbf(path, records);
+    return readAll(path);
+}
 inline void writeAll(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
