@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kRecordCountAt = 4;
 constexpr std::size_t kHeaderLengthAt = 8;
 constexpr std::size_t kRecordLengthAt = 10;
+constexpr std::size_t kLanguageDriverAt = 29;
 constexpr std::size_t kFieldNameSize = 11;
 constexpr std::size_t kFieldTypeAt = 11;
 constexpr std::size_t kFieldLengthAt = 16;
@@ -104,6 +105,7 @@ DbfHeader parseDbfHeader(const std::string& b, std::uint64_t fileSize, const std
     h.recordCount = le32(b, kRecordCountAt);
     h.headerLength = le16(b, kHeaderLengthAt);
     h.recordLength = le16(b, kRecordLengthAt);
+    h.languageDriver = static_cast<unsigned char>(byteAt(b, kLanguageDriverAt));
     if (h.headerLength < kDbfFileHeaderSize + kDbfFieldDescriptorSize + 1)
         notATable(path, "the header is too short to declare a field");
     if (h.headerLength > fileSize || h.headerLength > b.size())

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 using namespace rt;
@@ -328,5 +329,50 @@ TEST(DbfTable, ARecordLengthOtherThanTheFieldsIsRefusedHoweverLongTheFile) {
         std::string why;
         EXPECT_EQ(openCode(path, &why), EG_OPEN);
         EXPECT_NE(why.find("record length"), std::string::npos) << why;
+    }
+}
+
+TEST(DbfTable, TextIsReadInTheCodePageTheHeaderNames) {
+    // Two records of one C(12) field, written as the bytes given, with the
+    // language-driver byte given.
+    struct Case {
+        const char* what;
+        unsigned char languageDriver;
+        const char* stored[2];
+        const char* text[2];
+    };
+    const Case cases[] = {
+        {"none named, Windows bytes", 0x00, {"Forl\xEC", "Citt\xE0"}, {"Forlì", "Città"}},
+        {"none named, UTF-8", 0x00, {"Forlì", "Città"}, {"Forlì", "Città"}},
+        {"the writer's ANSI, Windows bytes", 0x57, {"Forl\xEC", "Citt\xE0"}, {"Forlì", "Città"}},
+        {"the writer's ANSI, UTF-8", 0x57, {"Forlì", "Città"}, {"Forlì", "Città"}},
+        {"Windows-1252", 0x03, {"Forl\xEC", "Citt\xE0 \x80"}, {"Forlì", "Città €"}},
+        {"Windows-1252 bytes that are also UTF-8", 0x03, {"\xC3\xA8", "x"}, {"Ã¨", "x"}},
+        {"DOS 437", 0x01, {"Forl\x8D", "Citt\x85"}, {"Forlì", "Città"}},
+        {"DOS 850, Italian", 0x12, {"Forl\x8D", "\x9D"}, {"Forlì", "Ø"}},
+        {"Windows-1251", 0xC9, {"\xCC\xEE\xF1\xEA\xE2\xE0", "x"}, {"Москва", "x"}},
+        {"a byte that names no code page", 0xF0, {"Forl\xEC", "Città"}, {"Forlì", "Città"}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("comuni.dbf");
+        DBFHandle h = DBFCreate(path.c_str());
+        ASSERT_NE(h, nullptr);
+        DBFAddField(h, "NAME", FTString, 12, 0);
+        for (int i = 0; i < 2; ++i)
+            DBFWriteStringAttribute(h, i, 0, c.stored[i]);
+        DBFClose(h);
+        std::string bytes = dbtest::readAll(path);
+        bytes[29] = static_cast<char>(c.languageDriver);
+        dbtest::writeAll(path, bytes);
+
+        auto t = Table::open(path);
+        for (std::uint32_t r = 1; r <= 2; ++r) {
+            // The blanks that fill the field follow the text.
+            const std::string padding(12 - std::strlen(c.stored[r - 1]), ' ');
+            EXPECT_EQ(t->fieldGet(r, 1).text(), c.text[r - 1] + padding);
+        }
+        EXPECT_EQ(dbtest::readAll(path), bytes);
     }
 }
