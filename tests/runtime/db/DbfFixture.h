@@ -41,7 +41,9 @@ inline void writeSampleDbf(const std::string& path, int records) {
     DBFAddNativeFieldType(h, "PAID", 'L', 1, 0);
     for (int i = 0; i < records; ++i) {
         const int n = i + 1;
-        DBFWriteStringAttribute(h, i, 0, ("R" + std::to_string(n)).c_str());
+        std::string name = "R";
+        name += std::to_string(n);
+        DBFWriteStringAttribute(h, i, 0, name.c_str());
         DBFWriteDoubleAttribute(h, i, 1, n * 1.5);
         char day[16];
         std::snprintf(day, sizeof day, "202401%02d", 1 + (n - 1) % 28);

@@ -370,8 +370,9 @@ TEST(DbfTable, TextIsReadInTheCodePageTheHeaderNames) {
         auto t = Table::open(path);
         for (std::uint32_t r = 1; r <= 2; ++r) {
             // The blanks that fill the field follow the text.
-            const std::string padding(12 - std::strlen(c.stored[r - 1]), ' ');
-            EXPECT_EQ(t->fieldGet(r, 1).text(), c.text[r - 1] + padding);
+            std::string expected = c.text[r - 1];
+            expected.append(12 - std::strlen(c.stored[r - 1]), ' ');
+            EXPECT_EQ(t->fieldGet(r, 1).text(), expected);
         }
         EXPECT_EQ(dbtest::readAll(path), bytes);
     }
