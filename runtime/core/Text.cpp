@@ -216,7 +216,6 @@ std::string ConvToAnsiCP(std::string_view s) {
 namespace rt {
 
 namespace {
-
 // Length of the valid UTF-8 sequence at s[i] and its code point; 0 when the
 // bytes there are not one (overlong forms and surrogates are not valid).
 std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& cp) {
