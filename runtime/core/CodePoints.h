@@ -14,6 +14,11 @@ inline constexpr char32_t kSurrogateLast = 0xDFFF;
 inline constexpr char32_t kFirstSupplementary = 0x10000;
 inline constexpr char32_t kLastCodePoint = 0x10FFFF;
 
+// A byte that is not part of valid UTF-8 reads as one character of its own,
+// this base plus the byte (U+DC80..U+DCFF, low surrogates that valid UTF-8
+// never holds), and writes back as that byte.
+inline constexpr char32_t kEscapedByteBase = kLowSurrogateFirst;
+
 constexpr bool isSurrogate(char32_t cp) {
     return cp >= kSurrogateFirst && cp <= kSurrogateLast;
 }

@@ -216,8 +216,6 @@ std::string ConvToAnsiCP(std::string_view s) {
 namespace rt {
 
 namespace {
-constexpr char32_t kEscapeBase = 0xDC00; // an invalid byte b decodes to kEscapeBase + b
-
 // Length of the valid UTF-8 sequence at s[i] and its code point; 0 when the
 // bytes there are not one (overlong forms and surrogates are not valid).
 std::size_t decodeOne(std::string_view s, std::size_t i, char32_t& cp) {
@@ -271,7 +269,7 @@ std::u32string ToChars(std::string_view utf8) {
         char32_t cp = 0;
         const std::size_t n = decodeOne(utf8, i, cp);
         if (n == 0) {
-            r.push_back(kEscapeBase + static_cast<unsigned char>(utf8[i]));
+            r.push_back(kEscapedByteBase + static_cast<unsigned char>(utf8[i]));
             ++i;
         } else {
             r.push_back(cp);
@@ -285,8 +283,8 @@ std::string FromChars(std::u32string_view chars) {
     std::string r;
     r.reserve(chars.size());
     for (char32_t cp : chars) {
-        if (cp >= kEscapeBase + 0x80 && cp <= kEscapeBase + 0xFF) {
-            r.push_back(static_cast<char>(cp - kEscapeBase));
+        if (cp >= kEscapedByteBase + 0x80 && cp <= kEscapedByteBase + 0xFF) {
+            r.push_back(static_cast<char>(cp - kEscapedByteBase));
         } else if (cp < 0x80) {
             r.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {
@@ -304,6 +302,17 @@ std::string FromChars(std::u32string_view chars) {
         }
     }
     return r;
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const std::size_t n = decodeOne(bytes, i, cp);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
 }
 
 int CharLen(std::string_view utf8) {

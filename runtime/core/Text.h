@@ -69,6 +69,8 @@ std::string StrZero(double n, int len, int dec = 0);
 // ToChars and FromChars always round-trip.
 std::u32string ToChars(std::string_view utf8);
 std::string FromChars(std::u32string_view chars);
+// Whether every byte of `bytes` is part of valid UTF-8 (nothing escaped).
+bool isUtf8(std::string_view bytes);
 // The number of characters of a UTF-8 text.
 int CharLen(std::string_view utf8);
 // Byte offset (0-based) of the 1-based character position `pos`, clamped to

@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kRecordCountAt = 4;
 constexpr std::size_t kHeaderLengthAt = 8;
 constexpr std::size_t kRecordLengthAt = 10;
+constexpr std::size_t kLanguageDriverAt = 29;
 constexpr std::size_t kFieldNameSize = 11;
 constexpr std::size_t kFieldTypeAt = 11;
 constexpr std::size_t kFieldLengthAt = 16;
@@ -104,6 +105,7 @@ DbfHeader parseDbfHeader(const std::string& b, std::uint64_t fileSize, const std
     h.recordCount = le32(b, kRecordCountAt);
     h.headerLength = le16(b, kHeaderLengthAt);
     h.recordLength = le16(b, kRecordLengthAt);
+    h.languageDriver = static_cast<unsigned char>(byteAt(b, kLanguageDriverAt));
     if (h.headerLength < kDbfFileHeaderSize + kDbfFieldDescriptorSize + 1)
         notATable(path, "the header is too short to declare a field");
     if (h.headerLength > fileSize || h.headerLength > b.size())
@@ -127,6 +129,8 @@ DbfHeader parseDbfHeader(const std::string& b, std::uint64_t fileSize, const std
     std::uint64_t sum = 1;
     for (const auto& f : h.fields)
         sum += static_cast<std::uint64_t>(f.length);
+    // A longer record length is refused too: the header then does not tell
+    // whether the records lie at its length or at the fields'.
     if (sum != h.recordLength)
         notATable(path, "the record length does not match the fields");
     const std::uint64_t needed =

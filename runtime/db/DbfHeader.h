@@ -8,7 +8,9 @@
 //        4     4  number of records, unsigned little-endian
 //        8     2  header length in bytes (records start there), little-endian
 //       10     2  record length in bytes (deletion flag included), little-endian
-//       12    20  reserved
+//       12    17  reserved
+//       29     1  language driver: the code page of the text (DbfText.h)
+//       30     2  reserved
 //       32  32*n  one descriptor per field (below), then the byte 0x0D;
 //                 the header may hold more bytes after it (the later variant
 //                 keeps a 263-byte trailer there)
@@ -36,6 +38,7 @@ struct DbfHeader {
     std::uint32_t recordCount = 0;
     std::uint32_t headerLength = 0;
     std::uint32_t recordLength = 0;
+    unsigned char languageDriver = 0;
     std::vector<Field> fields;
 };
 

@@ -54,7 +54,7 @@ ReaderFile* fileOf(SAFile f) {
 }
 
 SAFile readerOpen(const char* /*filename*/, const char* access) {
-    // The side file naming a code page ("r") is not read: text is taken as it is.
+    // The side file naming a code page ("r") is not read: the header names it.
     if (!tReaderCall || tReaderCall->fd < 0 || std::strcmp(access, "rb") != 0)
         return nullptr;
     auto* f = new ReaderFile{tReaderCall->fd};
@@ -162,6 +162,7 @@ DbfStore::DbfStore(const std::string& path) : handle_(std::make_unique<Handle>()
     ReaderCall call;
     call.fd = openTableFile(path);
     header_ = readDbfHeader(call.fd, path);
+    text_ = DbfText(header_.languageDriver);
     SAHooks hooks = readerHooks();
     {
         ReaderCallScope scope(call);

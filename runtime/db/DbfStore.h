@@ -9,6 +9,7 @@
 // The reader's own error messages go into the runtime error it causes.
 
 #include "runtime/db/DbfHeader.h"
+#include "runtime/db/DbfText.h"
 #include "runtime/db/TableStore.h"
 
 #include <memory>
@@ -32,11 +33,14 @@ public:
     // the next read reads the file again.
     std::string_view record(std::uint32_t recNo, const char* operation) const override;
     bool readOnly() const override { return true; }
+    // Text fields are read in the code page the header names.
+    std::string text(std::string_view stored) const override { return text_.toUtf8(stored); }
 
 private:
     struct Handle;
     std::unique_ptr<Handle> handle_;
     DbfHeader header_;
+    DbfText text_;
     std::string path_;
 };
 

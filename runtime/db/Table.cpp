@@ -84,7 +84,8 @@ bool Table::readOnly() const {
 Value Table::fieldGet(std::uint32_t recNo, int pos) const {
     if (recNo < 1 || recNo > recCount())
         return layout_.emptyValue(pos);
-    return layout_.decode(store_->record(recNo, "FieldGet"), pos);
+    const Value v = layout_.decode(store_->record(recNo, "FieldGet"), pos);
+    return v.isText() ? Value(store_->text(v.text())) : v;
 }
 
 bool Table::deleted(std::uint32_t recNo) const {

@@ -25,7 +25,8 @@ public:
     explicit Table(std::vector<Field> fields);
     // Opens the table file at the host path `path` read-only (".dbf" is added
     // to a name without extension). A missing file, one that is not a table,
-    // a truncated or corrupted one raises a runtime error (EG_OPEN).
+    // a truncated or corrupted one raises a runtime error (EG_OPEN). Its text
+    // is read in the code page its header names (DbfText.h).
     static std::shared_ptr<Table> open(const std::string& path);
     ~Table();
     Table(const Table&) = delete;

@@ -4,6 +4,7 @@
 // the table.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rt::db {
@@ -17,6 +18,9 @@ public:
     // read raises EG_READ naming `operation`.
     virtual std::string_view record(std::uint32_t recNo, const char* operation) const = 0;
     virtual bool readOnly() const = 0;
+    // The text (UTF-8) of a text field's bytes as the store holds them;
+    // records in memory hold UTF-8.
+    virtual std::string text(std::string_view stored) const { return std::string(stored); }
     // Writable stores only (callers check readOnly() first).
     virtual char* writableRecord(std::uint32_t /*recNo*/) { return nullptr; }
     virtual std::uint32_t append(std::string_view /*record*/) { return 0; }

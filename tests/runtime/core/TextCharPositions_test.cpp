@@ -6,23 +6,27 @@
 
 namespace {
 
-TEST(TextCharPositions, LengthsCountCharacters) {
+TEST(TextCharPositions, LengthsCountCharactersAndStrayBytesAreNotUtf8) {
     struct Case {
         const char* text;
         int chars;
+        bool utf8;
     } cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {"città", 5},
-        {"€ 10", 4},
-        {"\xF0\x9F\x98\x80x", 2}, // a character outside the basic plane
-        {"a\xC3", 2},             // a cut sequence: the stray byte is one character
-        {"\xC0\xAF", 2},          // an overlong form is two stray bytes
+        {"", 0, true},
+        {"abc", 3, true},
+        {"città", 5, true},
+        {"€ 10", 4, true},
+        {"\xF0\x9F\x98\x80x", 2, true}, // a character outside the basic plane
+        {"a\xC3", 2, false},            // a cut sequence: the stray byte is one character
+        {"\xC0\xAF", 2, false},         // an overlong form is two stray bytes
+        {"citt\xE0", 5, false},         // a byte of another code page
+        {"\xED\xA0\x80", 3, false},     // a surrogate is no character
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(rt::CharLen(c.text), c.chars);
         EXPECT_EQ(static_cast<int>(rt::ToChars(c.text).size()), c.chars);
+        EXPECT_EQ(rt::isUtf8(c.text), c.utf8);
     }
 }
 

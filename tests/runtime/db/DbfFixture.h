@@ -41,7 +41,9 @@ inline void writeSampleDbf(const std::string& path, int records) {
     DBFAddNativeFieldType(h, "PAID", 'L', 1, 0);
     for (int i = 0; i < records; ++i) {
         const int n = i + 1;
-        DBFWriteStringAttribute(h, i, 0, ("R" + std::to_string(n)).c_str());
+        std::string name = "R";
+        name += std::to_string(n);
+        DBFWriteStringAttribute(h, i, 0, name.c_str());
         DBFWriteDoubleAttribute(h, i, 1, n * 1.5);
         char day[16];
         std::snprintf(day, sizeof day, "202401%02d", 1 + (n - 1) % 28);
@@ -56,6 +58,17 @@ inline void writeSampleDbf(const std::string& path, int records) {
 inline std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The sample table's header length (four fields) and record length.
+inline constexpr std::size_t kSampleHeaderLength = 32 + 4 * 32 + 1;
+inline constexpr std::size_t kSampleRecordLength = 1 + 12 + 9 + 8 + 1;
+
+// The bytes of a sample table of `records` records (written in `dir`).
+inline std::string sampleDbfBytes(const TempDir& dir, int records) {
+    const std::string path = dir.file("sample.dbf");
+    writeSampleDbf(path, records);
+    return readAll(path);
 }
 inline void writeAll(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

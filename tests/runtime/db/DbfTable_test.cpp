@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 using namespace rt;
@@ -75,11 +76,9 @@ TEST(DbfTable, WhatIsNotATableFileIsARuntimeError) {
 
 TEST(DbfTable, TruncatedAndCorruptedHeadersAreRuntimeErrors) {
     TempDir dir;
-    const std::string good = dir.file("good.dbf");
-    dbtest::writeSampleDbf(good, 5);
-    const std::string bytes = dbtest::readAll(good);
-    const std::size_t headerLength = 32 + 4 * 32 + 1;
-    const std::size_t recordLength = 1 + 12 + 9 + 8 + 1;
+    const std::string bytes = dbtest::sampleDbfBytes(dir, 5);
+    const std::size_t headerLength = dbtest::kSampleHeaderLength;
+    const std::size_t recordLength = dbtest::kSampleRecordLength;
     ASSERT_GE(bytes.size(), headerLength + 5 * recordLength);
 
     struct Case {
@@ -133,10 +132,8 @@ TEST(DbfTable, AnyDamagedHeaderByteOpensOrFailsCleanly) {
     // Every byte of the header set to a few values: the open either succeeds
     // (and every record then reads) or raises a runtime error; never a crash.
     TempDir dir;
-    const std::string good = dir.file("good.dbf");
-    dbtest::writeSampleDbf(good, 3);
-    const std::string bytes = dbtest::readAll(good);
-    const std::size_t headerLength = 32 + 4 * 32 + 1;
+    const std::string bytes = dbtest::sampleDbfBytes(dir, 3);
+    const std::size_t headerLength = dbtest::kSampleHeaderLength;
     const std::string path = dir.file("fuzz.dbf");
     for (std::size_t at = 0; at < headerLength; ++at) {
         for (int v : {0x00, 0x0d, 0x20, 0x7f, 0xff}) {
@@ -215,7 +212,8 @@ TEST(DbfTable, AFailedReadSaysWhyAndLeavesNoStaleRecord) {
     ASSERT_EQ(t->fieldGet(1, 1).text(), PadR("R1", 12));
     // The file loses its last records while the table is open; record 301 is
     // cut in half.
-    const std::size_t headerLength = 32 + 4 * 32 + 1, recordLength = 1 + 12 + 9 + 8 + 1;
+    const std::size_t headerLength = dbtest::kSampleHeaderLength;
+    const std::size_t recordLength = dbtest::kSampleRecordLength;
     std::filesystem::resize_file(path, headerLength + 300 * recordLength + recordLength / 2);
     testing::internal::CaptureStderr();
     try {
@@ -242,10 +240,8 @@ TEST(DbfTable, AFailedReadSaysWhyAndLeavesNoStaleRecord) {
 
 TEST(DbfTable, HeadersPaddedAfterTheEndMarkOpen) {
     TempDir dir;
-    const std::string good = dir.file("good.dbf");
-    dbtest::writeSampleDbf(good, 3);
-    const std::string bytes = dbtest::readAll(good);
-    const std::size_t headerLength = 32 + 4 * 32 + 1;
+    const std::string bytes = dbtest::sampleDbfBytes(dir, 3);
+    const std::size_t headerLength = dbtest::kSampleHeaderLength;
     struct Case {
         const char* what;
         unsigned char version;
@@ -285,9 +281,7 @@ TEST(DbfTable, TheExtensionMatchesInAnyCase) {
 
 TEST(DbfTable, RefusalsSayWhatIsWrong) {
     TempDir dir;
-    const std::string good = dir.file("good.dbf");
-    dbtest::writeSampleDbf(good, 2);
-    std::string b = dbtest::readAll(good);
+    std::string b = dbtest::sampleDbfBytes(dir, 2);
     b[33] = static_cast<char>(0xC8); // "NÈME": a letter outside ASCII
     const std::string path = dir.file("accent.dbf");
     dbtest::writeAll(path, b);
@@ -295,4 +289,91 @@ TEST(DbfTable, RefusalsSayWhatIsWrong) {
     EXPECT_EQ(openCode(path, &why), EG_OPEN);
     EXPECT_EQ(why.find("control"), std::string::npos) << why;
     EXPECT_NE(why.find("ASCII"), std::string::npos) << why;
+}
+
+TEST(DbfTable, ARecordLengthOtherThanTheFieldsIsRefusedHoweverLongTheFile) {
+    // The file is long enough for every record the header counts at the
+    // header's record length, so only the fields' sum shows the header wrong:
+    // records padded to the header's length, or records at the fields' length
+    // followed by other bytes (read at the header's length, every record after
+    // the first would come back shifted).
+    TempDir dir;
+    const std::string bytes = dbtest::sampleDbfBytes(dir, 5);
+    const std::size_t headerLength = dbtest::kSampleHeaderLength;
+    const std::size_t recordLength = dbtest::kSampleRecordLength;
+    struct Case {
+        const char* what;
+        int delta; // declared record length minus the fields' sum
+        bool paddedRecords;
+    };
+    for (const Case& c :
+         {Case{"one byte more, records padded", 1, true},
+          Case{"a field's width more, records padded", 12, true},
+          Case{"256 bytes more, records padded", 256, true},
+          Case{"12 bytes more, records unpadded", 12, false}, Case{"one byte less", -1, false}}) {
+        SCOPED_TRACE(c.what);
+        const std::size_t declared = recordLength + static_cast<std::size_t>(c.delta);
+        std::string b = bytes.substr(0, headerLength);
+        b[10] = static_cast<char>(declared & 0xff);
+        b[11] = static_cast<char>(declared >> 8);
+        for (std::size_t r = 0; r < 5; ++r) {
+            std::string rec = bytes.substr(headerLength + r * recordLength, recordLength);
+            if (c.paddedRecords)
+                rec.resize(declared, ' ');
+            b += rec;
+        }
+        b.resize(std::max(b.size(), headerLength + 5 * declared), ' ');
+        b += '\x1a';
+        const std::string path = dir.file("stride.dbf");
+        dbtest::writeAll(path, b);
+        std::string why;
+        EXPECT_EQ(openCode(path, &why), EG_OPEN);
+        EXPECT_NE(why.find("record length"), std::string::npos) << why;
+    }
+}
+
+TEST(DbfTable, TextIsReadInTheCodePageTheHeaderNames) {
+    // Two records of one C(12) field, written as the bytes given, with the
+    // language-driver byte given.
+    struct Case {
+        const char* what;
+        unsigned char languageDriver;
+        const char* stored[2];
+        const char* text[2];
+    };
+    const Case cases[] = {
+        {"none named, Windows bytes", 0x00, {"Forl\xEC", "Citt\xE0"}, {"Forlì", "Città"}},
+        {"none named, UTF-8", 0x00, {"Forlì", "Città"}, {"Forlì", "Città"}},
+        {"the writer's ANSI, Windows bytes", 0x57, {"Forl\xEC", "Citt\xE0"}, {"Forlì", "Città"}},
+        {"the writer's ANSI, UTF-8", 0x57, {"Forlì", "Città"}, {"Forlì", "Città"}},
+        {"Windows-1252", 0x03, {"Forl\xEC", "Citt\xE0 \x80"}, {"Forlì", "Città €"}},
+        {"Windows-1252 bytes that are also UTF-8", 0x03, {"\xC3\xA8", "x"}, {"Ã¨", "x"}},
+        {"DOS 437", 0x01, {"Forl\x8D", "Citt\x85"}, {"Forlì", "Città"}},
+        {"DOS 850, Italian", 0x12, {"Forl\x8D", "\x9D"}, {"Forlì", "Ø"}},
+        {"Windows-1251", 0xC9, {"\xCC\xEE\xF1\xEA\xE2\xE0", "x"}, {"Москва", "x"}},
+        {"a byte that names no code page", 0xF0, {"Forl\xEC", "Città"}, {"Forlì", "Città"}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("comuni.dbf");
+        DBFHandle h = DBFCreate(path.c_str());
+        ASSERT_NE(h, nullptr);
+        DBFAddField(h, "NAME", FTString, 12, 0);
+        for (int i = 0; i < 2; ++i)
+            DBFWriteStringAttribute(h, i, 0, c.stored[i]);
+        DBFClose(h);
+        std::string bytes = dbtest::readAll(path);
+        bytes[29] = static_cast<char>(c.languageDriver);
+        dbtest::writeAll(path, bytes);
+
+        auto t = Table::open(path);
+        for (std::uint32_t r = 1; r <= 2; ++r) {
+            // The blanks that fill the field follow the text.
+            std::string expected = c.text[r - 1];
+            expected.append(12 - std::strlen(c.stored[r - 1]), ' ');
+            EXPECT_EQ(t->fieldGet(r, 1).text(), expected);
+        }
+        EXPECT_EQ(dbtest::readAll(path), bytes);
+    }
 }
