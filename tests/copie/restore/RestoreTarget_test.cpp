@@ -122,15 +122,15 @@ TEST_F(RestoreTargetTest, AFolderUnderTheNameStopsTheFileBeforeItIsWritten) {
     }
 }
 
-// Sets or clears the immutable attribute of `folder`; false where the file
-// system or the process cannot.
-bool setImmutable(const fs::path& folder, bool on) {
+// Sets or clears the attribute `flag` (FS_IMMUTABLE_FL, FS_APPEND_FL) of
+// `folder`; false where the file system or the process cannot.
+bool setFlag(const fs::path& folder, int flag, bool on) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
     bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    flags = on ? flags | flag : flags & ~flag;
     done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return done;
@@ -145,20 +145,32 @@ TEST_F(RestoreTargetTest, AFileThatCannotBePutInPlaceIsAFailure) {
         bool earlier;                      // an earlier copy stands under the name
         std::function<bool()> spoil, mend; // false where the world cannot be spoilt
     };
-    const auto immutable = [this] { return setImmutable(out(), true); };
-    const auto mutableAgain = [this] { return setImmutable(out(), false); };
+    // An unchangeable folder takes no new name; an append-only one takes
+    // new names but lets none go, so that nothing is renamed in it.
+    const auto flag = [this](int f, bool on) {
+        return [this, f, on] { return setFlag(out(), f, on); };
+    };
     const Case cases[] = {
         {"the folder removed", Kind::Unnamed, false, [this] { return fs::remove(out()); },
          [] { return true; }},
-        {"an unchangeable folder", Kind::Unnamed, false, immutable, mutableAgain},
-        {"an unchangeable folder", Kind::Unnamed, true, immutable, mutableAgain},
-        {"an unchangeable folder", Kind::Named, false, immutable, mutableAgain},
-        {"an unchangeable folder", Kind::Named, true, immutable, mutableAgain},
+        {"an unchangeable folder", Kind::Unnamed, false, flag(FS_IMMUTABLE_FL, true),
+         flag(FS_IMMUTABLE_FL, false)},
+        {"an unchangeable folder", Kind::Unnamed, true, flag(FS_IMMUTABLE_FL, true),
+         flag(FS_IMMUTABLE_FL, false)},
+        {"an unchangeable folder", Kind::Named, false, flag(FS_IMMUTABLE_FL, true),
+         flag(FS_IMMUTABLE_FL, false)},
+        {"an unchangeable folder", Kind::Named, true, flag(FS_IMMUTABLE_FL, true),
+         flag(FS_IMMUTABLE_FL, false)},
+        {"an append-only folder", Kind::Unnamed, true, flag(FS_APPEND_FL, true),
+         flag(FS_APPEND_FL, false)},
+        {"an append-only folder", Kind::Named, false, flag(FS_APPEND_FL, true),
+         flag(FS_APPEND_FL, false)},
+        {"an append-only folder", Kind::Named, true, flag(FS_APPEND_FL, true),
+         flag(FS_APPEND_FL, false)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", " + kindName(c.kind) +
                      (c.earlier ? ", an earlier copy" : ""));
-        setImmutable(out(), false);
         fs::remove_all(out());
         fs::create_directories(out());
         if (c.earlier)
