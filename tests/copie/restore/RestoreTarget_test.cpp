@@ -70,7 +70,8 @@ TEST_F(RestoreTargetTest, TheFolderIsReadOnceForAllItsFiles) {
         return rt::listNames(fd);
     });
     for (int i = 0; i < 50; ++i) {
-        const std::string name = "F" + std::to_string(i) + ".DBF";
+        std::string name("F");
+        name.append(std::to_string(i)).append(".DBF");
         ASSERT_EQ(rebuild(target, name, pattern(100, static_cast<unsigned>(i))), Result::Ok)
             << name;
     }
