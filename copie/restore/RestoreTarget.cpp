@@ -210,10 +210,12 @@ bool RestoreTarget::linkUnnamed(Pending& p) {
     // (never one that is taken) and replaces the copy in one rename.
     for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
         p.temporary = temporaryName(p.name, attempt);
-        InterruptCleanup::track(target.fd(), p.temporary);
-        if (rt::FLinkIn(p.file.get(), target, p.temporary))
+        // Tracked once it is this run's: a name that was taken is never
+        // erased by the signal handler.
+        if (rt::FLinkIn(p.file.get(), target, p.temporary)) {
+            InterruptCleanup::track(target.fd(), p.temporary);
             return target.rename(p.temporary, p.name);
-        InterruptCleanup::untrack();
+        }
         if (rt::FError() != rt::winerr::kFileExists)
             break;
     }
