@@ -29,6 +29,23 @@ bool unchangedSinceListed(int source, const BackupEntry& entry) {
            now->size >= entry.listed.size;
 }
 
+// The listed entry named `name`, looked for from `next` on, where the pieces
+// written in list order find it at once, then from the start; `next` moves
+// past it. The end of `entries` when no entry has the name.
+std::vector<BackupEntry>::const_iterator
+listedEntry(const std::vector<BackupEntry>& entries, const std::string& name,
+            std::vector<BackupEntry>::const_iterator& next) {
+    const auto named = [&](const BackupEntry& e) { return e.name == name; };
+    auto found = std::find_if(next, entries.end(), named);
+    if (found == entries.end()) {
+        found = std::find_if(entries.begin(), next, named);
+        if (found == next)
+            return entries.end();
+    }
+    next = std::next(found);
+    return found;
+}
+
 } // namespace
 
 std::string changedSourceMessage(const std::string& sourcePath) {
@@ -57,6 +74,7 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
     auto totalRead = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByteRead").number());
     copie::WriteBackPacer writeBack(data.get());
     copie::ChunkCopier copier(kCopyBlock);
+    auto next = run.entries.begin();
     for (std::int64_t k = 0; k < count; ++k) {
         ControlRecord piece;
         const VolumeReader::Read read = reader.next(piece);
@@ -64,9 +82,7 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
             break;
         // A damaged record: no piece has a negative offset or length, and
         // every piece is of a listed file.
-        const auto entry =
-            std::find_if(run.entries.begin(), run.entries.end(),
-                         [&](const BackupEntry& e) { return e.name == piece.NameArchivio; });
+        const auto entry = listedEntry(run.entries, piece.NameArchivio, next);
         if (read == VolumeReader::Read::Damaged || piece.InitByteArchivio < 0 ||
             piece.Byte2WriteArchivio < 0 || entry == run.entries.end())
             ui.fatal(controlReadError);

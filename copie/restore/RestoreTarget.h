@@ -3,20 +3,31 @@
 // open handle (a folder renamed or swapped for a link during the job changes
 // nothing) and locked for the whole job, and the file being rebuilt.
 //
-// A file is rebuilt under a temporary name beside its target and put in
-// place, replacing what stood under its name, only once all its pieces are in
-// and its length is the file's size. Until then the earlier copy stays as it
-// was: a job that ends early (an error, a No, a signal) erases the temporary
-// file and leaves the target folder as it found it, apart from the files it
-// completed.
+// A file is rebuilt as a file without a name in its target folder and given
+// its name, replacing what stood under it, only once all its pieces are in and
+// its length is the file's size; nothing of a job that ends early (an error, a
+// No, a signal, even SIGKILL) is left behind. Where the file system has no
+// files without a name, the file is rebuilt under a temporary name beside its
+// target (".NAME.<process>-<n>.tmp") and renamed; a job that ends early erases
+// it, and the next restore of that name into the folder erases what a killed
+// run left (an ordinary file of the same owner whose process is gone). Until
+// the file is whole the earlier copy stays as it was: the target folder is
+// left as the job found it, apart from the files it completed.
+//
+// Each folder's names are read once, at its first file, into a case-folded
+// index (rt::FolderNames) that the job's own files keep up to date: an
+// earlier copy under another letter case is found without listing the folder
+// again.
 
 #include "copie/format/FileHandle.h"
 #include "copie/restore/InterruptCleanup.h"
+#include "runtime/files/FolderNames.h"
 #include "runtime/files/OpenFolder.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,7 +52,14 @@ public:
         WriteFailed    // the temporary file cannot be made, filled or put in place
     };
 
-    RestoreTarget() = default;
+    /// How a file is kept until it is whole.
+    enum class Temporaries {
+        Unnamed, // a file without a name, where the file system has them
+        Named    // a temporary name, as where the file system has no unnamed files
+    };
+
+    explicit RestoreTarget(Temporaries temporaries = Temporaries::Unnamed,
+                           rt::FolderNames::Lister lister = rt::listNames);
     ~RestoreTarget(); // a file still being rebuilt is abandoned
     RestoreTarget(const RestoreTarget&) = delete;
     RestoreTarget& operator=(const RestoreTarget&) = delete;
@@ -53,31 +71,52 @@ public:
 
     /// Starts rebuilding `name` (`size` bytes) in `winFolder`: what stands
     /// under the name must be an ordinary file that may be erased, a link or
-    /// nothing (NotErased otherwise); the temporary file is created empty.
+    /// nothing (NotErased otherwise); the file being rebuilt is created
+    /// empty, without touching any file of the folder.
     Result start(const std::string& winFolder, const std::string& name, std::int64_t size);
     /// The runtime handle of the file being rebuilt; -1 when none.
     int handle() const;
     /// True while a file is being rebuilt.
     bool rebuilding() const { return pending_.has_value(); }
     /// Puts the file being rebuilt in place: its length must be its size and
-    /// the temporary name must still be that file.
+    /// a temporary name must still be that file.
     Result finish();
     /// Erases the file being rebuilt.
     void abandon();
 
 private:
+    struct Folder {
+        rt::OpenFolder open;
+        std::optional<rt::FolderNames> names; // read at the folder's first file
+        std::set<std::string> placed;         // the names this run put in place
+    };
     struct Pending {
-        rt::OpenFolder* folder = nullptr;
-        std::string name; // the target's name
-        std::string temporary;
+        Folder* folder = nullptr;
+        std::string name;      // the target's name
+        std::string temporary; // empty for a file without a name
         copie::FileHandle file;
         rt::FileState identity;
         std::int64_t size = 0;
     };
 
-    rt::OpenFolder* folder(const std::string& winFolder);
+    Folder* folder(const std::string& winFolder);
+    // The entry of `folder` that stands for `name` (the exact name first,
+    // else the first equal without regard to case in sorted order).
+    std::optional<std::string> entryFor(Folder& folder, const std::string& name);
+    // Reads the folder's names unless they are read; false when they cannot be.
+    bool readNames(Folder& folder);
+    // Erases what killed runs left of `name`'s temporary files in `folder`.
+    void eraseStaleTemporaries(Folder& folder, const std::string& name);
+    // Keeps the file just created as `handle` (-1 when it was not) as the
+    // file being rebuilt; false when there is none.
+    static bool holdCreated(Pending& pending, int handle);
+    bool createNamed(Pending& pending);
+    // Gives the whole file without a name its name in its folder.
+    bool linkUnnamed(Pending& pending);
 
-    std::map<std::string, rt::OpenFolder> folders_; // by the folder as named
+    Temporaries temporaries_;
+    rt::FolderNames::Lister lister_;
+    std::map<std::string, Folder> folders_; // by the folder as named
     std::vector<rt::FileState> lockedFolders_;
     std::optional<Pending> pending_;
     InterruptCleanup interrupts_;

@@ -1,11 +1,10 @@
 #include "runtime/files/CaseFold.h"
 
 #include "runtime/core/Text.h"
+#include "runtime/files/FolderNames.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace rt {
 
@@ -23,22 +22,14 @@ std::optional<std::string> entryFor(int dirFd, std::string_view name) {
     struct stat st;
     if (::fstatat(dirFd, exact.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return exact;
-    // A listing of its own, so that the caller's descriptor is left as it is.
-    const int listing = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (dir == nullptr) {
-        if (listing >= 0)
-            ::close(listing);
+    const auto names = listNames(dirFd);
+    if (!names)
         return std::nullopt;
-    }
     std::optional<std::string> best;
-    while (const dirent* e = ::readdir(dir)) {
-        std::string candidate = e->d_name;
-        if (candidate != "." && candidate != ".." && equalsNoCase(candidate, name) &&
-            (!best || candidate < *best))
-            best = std::move(candidate);
+    for (const std::string& candidate : *names) {
+        if (equalsNoCase(candidate, name) && (!best || candidate < *best))
+            best = candidate;
     }
-    ::closedir(dir);
     return best;
 }
 

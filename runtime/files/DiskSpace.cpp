@@ -4,13 +4,14 @@
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
+#include <string_view>
 
 namespace rt {
 
@@ -22,16 +23,44 @@ std::uint64_t RoundToClusters(std::uint64_t bytes, std::uint64_t cluster) {
     return (bytes + cluster - 1) / cluster * cluster;
 }
 
-std::uint64_t VolumeUsage(const fs::path& root, std::uint64_t cluster) {
-    std::uint64_t used = 0;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        struct stat st;
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            used += RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster);
+namespace {
+
+// The bytes of the ordinary files in the folder open as `dirFd` and in the
+// folders below it (links not followed), each rounded up to whole clusters.
+// Takes the descriptor over. Names are looked up relative to their folder:
+// this runs before every write onto an emulated volume.
+std::uint64_t usageBelow(int dirFd, std::uint64_t cluster) {
+    DIR* dir = ::fdopendir(dirFd);
+    if (dir == nullptr) {
+        ::close(dirFd);
+        return 0;
     }
+    std::uint64_t used = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(st.st_mode)) {
+            used += RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster);
+        } else if (S_ISDIR(st.st_mode)) {
+            const int below =
+                ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below >= 0)
+                used += usageBelow(below, cluster);
+        }
+    }
+    ::closedir(dir);
     return used;
+}
+
+} // namespace
+
+std::uint64_t VolumeUsage(const fs::path& root, std::uint64_t cluster) {
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? 0 : usageBelow(fd, cluster);
 }
 
 std::int64_t DiskFree(std::string_view drive) {

@@ -51,6 +51,16 @@ int FOpenIn(const OpenFolder& folder, std::string_view name, int mode = FO_READ)
 // that name yet (a link there counts, and is not followed), and opens it for
 // reading and writing; -1 with FError() 80 when the name is taken.
 int FCreateNewIn(const OpenFolder& folder, std::string_view name);
+// Creates an ordinary file without a name in an open folder (on its file
+// system) and opens it for reading and writing: nothing else can reach it,
+// and it is gone when closed or when the process ends, unless FLinkIn gave it
+// a name. -1 with FError() when it cannot be made (also where the file system
+// has no files without a name).
+int FCreateUnnamedIn(const OpenFolder& folder);
+// Gives the file open as `handle` (made by FCreateUnnamedIn in `folder`) the
+// name `name` in `folder`; a name that is taken (a link too) is never
+// replaced: false with FError() 80. False with FError() on any other failure.
+bool FLinkIn(int handle, const OpenFolder& folder, std::string_view name);
 
 // The state of the file open as `handle` now; nullopt (with FError()) on
 // failure.

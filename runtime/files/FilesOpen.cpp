@@ -160,6 +160,44 @@ int FCreateNewIn(const OpenFolder& folder, std::string_view name) {
     return openIn(folder, name, O_RDWR | O_CREAT | O_EXCL, false);
 }
 
+int FCreateUnnamedIn(const OpenFolder& folder) {
+    if (!folder) {
+        setError(winerr::kInvalidHandle);
+        return -1;
+    }
+    const int fd = ::openat(folder.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        setError(winErrorFromErrno(errno));
+        return -1;
+    }
+    setError(0);
+    return FileTable::instance().open.add({fd, folder.drive()});
+}
+
+bool FLinkIn(int handle, const OpenFolder& folder, std::string_view name) {
+    const std::string file(name);
+    const auto f = FileTable::instance().open.get(handle);
+    if (!f) {
+        setError(winerr::kInvalidHandle);
+        return false;
+    }
+    if (!usableIn(folder, file))
+        return false;
+    // By the descriptor itself where the process may (it takes a privilege),
+    // else through its entry in /proc, which leads to the same file.
+    int rc = ::linkat(f->fd, "", folder.fd(), file.c_str(), AT_EMPTY_PATH);
+    if (rc != 0 && errno != EEXIST) {
+        const std::string self = "/proc/self/fd/" + std::to_string(f->fd);
+        rc = ::linkat(AT_FDCWD, self.c_str(), folder.fd(), file.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (rc != 0) {
+        setError(errno == EEXIST ? winerr::kFileExists : winErrorFromErrno(errno));
+        return false;
+    }
+    setError(0);
+    return true;
+}
+
 namespace {
 
 // Erases `path` relative to the folder `dirFd` (AT_FDCWD for a host path):

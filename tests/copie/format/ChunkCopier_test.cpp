@@ -76,6 +76,39 @@ TEST_F(ChunkCopierTest, PiecesGoInThousandByteChunksWhateverTheBlock) {
     }
 }
 
+// A source that ends one byte before the piece does is never a whole piece,
+// wherever that byte falls: in the only chunk, at the end of a block, inside
+// a block of several chunks.
+TEST_F(ChunkCopierTest, ASourceOneByteShortIsAReadFailure) {
+    struct Case {
+        std::int64_t length;
+        std::size_t block;
+        std::vector<std::size_t> chunks; // reported before the failure
+    };
+    const Case cases[] = {
+        {1, 1024000, {}},
+        {999, 1024000, {}},
+        {1000, 1024000, {}},
+        {1001, 1024000, {1000}},
+        {2000, 1000, {1000}},
+        {2500, 1000, {1000, 1000}},
+        {6000, 3000, {1000, 1000, 1000, 1000, 1000}},
+    };
+    for (const Case& c : cases) {
+        volume_files::writeFile(root / "SRC",
+                                volume_files::pattern(static_cast<std::size_t>(c.length - 1), 5));
+        FileHandle in = FileHandle::open("C:\\SRC", rt::FO_READ);
+        FileHandle out = FileHandle::create("C:\\DST");
+        ASSERT_TRUE(in && out);
+        std::vector<std::size_t> chunks;
+        EXPECT_EQ(ChunkCopier(c.block).copy(in.get(), out.get(), c.length,
+                                            [&](std::size_t n) { chunks.push_back(n); }),
+                  ChunkCopier::Status::ReadFailed)
+            << c.length << " in blocks of " << c.block;
+        EXPECT_EQ(chunks, c.chunks) << c.length << " in blocks of " << c.block;
+    }
+}
+
 TEST_F(ChunkCopierTest, ASourceThatEndsEarlyOrATargetThatFillsUpIsReported) {
     volume_files::writeFile(root / "SRC", volume_files::pattern(2500, 3));
     // The chunks that came whole were reported, the short one is not: whether

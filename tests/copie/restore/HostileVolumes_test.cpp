@@ -12,6 +12,8 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace restore_test {
 namespace {
@@ -363,6 +365,80 @@ TEST_F(TargetKept, ASignalEndsTheRestoreWithCodeTwoAndErasesTheFileBeingRebuilt)
         EXPECT_EQ(expectEachFileOldOrNew(out()), 1);
         EXPECT_EQ(readFile(out() / "B.DBF"), older("B.DBF"));
     }
+}
+
+// Killed outright while B is half rebuilt: nothing can clean up, and nothing
+// is left to clean up either.
+TEST_F(TargetKept, AKilledRestoreLeavesNoPartOfTheFileItWasRebuilding) {
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "over earlier copies" : "into an empty folder");
+        fs::remove_all(out());
+        prepare(out());
+        if (!earlier)
+            for (const auto& f : kCutFiles)
+                fs::remove(out() / f.name);
+        insert(1);
+        const auto restore = [] {
+            RecordingUi ui;
+            ui.answers = {{rt::IDOK, {}}, {rt::IDOK, [] { std::raise(SIGKILL); }}};
+            Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false);
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(restore(), testing::KilledBySignal(SIGKILL), "");
+        if (earlier) {
+            EXPECT_EQ(expectEachFileOldOrNew(out()), 1);
+            EXPECT_EQ(readFile(out() / "B.DBF"), older("B.DBF"));
+        } else {
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(out()))
+                names.push_back(e.path().filename().string());
+            EXPECT_EQ(names, std::vector<std::string>{"A.DBF"});
+        }
+    }
+}
+
+// A process that has ended: its number names no running process.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// What a run killed before this code kept its files without a name (or on a
+// file system without such files) left: the temporary files of the names the
+// restore rebuilds go; anything that merely looks like one stays.
+TEST_F(TargetKept, TheTemporaryFilesOfAKilledRunGoWithTheNextRestore) {
+    const std::string dead = std::to_string(endedProcess());
+    const std::vector<std::string> stale{".A.DBF." + dead + "-1.tmp", ".B.DBF." + dead + "-3.tmp"};
+    const std::vector<std::string> kept{
+        ".A.DBF.1-1.tmp",                // a running process's
+        ".A.DBF." + dead + "-2.tmp",     // another user's
+        ".B.DBF." + dead + "-x.tmp",     // not a temporary's name
+        ".B.DBF." + dead + "-1.tmp.old", // not a temporary's name
+        ".b.dbf." + dead + "-1.tmp",     // of another name
+        ".C.DBF." + dead + "-1.tmp",     // of a name not restored
+        ".A.DBF." + dead + "-4.tmp",     // a folder
+    };
+    prepare(out());
+    for (const auto& name : stale)
+        writeFile(out() / name, "a part of " + name);
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+        writeFile(out() / kept[i], "not a temporary file");
+    ASSERT_EQ(::chown((out() / kept[1]).c_str(), ::geteuid() + 1, ::getegid()), 0);
+    fs::create_directory(out() / kept.back());
+    insert(1);
+    RecordingUi ui;
+    ui.answers = {{rt::IDOK, {}}, {rt::IDOK, inserting(2)}};
+    EXPECT_NO_THROW(Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false)) << ui.transcript();
+    for (const auto& name : stale)
+        EXPECT_FALSE(fs::exists(out() / name)) << name;
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+        EXPECT_EQ(readFile(out() / kept[i]), "not a temporary file") << kept[i];
+    EXPECT_TRUE(fs::is_directory(out() / kept.back()));
+    for (const auto& f : kCutFiles)
+        EXPECT_EQ(readFile(out() / f.name), f.bytes);
 }
 
 // The folder the files go to is swapped for a link to another folder during

@@ -143,14 +143,27 @@ TEST_F(TwoVolumes, NoAtEitherQuestionEndsWithCodeTwoAndKeepsEarlierFiles) {
 }
 
 TEST_F(TwoVolumes, AVolumeOfAnotherBackupIsOutOfSequence) {
-    // Medium 3 holds a volume 2 of another backup in the same folder.
-    writeVolume(3, "COPIE", 2, ControlRecord{"C:\\ALTRO\\", 0, 2416, 0, 0},
-                {{"B.DBF", 2584, 2416, 2416, pattern(2416, 9)}});
-    RecordingUi ui;
-    ui.answers = {{1, {}}, {1, inserting(3)}, {6, inserting(2)}};
-    Restore_File(ui, "A:\\COPIE\\", "c:\\ripr\\", false);
-    EXPECT_EQ(texts(ui.boxes), (std::vector<std::string>{kRequest1, kRequest2, kSequenceQuestion}));
-    EXPECT_EQ(readFile(root / "c" / "ripr" / "B.DBF"), b);
+    // Medium 3 holds a volume 2 of another backup in the same medium folder,
+    // whose header differs from this backup's in one field only.
+    struct Case {
+        const char* what;
+        ControlRecord header;
+    };
+    for (const Case& c : {Case{"another folder", {"C:\\ALTRO\\", 0, 6000, 1, 0}},
+                          Case{"another total", {"C:\\DATI\\", 0, 6001, 1, 0}},
+                          Case{"another number of files", {"C:\\DATI\\", 0, 6000, 2, 0}}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(medium(3));
+        fs::remove_all(root / "c" / "ripr" / "B.DBF");
+        writeVolume(3, "COPIE", 2, c.header, {{"B.DBF", 2584, 2416, 2416, pattern(2416, 9)}});
+        insert(1);
+        RecordingUi ui;
+        ui.answers = {{1, {}}, {1, inserting(3)}, {6, inserting(2)}};
+        Restore_File(ui, "A:\\COPIE\\", "c:\\ripr\\", false);
+        EXPECT_EQ(texts(ui.boxes),
+                  (std::vector<std::string>{kRequest1, kRequest2, kSequenceQuestion}));
+        EXPECT_EQ(readFile(root / "c" / "ripr" / "B.DBF"), b);
+    }
 }
 
 TEST_F(RestoreJobTest, ARootBackupFolderIsNeverAskedForAsAFolder) {
