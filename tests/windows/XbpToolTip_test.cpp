@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QImage>
 #include <QWidget>
 
 using namespace rt;
@@ -70,6 +71,16 @@ TEST_F(XbpToolTipTest, EmptyTextLeavesItAndLateBoundCallsWork) {
     }
     obj->send("hide", {});
     EXPECT_FALSE(tip_->visibleFlag());
+}
+
+// A tooltip's text marks no key: every "&" shows, as a caption with each
+// "&" doubled would show it.
+TEST_F(XbpToolTipTest, TextShowsEveryAmpersand) {
+    auto c = ctl({100, 50}, "Salva & esci");
+    tip_->setTooltipText(c, {5, 3});
+    const QImage shown = tip_->widget()->grab().toImage();
+    tip_->XbpStatic::setCaption("Salva && esci");
+    EXPECT_TRUE(tip_->widget()->grab().toImage() == shown);
 }
 
 TEST_F(XbpToolTipTest, PushButtonsShowAndHideTheSharedTooltip) {
