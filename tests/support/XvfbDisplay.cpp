@@ -93,7 +93,7 @@ struct Session {
         const auto number = startXvfb(server);
         if (!number)
             return;
-        display.name = ":" + std::to_string(*number);
+        display.name = ':' + std::to_string(*number);
         const std::string openbox = onPath("openbox");
         if (openbox.empty())
             return;
