@@ -64,7 +64,8 @@ void XbpToolTip::posTooltip(const PartRef& ctl, const Point& mousePos) {
     const double parentW = parent ? parent->currentSize().w : 0;
     setPos(tooltipPos(CALCOLATEABSOLUTEPOSITION(ctl), ctl->currentPos(), ctl->currentSize(),
                       mousePos.x, currentSize().w, parentW));
-    XbpStatic::setCaption(ConvToOemCP(text));
+    // The text is shown as given: a tooltip marks no key.
+    setPlainCaption(ConvToOemCP(text));
 }
 
 bool XbpToolTip::show() {

@@ -159,8 +159,7 @@ ProgressBar& ProgressBar::display(const rt::Value& nValue) {
         rt::GraSetAttrString(ps, attrString);
         // The caption member holds the text with every "&" doubled for the
         // static's own display; drawn directly it is shown as the static would.
-        rt::GraStringAt(ps, {MY_DIVISION(inner.w, 2), MY_DIVISION(inner.h, 2)},
-                        displayText(caption.text()));
+        rt::GraStringAt(ps, {MY_DIVISION(inner.w, 2), MY_DIVISION(inner.h, 2)}, shownText());
     }
     unlockPS(ps);
     if (ps)

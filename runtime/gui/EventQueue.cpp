@@ -285,10 +285,13 @@ PartRef AppWindow() {
 }
 
 PartRef AppDesktop() {
-    static std::shared_ptr<XbpDesktop> desktop = std::make_shared<XbpDesktop>();
-    if (!desktop->isCreated())
-        desktop->create();
-    return desktop;
+    // Never destroyed, like the application ensureGuiApplication makes: the
+    // windows still open when the program ends are not torn down after main
+    // returns, while Qt's own globals are already going (GuiProgram.h).
+    static const auto* desktop = new std::shared_ptr<XbpDesktop>(std::make_shared<XbpDesktop>());
+    if (!(*desktop)->isCreated())
+        (*desktop)->create();
+    return *desktop;
 }
 
 } // namespace rt

@@ -74,7 +74,8 @@ Value SetAppEvent(int nKey); // query
 PartRef SetAppWindow(const PartRef& window);
 PartRef AppWindow();
 
-// The desktop part: the screen, its size the screen size.
+// The desktop part: the screen, its size the screen size. It lives for the
+// rest of the process, and so do the windows on it that are never destroyed.
 PartRef AppDesktop();
 
 } // namespace rt

@@ -12,12 +12,19 @@ void setNoDisplayHook(NoDisplayHook hook);
 // True when a display (X11 / Wayland) or an explicit QT_QPA_PLATFORM is set.
 bool hasDisplay();
 
+// The runtime's windows never outlive the application they are shown with:
+// runGuiProgram destroys the windows still open before its application goes;
+// the application ensureGuiApplication makes lives for the rest of the
+// process, and so do the windows still open when main returns (nothing of
+// them runs after main, while Qt's own globals are going).
+
 // Makes the QApplication (offscreen when there is no display), then calls
 // run() and answers its exit code. Programs call it from main():
 //   return rt::runGuiProgram(argc, argv, [&] { return rt::runProgram(...); });
 int runGuiProgram(int& argc, char** argv, const std::function<int()>& run);
 
 // Makes sure a QApplication exists (tests, tools); offscreen when no display.
+// The one it makes is never destroyed.
 void ensureGuiApplication();
 
 } // namespace rt

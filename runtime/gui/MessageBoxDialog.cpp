@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,8 +49,8 @@ protected:
         }
         QMessageBox::closeEvent(e);
     }
-    // QMessageBox fixes its size for the text when shown and at every layout
-    // request; the title's width is added after it each time.
+    // QMessageBox fixes its size for the text when shown; the title's width
+    // is added after it then and at every layout request.
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         widenToTitle();
@@ -62,13 +63,22 @@ protected:
     }
 
 private:
+    // The width fixed for the text (QMessageBox makes minimum and maximum
+    // alike) widened to the title, with the layout's height for that width.
+    // Only the laid-out contents count, never the box's present size: a
+    // resize the window system reports late (the size the window had before
+    // it was fixed) may be passing when the layout asks again.
     void widenToTitle() {
         const int needed = messageBoxTitleWidth(windowTitle());
-        if (!isVisible() || width() >= needed)
+        const int fixed = minimumWidth();
+        if (!isVisible() || fixed >= needed)
             return;
-        const int grown = needed - width();
-        setFixedSize(needed, height());
-        move(x() - grown / 2, y()); // still centred where it was placed
+        QLayout* contents = layout();
+        contents->activate();
+        const int h = contents->hasHeightForWidth() ? contents->totalHeightForWidth(needed)
+                                                    : contents->totalMinimumSize().height();
+        setFixedSize(needed, h);
+        move(x() - (needed - fixed) / 2, y()); // still centred where it was placed
     }
 
     bool escapeCloses_;

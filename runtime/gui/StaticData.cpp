@@ -3,7 +3,7 @@
 namespace rt {
 
 bool setData(XbpStatic& st, const Value& value) {
-    return st.XbpStatic::setCaption(value);
+    return st.setPlainCaption(value);
 }
 
 } // namespace rt

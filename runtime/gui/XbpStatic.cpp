@@ -49,8 +49,23 @@ std::string XbpStatic::displayText(const std::string& caption) {
     return out;
 }
 
+std::string XbpStatic::shownText() const {
+    if (!caption.isText())
+        return {};
+    return plain_ ? caption.text() : displayText(caption.text());
+}
+
 bool XbpStatic::setCaption(const Value& c) {
+    return showCaption(c, false);
+}
+
+bool XbpStatic::setPlainCaption(const Value& c) {
+    return showCaption(c, true);
+}
+
+bool XbpStatic::showCaption(const Value& c, bool plain) {
     caption = c;
+    plain_ = plain;
     if (!isCreated())
         return false;
     if (QWidget* w = widget()) {
@@ -65,7 +80,7 @@ void XbpStatic::afterCreate() {
     const Size s = currentSize();
     if (autoSize && type == STATIC_TEXT && caption.isText() && !caption.text().empty() &&
         s.w == 0 && s.h == 0) {
-        const Size ext = textMetrics().textSize(font(), displayText(caption.text()));
+        const Size ext = textMetrics().textSize(font(), shownText());
         setSize({ext.w + 4, ext.h + 2});
     }
 }
@@ -85,7 +100,7 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
             p.setFont(toQFont(font()));
             p.drawText(QRect(0, 0, w, h),
                        static_cast<int>(textAlignment(options) | Qt::AlignVCenter),
-                       QString::fromStdString(displayText(caption.text())));
+                       QString::fromStdString(shownText()));
         }
         break;
     case STATIC_GROUPBOX: {
@@ -94,7 +109,7 @@ void XbpStatic::drawNative(QPainter& p, int w, int h) {
         p.setPen(QColor(128, 128, 128));
         p.drawRect(QRect(0, th / 2, w - 1, h - th / 2 - 1));
         if (caption.isText() && !caption.text().empty()) {
-            const QString t = QString::fromStdString(displayText(caption.text()));
+            const QString t = QString::fromStdString(shownText());
             const int tw = p.fontMetrics().horizontalAdvance(t);
             p.fillRect(QRect(6, 0, tw + 4, th), QColor::fromRgb(backgroundRgb(*this)));
             p.setPen(fg);

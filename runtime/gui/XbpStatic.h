@@ -38,7 +38,13 @@ public:
     // never user input). Answers true on a created part, false otherwise
     // (the value is stored in both cases).
     virtual bool setCaption(const Value& caption);
+    // As setCaption, but a text is shown as given, every "&" as it stands:
+    // a text that is not a caption (the static's value, a tooltip's text)
+    // marks no key. It stays so until the next setCaption.
+    bool setPlainCaption(const Value& caption);
 
+    // The text the static shows for its caption.
+    std::string shownText() const;
     // The text shown for a caption: "&&" -> "&", a lone "&" dropped.
     static std::string displayText(const std::string& caption);
 
@@ -46,6 +52,11 @@ protected:
     void afterCreate() override;
     void paintBackground() override;
     void drawNative(QPainter& painter, int w, int h) override;
+
+private:
+    bool showCaption(const Value& caption, bool plain);
+
+    bool plain_ = false; // the caption is shown as given
 };
 
 } // namespace rt

@@ -3,12 +3,12 @@
 #include "runtime/core/Errors.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/WinError.h"
+#include "runtime/platform/ChildReaper.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -85,11 +85,7 @@ SpawnResult spawnProgram(const SpawnRequest& request) {
     }
     result.pid = pid;
     if (!request.wait) {
-        std::thread([pid] {
-            int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
+        reapInBackground(pid);
         return result;
     }
     int status = 0;

@@ -36,7 +36,8 @@ struct SpawnResult {
 };
 
 // Starts the program with posix_spawn. A bare name (no "/") is searched in
-// PATH. Without `wait` the program is reaped in the background when it ends.
+// PATH. Without `wait` the program is reaped in the background when it ends
+// (ChildReaper.h).
 SpawnResult spawnProgram(const SpawnRequest& request);
 
 // The runtime's program runner, with four values:

@@ -4,171 +4,42 @@
 // inside painted (never black), the caption's text and the bar's sunken frame.
 // The pixels are read back from the display itself, not from the program.
 //
-// Labelled "xvfb" (ctest -L xvfb runs it alone). Skipped when Xvfb or
-// openbox is missing or does not start. VAULT_SCREENSHOT=<file.png> saves
-// the screen as it was checked.
+// On the display of tests/support/XvfbDisplay.h (labelled "xvfb", skipped
+// without Xvfb or openbox). VAULT_SCREENSHOT=<file.png> saves the screen as
+// it was checked.
 
 #include "tests/e2e/ProcessSupport.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/XvfbDisplay.h"
 
-#include <QApplication>
 #include <QColor>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kScreenW = 1024, kScreenH = 768;
+constexpr int kScreenW = testutil::XvfbDisplay::kWidth, kScreenH = testutil::XvfbDisplay::kHeight;
 constexpr int kWindowW = 750, kWindowH = 160;
 const QColor kGround(217, 193, 150); // the drawing area's colour
 const QColor kShadow(128, 128, 128); // the sunken edge of the bar's frame
-constexpr int kStartMs = 20000;      // a server or a program starting
+constexpr int kStartMs = 20000;      // a program starting
 constexpr int kPhaseMs = 60000;      // the program reaching its first pause
-constexpr int kPollMs = 50;
-constexpr int kProbeMs = 1000; // a window manager framing a window
 
-// The full path of `name` on PATH; empty when there is none.
-std::string onPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string rest = path ? path : "";
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        const fs::path candidate = fs::path(rest.substr(0, colon)) / name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate.string();
-        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-    }
-    return {};
-}
-
-// Waits for `ready`, handling the test's own window-system events meanwhile.
-bool waitFor(const std::function<bool()>& ready, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!ready()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
-        QThread::msleep(kPollMs);
-    }
-    return true;
-}
-
-// Starts Xvfb on a free display; answers its number, or nullopt.
-std::optional<int> startXvfb(testutil::RunningChild& server) {
-    const std::string xvfb = onPath("Xvfb");
-    if (xvfb.empty())
-        return std::nullopt;
-    // The server writes its display number into the pipe's write end, the
-    // only end it inherits.
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0 || fcntl(fds[1], F_SETFD, 0) != 0)
-        return std::nullopt;
-    testutil::ChildProcess child;
-    child.argv = {xvfb,
-                  "-displayfd",
-                  std::to_string(fds[1]),
-                  "-screen",
-                  "0",
-                  std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24",
-                  "-nolisten",
-                  "tcp"};
-    server = child.start();
-    close(fds[1]);
-    std::string text;
-    pollfd p{fds[0], POLLIN, 0};
-    while (text.find('\n') == std::string::npos && poll(&p, 1, kStartMs) > 0) {
-        char buf[16];
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0)
-            break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    if (text.find('\n') == std::string::npos)
-        return std::nullopt;
-    return std::atoi(text.c_str());
-}
-
-class XvfbScreen : public ::testing::Test {
+class XvfbScreen : public testutil::XvfbTest {
 protected:
-    static void SetUpTestSuite() {
-        const auto display = startXvfb(server());
-        if (!display)
-            return;
-        displayName() = ":" + std::to_string(*display);
-        const std::string openbox = onPath("openbox");
-        if (openbox.empty())
-            return;
-        // The test reads the display through Qt's X11 platform.
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("DISPLAY", displayName().c_str(), 1);
-        static int argc = 1;
-        static char name[] = "xvfb_screen_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives for the rest of the process
-        testutil::ChildProcess wm;
-        wm.argv = {openbox, "--sm-disable"};
-        wm.env = {{"DISPLAY", displayName()}};
-        windowManager() = wm.start();
-        // The window manager runs once it frames a new window.
-        framed() = waitFor(
-            [] {
-                QWidget probe;
-                probe.resize(100, 50);
-                probe.show();
-                return waitFor([&] { return probe.frameGeometry().height() > probe.height(); },
-                               kProbeMs);
-            },
-            kStartMs);
-    }
-    static void TearDownTestSuite() {
-        windowManager().stop();
-        server().stop();
-    }
-    void SetUp() override {
-        if (displayName().empty())
-            GTEST_SKIP() << "Xvfb is missing or did not start";
-        if (!framed())
-            GTEST_SKIP() << "openbox is missing or framed no window";
-    }
-
-    static testutil::RunningChild& server() {
-        static testutil::RunningChild c;
-        return c;
-    }
-    static testutil::RunningChild& windowManager() {
-        static testutil::RunningChild c;
-        return c;
-    }
-    static std::string& displayName() {
-        static std::string d;
-        return d;
-    }
-    static bool& framed() {
-        static bool f = false;
-        return f;
-    }
+    static std::string displayName() { return testutil::xvfbDisplay().name; }
 };
+
+using testutil::waitFor;
 
 QImage grabScreen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(

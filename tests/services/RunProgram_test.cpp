@@ -9,6 +9,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/gui/Operator.h"
+#include "runtime/platform/ChildReaper.h"
 #include "tests/support/Installers.h"
 
 #include <QApplication>
@@ -90,6 +91,7 @@ TEST_F(RunProgramTest, StartsAndFailuresTable) {
             EXPECT_EQ(box["style"].toInt(), 48);
         }
     }
+    rt::waitForReapers(); // the program started without waiting is gone with its reaper
 }
 
 TEST_F(RunProgramTest, TheApplicationsErrorBlockIsBackOnBothPaths) {

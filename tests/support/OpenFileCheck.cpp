@@ -33,9 +33,11 @@ class OpenFileCheck : public ::testing::EmptyTestEventListener {
             // The wake-up descriptors of an event loop (eventfd, epoll)
             // belong to the application object or a thread's dispatcher,
             // which live for the process once made; they name no file.
-            // Qt's MIME database keeps its cache file open once read.
+            // Qt's MIME database and its icon theme keep their cache files
+            // open once read.
             const std::string t = target(fd);
-            if (t.rfind("anon_inode:", 0) != 0 && t.rfind("/usr/share/mime/", 0) != 0)
+            if (t.rfind("anon_inode:", 0) != 0 && t.rfind("/usr/share/mime/", 0) != 0 &&
+                t.rfind("/usr/share/icons/", 0) != 0)
                 left += "\n  " + std::to_string(fd) + " -> " + t;
         }
         if (!left.empty())

@@ -7,6 +7,9 @@
 #include "runtime/gui/DialogModalState.h"
 #include "runtime/gui/EventQueue.h"
 
+#include <QImage>
+#include <QWidget>
+
 using namespace rt;
 using namespace windows;
 using namespace controls;
@@ -40,6 +43,19 @@ TEST_F(StatusLineTest, MessageInTheLargestFittingFont) {
     MESSAGGIO("hi  ");
     EXPECT_EQ(st->setFontCompoundName(), "10.Arial");
     EXPECT_EQ(st->caption.text(), " hi");
+}
+
+// "&" is text in a message, never the mark of a key: the line shows what the
+// status static shows for the same text given through its own setCaption.
+TEST_F(StatusLineTest, MessageShowsEveryAmpersand) {
+    auto st = addStatus({800, 20});
+    for (const std::string text : {"Rossi & Figli", "R&&D", "&"}) {
+        SCOPED_TRACE(text);
+        MESSAGGIO(text);
+        const QImage shown = st->widget()->grab().toImage();
+        st->setCaption(" " + text);
+        EXPECT_TRUE(st->widget()->grab().toImage() == shown);
+    }
 }
 
 TEST_F(StatusLineTest, DebugLinesAreNumberedInTheFormsEdit) {

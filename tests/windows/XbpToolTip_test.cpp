@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QImage>
 #include <QWidget>
 
 using namespace rt;
@@ -80,6 +81,16 @@ TEST_F(XbpToolTipTest, PlacingForNoControlIsTheRuntimesError) {
     expectNilRefused([&] { tip_->posTooltip(nullptr, {5, 3}); }, "POSTOOLTIP", "no control");
     EXPECT_EQ(tip_->currentPos(), where);
     EXPECT_EQ(tip_->caption.text(), "Salva");
+}
+
+// A tooltip's text marks no key: every "&" shows, as a caption with each
+// "&" doubled would show it.
+TEST_F(XbpToolTipTest, TextShowsEveryAmpersand) {
+    auto c = ctl({100, 50}, "Salva & esci");
+    tip_->setTooltipText(c, {5, 3});
+    const QImage shown = tip_->widget()->grab().toImage();
+    tip_->XbpStatic::setCaption("Salva && esci");
+    EXPECT_TRUE(tip_->widget()->grab().toImage() == shown);
 }
 
 TEST_F(XbpToolTipTest, PushButtonsShowAndHideTheSharedTooltip) {

@@ -2,6 +2,7 @@
 // holds, from its bottom-left corner.
 
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/StaticData.h"
 #include "runtime/gui/XbpBitmap.h"
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
@@ -121,6 +122,31 @@ TEST_F(StaticBitmapTest, TextOptionsAlignTheCaption) {
             EXPECT_GT(leftGap, 50);
             break;
         }
+    }
+}
+
+// A caption reads a lone "&" as the mark of a key and "&&" as one "&"; a
+// value given with setData is text, shown as given with every "&".
+TEST_F(StaticBitmapTest, ValuesShowEveryAmpersandCaptionsMarkKeys) {
+    st_->setSize({300, kH});
+    st_->type = STATIC_TEXT;
+    const auto pictureOfCaption = [&](const std::string& caption) {
+        st_->setCaption(caption);
+        return shot();
+    };
+    struct Case {
+        std::string value;
+        std::string sameAsCaption; // the caption that shows the value as given
+    };
+    for (const Case& c : {Case{"Rossi & Figli", "Rossi && Figli"}, Case{"R&&D", "R&&&&D"},
+                          Case{"&", "&&"}, Case{"fine&", "fine&&"}}) {
+        SCOPED_TRACE(c.value);
+        const QImage expected = pictureOfCaption(c.sameAsCaption);
+        EXPECT_TRUE(setData(*st_, c.value));
+        EXPECT_EQ(st_->caption.text(), c.value);
+        EXPECT_TRUE(shot() == expected);
+        // A caption after it marks keys again.
+        EXPECT_FALSE(pictureOfCaption(c.value) == expected);
     }
 }
 

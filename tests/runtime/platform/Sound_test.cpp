@@ -215,15 +215,18 @@ TEST_F(RecordedSound, ReplacingTheBackendStopsTheOldOne) {
 // ---- the ALSA backend ------------------------------------------------------------
 
 // Runs `f` on a thread and fails the test if it has not returned within a
-// generous bound: a hang, not a timing, is what is checked.
+// generous bound: a hang, not a timing, is what is checked. The thread is
+// joined before the answer is handed back, so nothing it held outlives the
+// call (the next test counts the open descriptors).
 template <class F> auto withoutHang(F f) {
-    auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
-    auto result = task->get_future();
-    std::thread([task] { (*task)(); }).detach();
+    std::packaged_task<decltype(f())()> task(std::move(f));
+    auto result = task.get_future();
+    std::thread worker(std::move(task));
     if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         ADD_FAILURE() << "the call did not return";
         std::_Exit(1);
     }
+    worker.join();
     return result.get();
 }
 

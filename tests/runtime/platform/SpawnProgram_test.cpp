@@ -4,6 +4,7 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/platform/ChildReaper.h"
 #include "runtime/platform/SpawnProgram.h"
 
 #include <QTemporaryDir>
@@ -12,8 +13,12 @@
 
 #include "tests/support/Installers.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -76,6 +81,27 @@ TEST_F(RunShellTest, WaitsAndAnswersTheExitCode) {
     EXPECT_EQ(rt::RunShell("true", {}, true).number(), 0);
     // Without waiting the start alone is answered.
     EXPECT_EQ(rt::RunShell("/bin/false", {}, false).number(), 0);
+    rt::waitForReapers(); // nothing of the background reaper outlives the test
+}
+
+// A program started without waiting is reaped once it ends: no zombie is
+// left, and its reaper is gone once waited for.
+TEST(ChildReaper, ProgramsStartedWithoutWaitingAreReaped) {
+    std::vector<long> pids;
+    for (int i = 0; i < 3; ++i) {
+        rt::SpawnRequest request;
+        request.program = "/bin/true";
+        request.wait = false;
+        const rt::SpawnResult r = rt::spawnProgram(request);
+        ASSERT_EQ(r.error, 0);
+        pids.push_back(r.pid);
+    }
+    rt::waitForReapers();
+    for (const long pid : pids) {
+        siginfo_t info{};
+        EXPECT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD) << "pid " << pid << " was not reaped";
+    }
 }
 
 TEST_F(RunShellTest, ArgumentsAndFolderReachTheProgram) {
