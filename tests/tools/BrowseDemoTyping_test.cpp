@@ -4,7 +4,7 @@
 #include "runtime/gui/EventCodes.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
-#include "tests/support/DesktopTest.h"
+#include "tests/tools/DemoFormTest.h"
 #include "tools/BrowseDemoForm.h"
 
 #include <QAbstractButton>
@@ -17,19 +17,7 @@
 
 namespace {
 
-class BrowseDemoTyping : public testutil::DesktopTest {
-protected:
-    void TearDown() override {
-        testutil::DesktopTest::TearDown();
-        rt::publics().clear();
-    }
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            rt::processAppEvents();
-            QCoreApplication::processEvents();
-        }
-    }
-};
+using BrowseDemoTyping = testutil::DemoFormTest;
 
 TEST_F(BrowseDemoTyping, TypedCharactersAreAppendedAsText) {
     const demo::BrowseForm form = demo::buildBrowseForm();

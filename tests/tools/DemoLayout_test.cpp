@@ -6,8 +6,8 @@
 #include "runtime/core/Settings.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
-#include "tests/support/DesktopTest.h"
 #include "tests/tools/ControlLayout.h"
+#include "tests/tools/DemoFormTest.h"
 #include "tools/BrowseDemoForm.h"
 #include "tools/ButtonsDemoForm.h"
 #include "tools/ListsDemoForm.h"
@@ -22,20 +22,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class DemoLayout : public testutil::DesktopTest {
-protected:
-    void TearDown() override {
-        testutil::DesktopTest::TearDown();
-        rt::publics().clear();
-    }
-    // What the demo's loop would have done before a look at the screen.
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            rt::processAppEvents();
-            QCoreApplication::processEvents();
-        }
-    }
-};
+using DemoLayout = testutil::DemoFormTest;
 
 TEST_F(DemoLayout, ButtonsShowEveryControlWhole) {
     const demo::ButtonsForm form = demo::buildButtonsForm();
