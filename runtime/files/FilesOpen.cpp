@@ -47,6 +47,15 @@ int refuse(int fd) {
     return -1;
 }
 
+// Enters an opened file in the table. A file opened on an emulated volume
+// makes the next write there measure the volume again: what other processes
+// or a swapped medium put there since is counted from then on.
+int added(int fd, const DriveSpec& drive) {
+    if (drive.emulated())
+        FileTable::instance().volumes.forget(drive);
+    return FileTable::instance().open.add({fd, drive});
+}
+
 // Opens the ordinary file `path` relative to the folder `dirFd` (AT_FDCWD
 // for a host path). Nothing else is ever opened in a way that could block or
 // act on a device: the open does not block (a pipe without a writer or
@@ -92,7 +101,7 @@ int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpe
         return -1;
     }
     setError(0);
-    return FileTable::instance().open.add({fd, drive});
+    return added(fd, drive);
 }
 
 int openResolved(std::string_view winPath, int flags, bool truncate = false) {
@@ -171,7 +180,7 @@ int FCreateUnnamedIn(const OpenFolder& folder) {
         return -1;
     }
     setError(0);
-    return FileTable::instance().open.add({fd, folder.drive()});
+    return added(fd, folder.drive());
 }
 
 bool FLinkIn(int handle, const OpenFolder& folder, std::string_view name) {
