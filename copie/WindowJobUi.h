@@ -5,7 +5,11 @@
 #include "copie/JobUi.h"
 #include "runtime/gui/XbpIWindow.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace controls {
 class ProgressBar;
@@ -13,9 +17,21 @@ class ProgressBar;
 
 namespace copie {
 
+// Paced by a clock, the caption and the progress reach the screen at most
+// about 60 times a second: an update that comes sooner after the last one
+// drawn is held, and drawn with the next one that may be, before a message
+// box, before a new progress maximum, at every pause and when the job quits.
+// A job that shows a caption for every small file then runs at disk speed,
+// and what it shows before anything the operator waits on is on the screen.
+// Without a clock every update is drawn at once.
 class WindowJobUi : public JobUi {
 public:
-    explicit WindowJobUi(rt::PartRef drawingArea) : area_(std::move(drawingArea)) {}
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // `clock` (for the programs the monotonic clock) paces the drawing.
+    explicit WindowJobUi(rt::PartRef drawingArea, Clock clock = {});
+    ~WindowJobUi() override;
+    WindowJobUi(const WindowJobUi&) = delete;
+    WindowJobUi& operator=(const WindowJobUi&) = delete;
 
     int messageBox(const std::string& text, int buttons, int style, int defaultButton) override;
     void setProgressMaximum(double maximum) override;
@@ -29,6 +45,17 @@ private:
     // The progress bar, found by name at its first use; it lives as long as
     // the program.
     controls::ProgressBar* bar();
+    // Draws what is held when the last drawing is at least kDrawInterval ago.
+    void drawWhenDue();
+    // Draws what is held.
+    void drawHeld();
+
+    static constexpr std::chrono::milliseconds kDrawInterval{16};
+    Clock clock_;
+    std::optional<std::chrono::steady_clock::time_point> lastDrawn_;
+    std::optional<std::string> heldCaption_;
+    std::optional<double> heldProgress_;
+    rt::PauseHook previousHook_;
 
     rt::PartRef area_;
     std::shared_ptr<controls::ProgressBar> bar_;

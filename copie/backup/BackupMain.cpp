@@ -7,6 +7,8 @@
 #include "runtime/core/Settings.h"
 #include "runtime/files/Files.h"
 
+#include <chrono>
+
 namespace vaultsave {
 
 void MAIN() {
@@ -14,7 +16,7 @@ void MAIN() {
     rt::JobContext job;
     job.declare("pr_RecordLength", copie::kRecordLength);
     copie::CREATE_XBP(area);
-    copie::WindowJobUi ui(area);
+    copie::WindowJobUi ui(area, std::chrono::steady_clock::now);
 
     if (rt::PCount() != 2)
         ui.fatal("Non sono stati passati i parametri corretti al programma di copie archivi.");

@@ -7,6 +7,8 @@
 #include "copie/restore/RestoreJob.h"
 #include "runtime/core/Settings.h"
 
+#include <chrono>
+
 namespace vaultload {
 
 void MAIN() {
@@ -14,7 +16,7 @@ void MAIN() {
     rt::JobContext privates;
     privates.declare("pr_RecordLength", copie::kRecordLength);
     copie::CREATE_XBP(area);
-    copie::WindowJobUi ui(area);
+    copie::WindowJobUi ui(area, std::chrono::steady_clock::now);
     RestoreCommandLine line = restoreCommandLine(ui);
     Restore_File(ui, line.sourceFolder, line.targetFolder, line.copy2Source,
                  std::move(line.target));

@@ -149,6 +149,10 @@ void Quit() {
 void Sleep(double hundredths) {
     if (!(hundredths > 0))
         return;
+    // The real sleeper with the pauses switched off: no pause, so nothing
+    // runs before one either.
+    if (!state().sleeper && !(hundredths * pauseScale() > 0))
+        return;
     if (state().pauseHook)
         state().pauseHook();
     if (state().sleeper)

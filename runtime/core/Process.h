@@ -41,7 +41,8 @@ public:
 // The default sleeper scales every pause by the environment variable
 // VAULT_PAUSE_SCALE (a decimal factor read once; 0 = no pause; default 1).
 // The pause hook runs before the pause and, with the default sleeper, about
-// every kPauseHookIntervalMs during it, so the windows stay painted.
+// every kPauseHookIntervalMs during it, so the windows stay painted. With the
+// default sleeper and the factor 0 there is no pause, and no hook.
 void Sleep(double hundredths);
 // Seconds since midnight, with fractions.
 double Seconds();

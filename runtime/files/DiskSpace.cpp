@@ -1,6 +1,7 @@
 #include "runtime/files/DiskSpace.h"
 
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/FileTable.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
 
@@ -80,7 +81,8 @@ std::int64_t DiskFree(std::string_view drive) {
         return 0;
     }
     if (driveInfo->emulated()) {
-        std::uint64_t used = VolumeUsage(driveInfo->root, driveInfo->cluster);
+        // Always walked: files other processes have put there count too.
+        std::uint64_t used = FileTable::instance().volumes.walk(*driveInfo);
         SetFError(0);
         return used >= driveInfo->capacity ? 0
                                            : static_cast<std::int64_t>(driveInfo->capacity - used);

@@ -69,6 +69,10 @@ struct ResolvedPath {
     std::string winPath;        // normalised "X:\A\B" (the root is "X:\")
     DriveSpec driveInfo;        // the drive it lies on
     bool isRoot = false;        // the path names the drive's root
+    // The type and permission bits (st_mode) of the entry the last component
+    // named, not following a link, as resolving looked at it; 0 when it did
+    // not (a name found only by case or not there).
+    std::uint32_t lastMode = 0;
     explicit operator bool() const { return error == 0; }
 };
 

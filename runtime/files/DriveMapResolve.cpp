@@ -60,11 +60,16 @@ void applyComponents(std::vector<std::string>& comps, std::string_view rest) {
     }
 }
 
-// The name under `dir` that stands for `comp` (see entryFor).
-std::optional<std::string> findEntry(const fs::path& dir, const std::string& comp) {
+// The name under `dir` that stands for `comp` (see entryFor); `mode` is what
+// lstat says of the entry when it has exactly that name, else 0.
+std::optional<std::string> findEntry(const fs::path& dir, const std::string& comp,
+                                     std::uint32_t& mode) {
     struct stat st;
-    if (::lstat((dir / comp).c_str(), &st) == 0)
+    mode = 0;
+    if (::lstat((dir / comp).c_str(), &st) == 0) {
+        mode = st.st_mode;
         return comp;
+    }
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -143,8 +148,9 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
     fs::path host = driveInfo.root;
     bool searching = true;
     for (const auto& comp : comps) {
+        r.lastMode = 0;
         if (searching) {
-            if (auto found = findEntry(host, comp)) {
+            if (auto found = findEntry(host, comp, r.lastMode)) {
                 host /= *found;
                 continue;
             }

@@ -1,10 +1,11 @@
 #pragma once
 // The open-file table shared by the file functions' own files (Files.cpp,
-// FilesOpen.cpp, FilesIO.cpp, FilesCapacity.cpp); nothing outside this folder
-// includes it.
+// FilesOpen.cpp, FilesIO.cpp, FilesCapacity.cpp, DiskSpace.cpp); nothing
+// outside this folder includes it.
 
 #include "runtime/core/HandleTable.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/VolumeAccount.h"
 
 #include <atomic>
 #include <cstddef>
@@ -25,6 +26,7 @@ struct FileTable {
     }
 
     HandleTable<int, OpenFile> open;
+    VolumeAccount volumes; // the space in use on the emulated volumes
     std::atomic<int> lastError{0};
 };
 
@@ -33,7 +35,8 @@ int setError(int code);
 
 // How many of `count` bytes a write at the file's position may put down: all
 // of them, except on an emulated volume, where the file may grow into its own
-// last cluster and into the whole clusters still free. False (with FError())
+// last cluster and into the whole clusters still free (as the volume's count
+// in FileTable::volumes has them). False (with FError())
 // when the position or size cannot be read.
 bool writeAllowance(const OpenFile& f, std::size_t count, std::size_t& allowed);
 

@@ -23,11 +23,14 @@ bool writeAllowance(const OpenFile& f, std::size_t count, std::size_t& allowed) 
         return false;
     }
     const std::uint64_t cluster = f.driveInfo.cluster;
-    std::uint64_t used = VolumeUsage(f.driveInfo.root, cluster);
-    std::uint64_t free = f.driveInfo.capacity > used ? f.driveInfo.capacity - used : 0;
-    std::uint64_t maxSize =
-        RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster) + free / cluster * cluster;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
     auto upos = static_cast<std::uint64_t>(pos);
+    // The clusters the whole write would add to the file.
+    const std::uint64_t reach = RoundToClusters(std::max(size, upos + count), cluster);
+    const std::uint64_t used =
+        FileTable::instance().volumes.useFor(f.driveInfo, reach - RoundToClusters(size, cluster));
+    std::uint64_t free = f.driveInfo.capacity > used ? f.driveInfo.capacity - used : 0;
+    std::uint64_t maxSize = RoundToClusters(size, cluster) + free / cluster * cluster;
     allowed = upos >= maxSize
                   ? 0
                   : static_cast<std::size_t>(std::min<std::uint64_t>(count, maxSize - upos));

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -47,6 +48,15 @@ int refuse(int fd) {
     return -1;
 }
 
+// Enters an opened file in the table. A file opened on an emulated volume
+// makes the next write there measure the volume again: what other processes
+// or a swapped medium put there since is counted from then on.
+int added(int fd, const DriveSpec& drive) {
+    if (drive.emulated())
+        FileTable::instance().volumes.forget(drive);
+    return FileTable::instance().open.add({fd, drive});
+}
+
 // Opens the ordinary file `path` relative to the folder `dirFd` (AT_FDCWD
 // for a host path). Nothing else is ever opened in a way that could block or
 // act on a device: the open does not block (a pipe without a writer or
@@ -56,12 +66,15 @@ int refuse(int fd) {
 // overwritten through one. `truncate` empties the file only once it is known
 // to be an ordinary file that may be written. With O_EXCL anything standing
 // under the name (a link too) is refused with 80. `missing` gives the error of
-// a name that is not there.
+// a name that is not there. `knownMode` is what lstat has just said of the
+// name (0 when nothing): an ordinary file there need not be looked at again.
 int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpec& drive,
-           const std::function<int()>& missing) {
+           const std::function<int()>& missing, std::uint32_t knownMode = 0) {
     const bool writing = (flags & O_ACCMODE) != O_RDONLY;
     struct stat st;
-    const bool existed = ::fstatat(dirFd, path, &st, writing ? AT_SYMLINK_NOFOLLOW : 0) == 0;
+    st.st_mode = knownMode;
+    const bool existed =
+        S_ISREG(knownMode) || ::fstatat(dirFd, path, &st, writing ? AT_SYMLINK_NOFOLLOW : 0) == 0;
     if (existed && (flags & O_EXCL)) {
         setError(winerr::kFileExists);
         return -1;
@@ -83,8 +96,9 @@ int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpe
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (existed && writing && isReadOnlyFile(st)))
         return refuse(fd);
-    // Ordinary files never block; clear the flag so it says so.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Ordinary files never block; the status flags as asked for say so (the
+    // access mode and creation flags among them are not status flags).
+    ::fcntl(fd, F_SETFL, flags);
     if (truncate && ::ftruncate(fd, 0) != 0) {
         int err = errno;
         ::close(fd);
@@ -92,7 +106,7 @@ int openAt(int dirFd, const char* path, int flags, bool truncate, const DriveSpe
         return -1;
     }
     setError(0);
-    return FileTable::instance().open.add({fd, drive});
+    return added(fd, drive);
 }
 
 int openResolved(std::string_view winPath, int flags, bool truncate = false) {
@@ -103,8 +117,9 @@ int openResolved(std::string_view winPath, int flags, bool truncate = false) {
     }
     if (r.isRoot)
         return refuse(-1);
-    return openAt(AT_FDCWD, r.host.c_str(), flags, truncate, r.driveInfo,
-                  [&r] { return missingError(r); });
+    return openAt(
+        AT_FDCWD, r.host.c_str(), flags, truncate, r.driveInfo, [&r] { return missingError(r); },
+        r.lastMode);
 }
 
 // The open flags of an FOpen mode.
@@ -171,7 +186,7 @@ int FCreateUnnamedIn(const OpenFolder& folder) {
         return -1;
     }
     setError(0);
-    return FileTable::instance().open.add({fd, folder.drive()});
+    return added(fd, folder.drive());
 }
 
 bool FLinkIn(int handle, const OpenFolder& folder, std::string_view name) {

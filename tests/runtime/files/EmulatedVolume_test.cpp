@@ -86,6 +86,69 @@ TEST_F(VolumeTest, WritePastCapacityWritesWhatFitsAndFailsLikeAFullDisk) {
     EXPECT_EQ(DiskFree("A:"), 0);
 }
 
+// Many writes through one handle are counted without walking the volume each
+// time; the write that crosses the capacity still stops exactly there, and on
+// a volume that already holds files.
+TEST_F(VolumeTest, ManySmallWritesStopExactlyAtTheCapacity) {
+    struct Case {
+        std::uint64_t capacity, cluster;
+        std::size_t before; // bytes of a file already on the volume
+        std::size_t chunk;
+    };
+    const Case cases[] = {
+        {65536, 512, 0, 100},   {65536, 512, 1000, 512}, {1 << 20, 4096, 5000, 1000},
+        {1 << 20, 512, 0, 333}, {40960, 4096, 4097, 1},  {1500, 512, 0, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << ", cluster " << c.cluster
+                                        << ", chunk " << c.chunk);
+        std::filesystem::remove_all(tree / "vol");
+        mapVolume(c.capacity, c.cluster);
+        if (c.before > 0)
+            writeFile("A:\\OLD", c.before);
+        const std::uint64_t room =
+            (c.capacity - RoundToClusters(c.before, c.cluster)) / c.cluster * c.cluster;
+        int h = FCreate("A:\\DATA");
+        ASSERT_GT(h, 0);
+        std::uint64_t total = 0;
+        long n = 0;
+        // Never more chunks than the capacity holds, and one more.
+        for (std::uint64_t k = 0;
+             k <= c.capacity / c.chunk &&
+             (n = FWrite(h, std::string(c.chunk, 'x'))) == static_cast<long>(c.chunk);
+             ++k)
+            total += c.chunk;
+        total += static_cast<std::uint64_t>(n);
+        EXPECT_EQ(FError(), winerr::kDiskFull);
+        EXPECT_EQ(total, room);
+        EXPECT_TRUE(FClose(h));
+        EXPECT_EQ(std::filesystem::file_size(tree / "vol/DATA"), room);
+        EXPECT_EQ(DiskFree("A:"), static_cast<std::int64_t>(c.capacity % c.cluster));
+    }
+}
+
+// What another process puts on the volume while this one writes there is
+// counted when the free space is asked and by the files opened afterwards.
+TEST_F(VolumeTest, FilesAddedByOthersAreCounted) {
+    mapVolume(65536, 512);
+    int h = FCreate("A:\\DATA");
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(FWrite(h, std::string(1000, 'x')), 1000); // 1024 in use
+    tree.file("vol/OTHER", std::string(50000, 'o'));    // 50176 more
+    EXPECT_EQ(DiskFree("A:"), 65536 - 1024 - 50176);
+    EXPECT_TRUE(FClose(h));
+
+    tree.file("vol/SUB/MORE", std::string(10000, 'o')); // 10240 more
+    h = FOpen("A:\\DATA", FO_READWRITE);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FSeek(h, 0, FS_END), 1000);
+    // 4096 bytes free: the file may grow to 5120.
+    EXPECT_EQ(FWrite(h, std::string(5000, 'y')), 4120);
+    EXPECT_EQ(FError(), winerr::kDiskFull);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(DiskFree("A:"), 0);
+}
+
 TEST_F(VolumeTest, AFileMayFillItsOwnLastCluster) {
     mapVolume(1024, 512);
     writeFile("A:\\f", 1000); // full: two clusters, 24 bytes of slack
