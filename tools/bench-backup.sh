@@ -11,17 +11,15 @@
 # (VAULT_PAUSE_SCALE=0), as it is a deliberate wait and not work.
 #
 #   tools/bench-backup.sh [work folder]   (default: <build>/bench-backup; the build
-#   folder is build-bench/ or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
+#   folder is the benchmarks' shared one, tools/bench-build.sh: build-bench/ or
+#   $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 cd "$project"
 source "$project/tools/bench-dataset.sh"
 
-build=${VAULT_BUILD_DIR:-build-bench}
-[[ $build = /* ]] || build=$project/$build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF \
-    -DVAULT_TESTS=OFF >/dev/null
-ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave >/dev/null
+source "$project/tools/bench-build.sh"
+bench_build "$project" vaultsave
 vaultsave=$build/copie/vaultsave
 
 work=${1:-$build/bench-backup}

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Builds the browse benchmark optimised and without sanitizers, then runs it
-# offscreen. Usage: tools/bench-browse.sh [records] [dbf-records]
+# Builds the browse benchmark in the benchmarks' shared optimised build
+# (tools/bench-build.sh: build-bench/ or $VAULT_BUILD_DIR, $VAULT_JOBS compile
+# jobs, default 3), then runs it offscreen.
+# Usage: tools/bench-browse.sh [records] [dbf-records]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-bench-browse"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF -DVAULT_TESTS=OFF >/dev/null
-ninja -C "$build" -j3 bench-browse >/dev/null
+. "$root/tools/bench-build.sh"
+bench_build "$root" bench-browse
 QT_QPA_PLATFORM="offscreen:configfile=$root/tests/offscreen.json" \
 QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2 \
   "$build/tools/bench-browse" "$@"

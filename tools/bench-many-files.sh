@@ -10,20 +10,18 @@
 # with it).
 #
 #   tools/bench-many-files.sh [work folder]   (default: <build>/bench-many-files; the
-#   build folder is build-bench/ or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
+#   build folder is the benchmarks' shared one, tools/bench-build.sh: build-bench/
+#   or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
 #
 # Environment: BENCH_RUNS (default 5), BENCH_SIZES (default "5000 20000").
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 cd "$project"
 
-build=${VAULT_BUILD_DIR:-build-bench}
-[[ $build = /* ]] || build=$project/$build
+source "$project/tools/bench-build.sh"
 runs=${BENCH_RUNS:-5}
 sizes=${BENCH_SIZES:-5000 20000}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF \
-    -DVAULT_TESTS=OFF >/dev/null
-ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave vaultload >/dev/null
+bench_build "$project" vaultsave vaultload
 vaultsave=$build/copie/vaultsave
 vaultload=$build/copie/vaultload
 

@@ -6,7 +6,9 @@
 # (VAULT_PAUSE_SCALE=0): a deliberate wait, not work. Five runs of each,
 # alternated; the medians and their ratio are printed (target: at most 1.2).
 #
-#   tools/bench-restore.sh [build dir]    (default: build-bench, a Release build)
+#   tools/bench-restore.sh [build dir]    (default: the benchmarks' shared build,
+#                                          tools/bench-build.sh: build-bench/ or
+#                                          $VAULT_BUILD_DIR)
 #
 # Environment: BENCH_RUNS (default 5), BENCH_TMP (scratch folder, default
 # under the build folder), VAULT_JOBS (compile jobs, default 3).
@@ -14,17 +16,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$(pwd)
 source "$project/tools/bench-dataset.sh"
-build=${1:-build-bench}
+source "$project/tools/bench-build.sh"
 runs=${BENCH_RUNS:-5}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAULT_SANITIZE=OFF \
-    -DVAULT_TESTS=OFF >/dev/null
-ninja -C "$build" -j "${VAULT_JOBS:-3}" vaultsave vaultload >/dev/null
-vaultsave=$project/$build/copie/vaultsave
-vaultload=$project/$build/copie/vaultload
+VAULT_BUILD_DIR=${1:-${VAULT_BUILD_DIR:-}} bench_build "$project" vaultsave vaultload
+vaultsave=$build/copie/vaultsave
+vaultload=$build/copie/vaultload
 
-mkdir -p "${BENCH_TMP:-$project/$build}"
-tmp=$(mktemp -d "${BENCH_TMP:-$project/$build}/bench-restore.XXXXXX")
+mkdir -p "${BENCH_TMP:-$build}"
+tmp=$(mktemp -d "${BENCH_TMP:-$build}/bench-restore.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/c/OUT" "$tmp/c/CP" "$tmp/vol" "$tmp/work"
 make_bench_dataset "$tmp/c/DATI"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer, LeakSanitizer and UBSan, warnings
-# as errors, and runs every test, each executable's cases in a shuffled order
-# whose seed it prints (GTEST_RANDOM_SEED=N repeats an order). Then builds the
-# tests that start threads with ThreadSanitizer, in a folder of their own, and
-# runs them. VAULT_BUILD_DIR names the build folder (default build-test; the
-# ThreadSanitizer one is its name followed by -tsan); VAULT_JOBS limits the
-# parallel compile jobs (default: one a core).
+# as errors, and runs every test, each executable's cases in a shuffled order;
+# after the run it prints each executable's seed, whether its cases passed or
+# not (GTEST_RANDOM_SEED=N, or --gtest_random_seed=N, repeats an order). Then
+# builds the tests that start threads with ThreadSanitizer, in a folder of
+# their own, and runs them the same way. VAULT_BUILD_DIR names the build
+# folder (default build-test; the ThreadSanitizer one is its name followed by
+# -tsan); VAULT_JOBS limits the parallel compile jobs (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -17,9 +18,30 @@ debug_info=-DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAULT_SANITIZE=ON -DVAULT_WERROR=ON \
   "$debug_info" >/dev/null
 cmake --build "$build" -j "$jobs"
-GTEST_SHUFFLE=1 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# CTest keeps a test's output only in its log when the test passes; the seeds
+# are taken from there: "<executable>: --gtest_shuffle --gtest_random_seed=N".
+print_seeds() {
+  local log="$1/Testing/Temporary/LastTest.log"
+  [[ -f $log ]] || return 0
+  echo "Shuffle seeds (in $log):"
+  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+       /^Shuffled: / && name != "" { sub(/^Shuffled: /, ""); print "  " name ": " $0; name = "" }' \
+    "$log" | sort
+}
+
+# run_tests <build folder> [ctest options]: the shuffled run, then its seeds.
+run_tests() {
+  local dir=$1 status=0
+  shift
+  GTEST_SHUFFLE=1 ctest --test-dir "$dir" --output-on-failure "$@" || status=$?
+  print_seeds "$dir"
+  return "$status"
+}
+
+run_tests "$build" -j "$(nproc)"
 tsan="$build-tsan"
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAULT_SANITIZE_THREAD=ON \
   -DVAULT_WERROR=ON "$debug_info" >/dev/null
 cmake --build "$tsan" -j "$jobs" --target thread_tests
-GTEST_SHUFFLE=1 ctest --test-dir "$tsan" --output-on-failure
+run_tests "$tsan"
