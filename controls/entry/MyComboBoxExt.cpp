@@ -217,6 +217,9 @@ void MyComboBoxExt::leftDownButton() {
     if (!isEnabled() || !winListBox || !winListBox->isCreated())
         return;
     if (!winListBox->isVisible()) {
+        // The field may have moved since the list was filled (a letter,
+        // Left, Right): the list opens on the row the field shows.
+        listBoxChild->setData(editBuffer());
         if (const rt::PartRef p = parent())
             p->setSlot(rt::Cb::Paint, rt::Value());
         winListBox->show();

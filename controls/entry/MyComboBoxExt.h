@@ -1,9 +1,10 @@
 #pragma once
 // The library's combo box whose list drops down as a list box of its own, in
 // a borderless window under the field (above it when there is no room
-// below). A click on the field, F4 or Alt+Down opens it; a click in the list
-// or Enter chooses (the value is set, EVENT_ITEMCHOSEN posted once, the window
-// closed and the focus given back to the field). Every other key that moves the
+// below). A click on the field, F4 or Alt+Down opens it on the row the field
+// shows at that moment; a click in the list or Enter chooses (the value is
+// set, EVENT_ITEMCHOSEN posted once, the window closed and the focus given
+// back to the field). Every other key that moves the
 // list (arrows, Home, End, PgUp, PgDn, with or without Shift, Ctrl and Alt, a
 // letter by the rows' first-letter rule) moves the field's selection with it;
 // Alt+Down while open moves nothing. F4, Alt+Up or the list's loss of the

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace rt;
 using namespace controls;
@@ -348,6 +350,65 @@ TEST_F(MyComboBoxExtTest, ModifiedArrowsInTheOpenListMoveTheFieldToo) {
             key(Qt::Key_F4);
             SetAppFocus(nullptr);
             processAppEvents();
+        }
+    }
+}
+
+// The field moves while the list is closed (a first letter, Right, Left);
+// however the list is opened next, it shows the field's row, and what the
+// operator then does in it starts from that row.
+TEST_F(MyComboBoxExtTest, EveryOpeningShowsTheRowTheFieldHasNow) {
+    auto a = combo({10, 150}); // Roma, Milano, Napoli, Torino
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int row; // from Milano
+    } moves[] = {{"a first letter", Qt::Key_T, 4},
+                 {"a first letter going round", Qt::Key_R, 1},
+                 {"Right", Qt::Key_Right, 3},
+                 {"Left", Qt::Key_Left, 1}};
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } openers[] = {{"F4", [this] { key(Qt::Key_F4); }},
+                   {"Alt+Down", [this] { key(Qt::Key_Down, Qt::AltModifier); }},
+                   {"a click", [this, a] { clickField(a); }}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        int step;   // the row it ends on, from the field's
+        int chosen; // EVENT_ITEMCHOSEN posted
+    } closers[] = {{"Enter", {{Qt::Key_Return, {}}}, 0, 1},
+                   {"Alt+Up", {{Qt::Key_Up, Qt::AltModifier}}, 0, 0},
+                   {"F4", {{Qt::Key_F4, {}}}, 0, 0},
+                   {"Up, Enter", {{Qt::Key_Up, {}}, {Qt::Key_Return, {}}}, -1, 1},
+                   {"Down, Enter", {{Qt::Key_Down, {}}, {Qt::Key_Return, {}}}, 1, 1}};
+    QListView* list = a->listBoxChild->list();
+    for (const auto& m : moves) {
+        for (const auto& o : openers) {
+            for (const auto& c : closers) {
+                SCOPED_TRACE(testing::Message()
+                             << m.name << ", opened by " << o.name << ", closed by " << c.name);
+                a->setData(Array{2.0});
+                start(a);
+                chosen = 0;
+                key(m.key);
+                ASSERT_FALSE(a->isDropDownOpen());
+                ASSERT_EQ(sel(a), m.row);
+                o.open();
+                ASSERT_TRUE(a->isDropDownOpen());
+                EXPECT_EQ(list->currentIndex().row() + 1, m.row);
+                EXPECT_EQ(rowOfSelection(a->listBoxChild->editBuffer()), m.row);
+                for (const auto& [k, mods] : c.keys)
+                    key(k, mods);
+                const int end = std::clamp(m.row + c.step, 1, a->numItems());
+                EXPECT_FALSE(a->isDropDownOpen());
+                EXPECT_EQ(sel(a), end);
+                EXPECT_EQ(a->sleText(), a->getItem(end));
+                EXPECT_EQ(chosen, c.chosen);
+                SetAppFocus(nullptr);
+                processAppEvents();
+            }
         }
     }
 }

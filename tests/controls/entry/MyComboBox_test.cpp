@@ -240,6 +240,60 @@ TEST_F(MyComboBoxTest, GettingWithoutRowsOfItsOwnAnswersTheText) {
     a->destroy();
 }
 
+// The field moves with its list out of use (Left, Right, a first letter);
+// the list then shows the field's row, the one a type 1 combo always shows
+// and a dropped list opens on, and a step and Enter in it go on from there.
+TEST_F(MyComboBoxTest, TheListShowsTheRowTheFieldMovedTo) {
+    const struct {
+        int type;
+        Qt::Key key;
+        int row; // from Milano
+    } cases[] = {{1, Qt::Key_Right, 3}, {1, Qt::Key_Left, 1},  {2, Qt::Key_Right, 3},
+                 {2, Qt::Key_Left, 1},  {3, Qt::Key_Right, 3}, {3, Qt::Key_Left, 1},
+                 {3, Qt::Key_N, 3},     {3, Qt::Key_R, 1}};
+    const Qt::Key openers[] = {Qt::Key_F4, Qt::Key_Down};
+    for (const auto& c : cases) {
+        for (const Qt::Key opener : openers) {
+            if (c.type == 1 && opener != openers[0])
+                continue; // its list is always shown
+            SCOPED_TRACE(testing::Message()
+                         << "type " << c.type << ", key " << c.key << ", opened by " << opener);
+            auto a = combo(c.type, 10);
+            a->fillListItem(
+                Array{Array{"Roma"}, Array{"Milano"}, Array{"Napoli"}, Array{"Torino"}});
+            int chosen = 0;
+            a->setSlot(Cb::ItemSelected, Value(Block([&](const std::vector<Value>&) {
+                           ++chosen;
+                           return Value();
+                       })));
+            a->setData(Value(Array{2.0}));
+            start(a);
+            key(c.key);
+            ASSERT_EQ(sel(a), c.row);
+            if (c.type != 1) {
+                if (opener == Qt::Key_F4)
+                    key(Qt::Key_F4);
+                else
+                    QTest::keyClick(SetAppFocus()->widget(), Qt::Key_Down, Qt::AltModifier);
+                processAppEvents();
+                ASSERT_TRUE(a->listBoxFocus());
+            }
+            ASSERT_TRUE(a->list()->isVisible());
+            EXPECT_EQ(a->list()->currentIndex().row() + 1, c.row);
+            key(c.type == 1 ? Qt::Key_Right : Qt::Key_Down); // one row on in the list
+            EXPECT_EQ(sel(a), c.row + 1);
+            EXPECT_EQ(a->list()->currentIndex().row() + 1, c.row + 1);
+            if (c.type != 1) {
+                key(Qt::Key_Return);
+                EXPECT_EQ(chosen, 1);
+                EXPECT_EQ(sel(a), c.row + 1);
+                EXPECT_EQ(a->sleText(), a->getItem(c.row + 1));
+            }
+            a->destroy();
+        }
+    }
+}
+
 TEST_F(MyComboBoxTest, EnterChoosesOnceInTheOpenListAndMovesOnWhenClosed) {
     auto a = combo(3, 10);
     auto b = combo(3, 120);

@@ -151,6 +151,13 @@ TEST_P(ComboTest, LettersPickByFirstLetterOrAreTyped) {
     if (GetParam() == 3) {
         EXPECT_EQ(sel(), 3); // Milano, then Monza
         EXPECT_EQ(combo->sleText(), "Monza");
+        key(Qt::Key_Down); // Napoli, the last row
+        key(Qt::Key_M);
+        EXPECT_EQ(sel(), 2); // round to the top: Milano
+        key(Qt::Key_R);
+        EXPECT_EQ(sel(), 1);
+        key(Qt::Key_R);
+        EXPECT_EQ(sel(), 1); // the only one: itself
     } else {
         EXPECT_EQ(sel(), 0);
         EXPECT_EQ(combo->sleText(), "mm");

@@ -88,6 +88,36 @@ TEST_F(ListBoxTest, ClickAndArrowsMarkOnceEachAndEnterSelects) {
     EXPECT_EQ(log, (std::vector<std::string>{"marked 3 ", "marked 4 ", "selected 4 "}));
 }
 
+// A typed letter moves to the next row that begins with it, going round past
+// the last row to the top; the row itself comes last.
+TEST_F(ListBoxTest, ALetterPicksTheNextRowBeginningWithItGoingRound) {
+    lb->clear();
+    lb->addItems({"Roma", "Milano", "Rieti", "Napoli", "Monza"});
+    SetAppFocus(lb);
+    processAppEvents();
+    const struct {
+        int from; // 0: no row selected
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int row;
+    } cases[] = {
+        {1, Qt::Key_R, {}, 3},                // on to the next
+        {3, Qt::Key_R, {}, 1},                // round to the top
+        {5, Qt::Key_M, {}, 2},                // from the last row
+        {2, Qt::Key_M, Qt::ShiftModifier, 5}, // case not counted
+        {4, Qt::Key_N, {}, 4},                // the only one: itself
+        {4, Qt::Key_X, {}, 4},                // none: it stays
+        {0, Qt::Key_M, {}, 2},                // none selected: from the top
+    };
+    for (const auto& c : cases) {
+        lb->setData(c.from ? Value(Array{double(c.from)}) : Value(Array{}));
+        QTest::keyClick(lb->list(), c.key, c.mods);
+        processAppEvents();
+        EXPECT_EQ(rows(lb->editBuffer()), std::to_string(c.row) + " ")
+            << "from " << c.from << " key " << char(c.key);
+    }
+}
+
 TEST_F(ListBoxTest, DoubleClickSelectsAndTheDataLinkGetsTheRows) {
     Value linked = Array{1.0};
     lb->dataLink = Value(Block([&](const std::vector<Value>& a) {
