@@ -102,8 +102,8 @@ enum class SpanEnd {
 SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps);
 
 /// A whole backup as arithmetic: files of the given sizes over volumes that
-/// each offer `free` bytes in units of `unit`, through spanBackup. Answers the volumes planned,
-/// up to the one that could not start.
+/// each offer `free` bytes in units of `unit`, through spanBackup. Answers the
+/// volumes planned, up to the one that could not start.
 std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
                                    std::int64_t unit);
 
