@@ -16,19 +16,29 @@ namespace {
 constexpr const char* kVolumeFull =
     "Problemi in scrittura sul supporto di destinazione o supporto pieno.";
 
-// The volumes of this backup as the program meets them: the medium's free
-// space, the written control and data files, the question for the next one.
+// The volumes of this backup as the program meets them: the medium's unit and
+// free space, the written control and data files, the question for the next
+// one.
 class MediumSteps : public VolumeSteps {
 public:
     MediumSteps(copie::JobUi& ui, BackupRun& run) : ui_(ui), run_(run) {}
 
-    std::int64_t freeSpace(int) override { return rt::DiskFree(run_.destination.substr(0, 2)); }
+    // Each medium is measured as the first one is: a later one may have a
+    // larger unit. The least free space to measure with is asked of the first
+    // only; a later one too small for its control file and one byte of data
+    // stops the spanning as it did before it was measured.
+    std::int64_t allocationUnit(int volume) override {
+        return FIND_NUMBERBYTECLUSTER(ui_, drive(), volume == 1 ? kLeastFreeToMeasure : 0);
+    }
+    std::int64_t freeSpace(int) override { return rt::DiskFree(drive()); }
     void writeVolume(int volume, const VolumePlan& plan) override {
         WRITE_CONTROLFILE(ui_, run_, volume, plan);
     }
     void nextVolume(int volume) override { VIS_AVVISO(ui_, volume, run_); }
 
 private:
+    std::string drive() const { return run_.destination.substr(0, 2); }
+
     copie::JobUi& ui_;
     BackupRun& run_;
 };
@@ -64,10 +74,8 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
     rt::JobContext::set("pr_TotalByteRead", 0);
 
     VIS_AVVISO(ui, 1, run);
-    const std::int64_t unit = FIND_NUMBERBYTECLUSTER(ui, destination.substr(0, 2));
-
     MediumSteps steps(ui, run);
-    switch (spanBackup(run.entries, unit, steps)) {
+    switch (spanBackup(run.entries, steps)) {
     case SpanEnd::Done:
         return;
     case SpanEnd::VolumeTooSmall:

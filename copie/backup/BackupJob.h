@@ -2,8 +2,8 @@
 // The backup job: the program's MAIN and the call tree below it.
 //
 //   MAIN -> BACKUP_FILE -> VIS_AVVISO (before each volume)
-//                       -> FIND_NUMBERBYTECLUSTER (once, on volume 1)
-//                       -> spanBackup -> WRITE_CONTROLFILE -> COPIA_FILE
+//                       -> spanBackup -> FIND_NUMBERBYTECLUSTER (on each volume)
+//                                     -> WRITE_CONTROLFILE -> COPIA_FILE
 //
 // Every failure shows its message and ends the program with exit code 2
 // through the job's JobUi (fatal / exitProgram), so these functions return
@@ -57,15 +57,29 @@ std::string changedSourceMessage(const std::string& sourcePath);
 /// gone, or when the folder cannot be listed. When (volume 2 and above) the
 /// medium holds a volume this run wrote, or the drive is not ready, nothing
 /// is erased: the operator is told (of the volume) and asked again for volume
-/// `volume`.
+/// `volume`. Nothing is erased either when the medium's root cannot take the
+/// test file of FIND_NUMBERBYTECLUSTER (checkTestFileFits).
 void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run);
+
+/// The free bytes the first volume needs before its unit is measured.
+inline constexpr std::int64_t kLeastFreeToMeasure = 4096;
 
 /// Measures the allocation unit of `drive` ("A:") with a one-byte test file
 /// in its root: the free space lost by writing it, 1024 when none was lost.
+/// Under `leastFree` bytes free, or when the test file cannot be created, the
+/// medium cannot be written; a test byte that cannot be written, a full one.
 /// The test file is the first of "\RZ01" ... "\RZ99" that is not there; an
 /// existing one (a leftover of an interrupted run, a link) is never touched.
 /// The test file is always erased.
-std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive);
+std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive,
+                                    std::int64_t leastFree = kLeastFreeToMeasure);
+
+/// Makes sure, before a medium is cleared, that FIND_NUMBERBYTECLUSTER can
+/// create its test file in the root of `drive`: the test file is created empty
+/// (it takes no free space) and erased again. When it cannot be created, the
+/// error FIND_NUMBERBYTECLUSTER would give once the medium was cleared ends the
+/// program now.
+void checkTestFileFits(copie::JobUi& ui, const std::string& drive);
 
 /// The test file FIND_NUMBERBYTECLUSTER uses on `drive`: the first of
 /// drive + "\RZ01" ... "\RZ99" for which `exists` is false; "" when all are.

@@ -87,9 +87,10 @@ std::size_t applyVolume(std::vector<BackupEntry>& entries, const VolumePlan& pla
     return next;
 }
 
-SpanEnd spanBackup(std::vector<BackupEntry>& entries, std::int64_t unit, VolumeSteps& steps) {
+SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps) {
     std::size_t first = 0;
     for (int volume = 1; first < entries.size();) {
+        const std::int64_t unit = steps.allocationUnit(volume);
         const std::int64_t free = steps.freeSpace(volume);
         if (!volumeCanStart(free, unit))
             return SpanEnd::VolumeTooSmall;
@@ -107,10 +108,11 @@ SpanEnd spanBackup(std::vector<BackupEntry>& entries, std::int64_t unit, VolumeS
 
 namespace {
 
-// Every volume offers the same free space; the plans are kept.
+// Every volume offers the same free space in the same unit; the plans are kept.
 class ArithmeticSteps : public VolumeSteps {
 public:
-    explicit ArithmeticSteps(std::int64_t free) : free_(free) {}
+    ArithmeticSteps(std::int64_t free, std::int64_t unit) : free_(free), unit_(unit) {}
+    std::int64_t allocationUnit(int) override { return unit_; }
     std::int64_t freeSpace(int) override { return free_; }
     void writeVolume(int, const VolumePlan& plan) override { volumes.push_back(plan); }
     void nextVolume(int) override {}
@@ -118,6 +120,7 @@ public:
 
 private:
     std::int64_t free_;
+    std::int64_t unit_;
 };
 
 } // namespace
@@ -127,8 +130,8 @@ std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::
     std::vector<BackupEntry> entries;
     for (std::size_t i = 0; i < sizes.size(); ++i)
         entries.push_back({"F" + std::to_string(i + 1), sizes[i], sizes[i], 0, {}});
-    ArithmeticSteps steps(free);
-    spanBackup(entries, unit, steps);
+    ArithmeticSteps steps(free, unit);
+    spanBackup(entries, steps);
     return steps.volumes;
 }
 

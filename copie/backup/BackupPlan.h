@@ -75,6 +75,10 @@ std::size_t applyVolume(std::vector<BackupEntry>& entries, const VolumePlan& pla
 class VolumeSteps {
 public:
     virtual ~VolumeSteps() = default;
+    /// The allocation unit (above 0) of volume `volume`, which is in place.
+    /// Asked of every volume before its free space: a later medium may be of
+    /// another kind than the first.
+    virtual std::int64_t allocationUnit(int volume) = 0;
     /// Free bytes of volume `volume`, which is in place.
     virtual std::int64_t freeSpace(int volume) = 0;
     /// Writes volume `volume` as planned.
@@ -91,15 +95,15 @@ enum class SpanEnd {
     TooManyVolumes  // the files need a volume above kLastVolume
 };
 
-/// Spans `entries` over volumes 1, 2, ... with allocation unit `unit`: for
-/// each volume its free space, its plan, the written volume, and the question
-/// for the next one. Volume kLastVolume + 1 is never asked for. `entries`
-/// keeps the placed bytes (applyVolume).
-SpanEnd spanBackup(std::vector<BackupEntry>& entries, std::int64_t unit, VolumeSteps& steps);
+/// Spans `entries` over volumes 1, 2, ...: for each volume its allocation
+/// unit and free space, its plan, the written volume, and the question for the
+/// next one. Volume kLastVolume + 1 is never asked for. `entries` keeps the
+/// placed bytes (applyVolume).
+SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps);
 
 /// A whole backup as arithmetic: files of the given sizes over volumes that
-/// each offer `free` bytes, through spanBackup. Answers the volumes planned,
-/// up to the one that could not start.
+/// each offer `free` bytes in units of `unit`, through spanBackup. Answers the
+/// volumes planned, up to the one that could not start.
 std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
                                    std::int64_t unit);
 

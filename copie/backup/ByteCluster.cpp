@@ -10,10 +10,10 @@ namespace vaultsave {
 namespace {
 
 constexpr int kLastTestFile = 99;
-// Free bytes a destination needs before its allocation unit is measured.
-constexpr std::int64_t kLeastFreeToMeasure = 4096;
 // The unit assumed when the test file took no measurable space.
 constexpr std::int64_t kUnmeasuredUnit = 1024;
+
+constexpr const char* kCannotWrite = "Non è possibile scrivere sul supporto di destinazione.";
 
 } // namespace
 
@@ -29,24 +29,24 @@ std::string clusterTestFile(const std::string& drive,
     return {};
 }
 
-std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive) {
-    static const char* const kE2 = "Non è possibile scrivere sul supporto di destinazione.";
+std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive,
+                                    std::int64_t leastFree) {
     static const char* const kE3 =
         "Problemi in scrittura sul supporto di destinazione o supporto pieno.";
 
     const std::int64_t before = rt::DiskFree(drive);
-    if (before < kLeastFreeToMeasure)
-        ui.fatal(kE2);
+    if (before < leastFree)
+        ui.fatal(kCannotWrite);
     // A test file of that name that is already there belongs to somebody
     // else (or to a run that was interrupted): it is neither replaced nor
     // erased, and the next free name is used.
     const std::string testFile = clusterTestFile(drive, copie::pathEntryExists);
     if (testFile.empty())
-        ui.fatal(kE2);
+        ui.fatal(kCannotWrite);
     {
         copie::FileHandle handle = copie::FileHandle::create(testFile);
         if (!handle)
-            ui.fatal(kE2);
+            ui.fatal(kCannotWrite);
         const bool written = rt::FWrite(handle.get(), "1", 1) == 1;
         if (!handle.close() || !written) {
             rt::FErase(testFile);
@@ -60,6 +60,14 @@ std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive) 
         unit = kUnmeasuredUnit;
     rt::FErase(testFile);
     return unit;
+}
+
+void checkTestFileFits(copie::JobUi& ui, const std::string& drive) {
+    const std::string testFile = clusterTestFile(drive, copie::pathEntryExists);
+    // The handle is closed at the end of the test, before the erase.
+    if (testFile.empty() || !copie::FileHandle::create(testFile))
+        ui.fatal(kCannotWrite);
+    rt::FErase(testFile);
 }
 
 } // namespace vaultsave

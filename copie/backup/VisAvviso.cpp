@@ -116,6 +116,9 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
             const auto files = rt::Directory(opened);
             if (rt::FError() != 0)
                 ui.fatal(kEraseFailed);
+            // A medium whose root cannot take the unit's test file would
+            // stop the backup once it was cleared: it is found out first.
+            checkTestFileFits(ui, run.destination.substr(0, 2));
             for (const auto& file : files)
                 if (rt::FEraseIn(opened, file.name) != 0)
                     ui.fatal(kEraseFailed);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,6 +82,15 @@ std::uintmax_t usage(const fs::path& folder, std::uintmax_t cluster) {
     return sum;
 }
 
+// Every ordinary file under `folder` with its bytes, by relative path.
+std::map<std::string, std::string> filesUnder(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            out[fs::relative(e.path(), folder).string()] = e2e::readFile(e.path());
+    return out;
+}
+
 class BackupProcess : public ::testing::Test {
 protected:
     e2e::Sandbox box;
@@ -99,6 +110,17 @@ protected:
     Outcome backup(const std::vector<std::string>& args, const std::string& volumeEntry,
                    const std::vector<std::string>& answers) {
         return box.run(VAULTSAVE_BIN, args, drives(volumeEntry), answers);
+    }
+    // The backup run as a user, for whom a folder's permission bits hold:
+    // root is left without the power to override them (setpriv takes it out
+    // of the bounding set before the program starts).
+    Outcome backupAsUser(const std::vector<std::string>& args, const std::string& volumeEntry,
+                         const std::vector<std::string>& answers) {
+        if (::geteuid() != 0)
+            return backup(args, volumeEntry, answers);
+        std::vector<std::string> wrapped{"--bounding-set=-dac_override", VAULTSAVE_BIN};
+        wrapped.insert(wrapped.end(), args.begin(), args.end());
+        return box.run("/usr/bin/setpriv", wrapped, drives(volumeEntry), answers);
     }
 
     std::map<std::string, std::string> sources;
@@ -156,6 +178,30 @@ TEST_F(BackupProcess, ThreeVolumesWithMediaSwapsAndAFileCutAcrossThem) {
         EXPECT_LE(usage(box.root() / ("vol" + std::to_string(v + 1)), 512), 8192u);
     }
     EXPECT_FALSE(fs::exists(box.root() / "vol1/RZ01")) << "the test file is erased";
+}
+
+// Media of different kinds: volume 1 on a disk of 512-byte units, volumes 2
+// and 3 on disks of 4096-byte units. Each medium is measured and filled in
+// its own units, never beyond what it holds; the files come back whole.
+TEST_F(BackupProcess, AMediumWithALargerUnitIsFilledInItsOwnUnits) {
+    source("A.DBF", 5000);
+    source("B.DBF", 9000);
+    source("C.DBF", 9000);
+    const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 8192, 512),
+                               {"yes", "yes then " + volume("vol2", 16384, 4096),
+                                "yes then " + volume("vol3", 16384, 4096)});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.boxes.size(), 3u);
+    for (int v = 0; v < 3; ++v)
+        expectPrompt(run.boxes[static_cast<std::size_t>(v)], v + 1, 6);
+    EXPECT_EQ(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
+                          box.root() / "vol3/COPIE"}),
+              sources);
+    EXPECT_LE(usage(box.root() / "vol1", 512), 8192u);
+    for (const char* later : {"vol2", "vol3"}) {
+        EXPECT_LE(usage(box.root() / later, 4096), 16384u) << later;
+        EXPECT_FALSE(fs::exists(box.root() / later / "RZ01")) << later;
+    }
 }
 
 TEST_F(BackupProcess, ControlAndDataFilesByteForByteForTheTwoVolumeExample) {
@@ -330,6 +376,53 @@ TEST_F(BackupProcess, ReadOnlyFileInTheDestinationStopsTheClearing) {
     expectError(run, "Non è possibile cancellare la cartella di destinazione.");
     EXPECT_EQ(e2e::readFile(vol / "COPIE/LOCKED.TXT"), "locked");
     EXPECT_FALSE(fs::exists(vol / "COPIE/FCTRL001.REC"));
+}
+
+// A medium the user may write only below its root (a disk mounted by root,
+// its COPIE folder the user's), as volume 1 or as a later one: the root's
+// test file is found out before anything on the medium is erased, and last
+// night's backup stays as it was. A destination folder the user cannot write
+// cannot be cleared either, and loses nothing.
+TEST_F(BackupProcess, AMediumThatCannotBeWrittenIsFoundOutBeforeItIsCleared) {
+    source("A.DBF", 3000);
+    source("B.DBF", 5000);
+    const std::string cannotWrite = "Non è possibile scrivere sul supporto di destinazione.";
+    const struct {
+        const char* what;
+        std::string destination;
+        const char* readOnly; // the folder on the medium without write bits
+        bool second;          // the medium is inserted for volume 2
+        std::string message;
+    } cases[] = {
+        {"its root, for volume 1", "A:\\COPIE", "", false, cannotWrite},
+        {"its root, for volume 2", "A:\\COPIE", "", true, cannotWrite},
+        {"its root, the destination itself", "A:\\", "", false, cannotWrite},
+        {"the destination folder", "A:\\COPIE", "COPIE", false,
+         "Non è possibile cancellare la cartella di destinazione."},
+    };
+    const auto readWrite = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const auto readOnly = readWrite & ~fs::perms::owner_write;
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        for (const char* name : {"vol1", "medium"})
+            fs::remove_all(box.root() / name);
+        const fs::path medium = box.dir("medium");
+        e2e::writeFile(medium / "COPIE/FCTRL001.REC", "last night's control");
+        e2e::writeFile(medium / "COPIE/FBACK001.REC", "last night's data");
+        e2e::writeFile(medium / "KEEP.TXT", "keep");
+        const auto before = filesUnder(medium);
+        fs::permissions(medium / tc.readOnly, readOnly);
+        const std::string mediumEntry = volume("medium", 8192);
+        const Outcome run =
+            tc.second ? backupAsUser({"C:\\DATI\\*.*", tc.destination}, volume("vol1", 4096),
+                                     {"yes", "yes then " + mediumEntry})
+                      : backupAsUser({"C:\\DATI\\*.*", tc.destination}, mediumEntry, {"yes"});
+        fs::permissions(medium / tc.readOnly, readWrite);
+        expectError(run, tc.message);
+        EXPECT_EQ(run.boxes.size(), tc.second ? 3u : 2u);
+        EXPECT_EQ(filesUnder(medium), before) << "the medium was changed";
+    }
 }
 
 TEST_F(BackupProcess, FilesThatCouldNotBeStoredStopBeforeTheFirstVolume) {

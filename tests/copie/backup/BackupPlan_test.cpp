@@ -162,17 +162,24 @@ TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
 
 namespace {
 
-// Volume 1 offers one free space, every later volume another; the steps are
-// recorded as the backup program would meet them.
+// Volume 1 offers one free space and unit, every later volume others; the
+// steps are recorded as the backup program would meet them.
 class ScriptedVolumes : public VolumeSteps {
 public:
-    ScriptedVolumes(std::int64_t first, std::int64_t later) : first_(first), later_(later) {}
+    ScriptedVolumes(std::int64_t first, std::int64_t later, std::int64_t firstUnit = 512,
+                    std::int64_t laterUnit = 512)
+        : first_(first), later_(later), firstUnit_(firstUnit), laterUnit_(laterUnit) {}
+    std::int64_t allocationUnit(int volume) override {
+        events.push_back("unit " + std::to_string(volume));
+        return volume == 1 ? firstUnit_ : laterUnit_;
+    }
     std::int64_t freeSpace(int volume) override {
         events.push_back("free " + std::to_string(volume));
         return volume == 1 ? first_ : later_;
     }
     void writeVolume(int volume, const VolumePlan& plan) override {
         written.push_back(volume);
+        plans.push_back(plan);
         data += plan.dataBytes();
     }
     void nextVolume(int volume) override { asked.push_back(volume); }
@@ -180,10 +187,11 @@ public:
     std::vector<std::string> events;
     std::vector<int> written;
     std::vector<int> asked;
+    std::vector<VolumePlan> plans;
     std::int64_t data = 0;
 
 private:
-    std::int64_t first_, later_;
+    std::int64_t first_, later_, firstUnit_, laterUnit_;
 };
 
 } // namespace
@@ -196,7 +204,7 @@ TEST(VolumeSpanning, VolumeOneThousandIsNeverAskedFor) {
     for (const std::int64_t extra : {0, 1}) {
         std::vector<BackupEntry> entries{{"A.DBF", fits + extra, fits + extra, 0, {}}};
         ScriptedVolumes volumes(4096, 1024);
-        const SpanEnd end = spanBackup(entries, 512, volumes);
+        const SpanEnd end = spanBackup(entries, volumes);
         EXPECT_EQ(end, extra == 0 ? SpanEnd::Done : SpanEnd::TooManyVolumes);
         ASSERT_EQ(volumes.written.size(), 999u);
         EXPECT_EQ(volumes.written.back(), 999);
@@ -211,10 +219,37 @@ TEST(VolumeSpanning, VolumeOneThousandIsNeverAskedFor) {
 TEST(VolumeSpanning, AVolumeTooSmallStopsBeforeItIsWritten) {
     std::vector<BackupEntry> entries{{"A.DBF", 5000, 5000, 0, {}}};
     ScriptedVolumes volumes(4096, 512);
-    EXPECT_EQ(spanBackup(entries, 512, volumes), SpanEnd::VolumeTooSmall);
+    EXPECT_EQ(spanBackup(entries, volumes), SpanEnd::VolumeTooSmall);
     EXPECT_EQ(volumes.written, (std::vector<int>{1}));
     EXPECT_EQ(volumes.asked, (std::vector<int>{2}));
-    EXPECT_EQ(volumes.events, (std::vector<std::string>{"free 1", "free 2"}));
+    EXPECT_EQ(volumes.events, (std::vector<std::string>{"unit 1", "free 1", "unit 2", "free 2"}));
+}
+
+// Media of different kinds: each volume is planned in its own unit, so that
+// its control and data files, rounded up to that unit, stay within its free
+// space, whichever of the two units is the larger.
+TEST(VolumeSpanning, EachVolumeIsPlannedInItsOwnUnit) {
+    const struct {
+        std::int64_t firstUnit, laterUnit;
+    } cases[] = {{512, 4096}, {4096, 512}, {512, 512}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstUnit) + " then " + std::to_string(c.laterUnit));
+        std::vector<BackupEntry> entries{{"A.DBF", 5000, 5000, 0, {}},
+                                         {"B.DBF", 9000, 9000, 0, {}},
+                                         {"C.DBF", 9000, 9000, 0, {}}};
+        ScriptedVolumes volumes(8192, 16384, c.firstUnit, c.laterUnit);
+        ASSERT_EQ(spanBackup(entries, volumes), SpanEnd::Done);
+        EXPECT_EQ(volumes.data, 23000);
+        ASSERT_GE(volumes.plans.size(), 2u);
+        for (std::size_t v = 0; v < volumes.plans.size(); ++v) {
+            const std::int64_t unit = v == 0 ? c.firstUnit : c.laterUnit;
+            const std::int64_t free = v == 0 ? 8192 : 16384;
+            const auto roundUp = [unit](std::int64_t n) { return (n + unit - 1) / unit * unit; };
+            const auto records = static_cast<std::int64_t>(volumes.plans[v].pieces.size()) + 1;
+            EXPECT_LE(roundUp(volumes.plans[v].dataBytes()) + roundUp(records * 141), free)
+                << "volume " << v + 1;
+        }
+    }
 }
 
 // Free space and units at the ends of the 64-bit range (a drive entry or a

@@ -191,6 +191,14 @@ TEST_F(HostileMedium, RefusedBeforeTheMediumIsCleared) {
          {},
          [](const fs::path& top) { fs::rename(top / "c/DATI", top / "c/GONE"); },
          attention("La cartella degli archivi originali non esiste.")},
+        {"every name for the unit's test file taken in the medium's root",
+         "A:\\COPIE\\",
+         [](const fs::path& top) {
+             for (int n = 1; n <= 99; ++n)
+                 writeFile(top / "vol1" / ((n < 10 ? "RZ0" : "RZ") + std::to_string(n)), "");
+         },
+         {},
+         attention("Non è possibile scrivere sul supporto di destinazione.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
