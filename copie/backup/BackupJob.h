@@ -98,7 +98,8 @@ std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
 /// progress bar. A source file that is no longer the one listed (another file
 /// under its name, another modification time, shorter) stops the backup. The
 /// data file, the control file and the folder reach the device before it
-/// returns.
+/// returns. The data file is written under a temporary name and named last
+/// (copie::VolumeDataFile): a volume whose copy stops has no data file.
 void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume);
 
 } // namespace vaultsave

@@ -1,6 +1,7 @@
 #include "copie/backup/BackupJob.h"
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
+#include "copie/format/VolumeDataFile.h"
 #include "copie/format/VolumeReader.h"
 #include "copie/format/WriteBackPacer.h"
 #include "runtime/core/Settings.h"
@@ -67,12 +68,14 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
     const std::string sourceFolder = header.NameArchivio;
     const std::int64_t count = static_cast<std::int64_t>(header.SizeArchivio) + 1;
 
-    FileHandle data(rt::FCreateIn(run.folder, copie::DATAFILENAME(controlName)));
-    if (!data)
+    // The data file has its name only once the volume is whole; a stop on
+    // the way leaves the volume without one.
+    copie::VolumeDataFile data;
+    if (!data.create(run.folder, controlName))
         ui.fatal(dataWriteError);
 
     auto totalRead = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByteRead").number());
-    copie::WriteBackPacer writeBack(data.get());
+    copie::WriteBackPacer writeBack(data.handle());
     copie::ChunkCopier copier(kCopyBlock);
     auto next = run.entries.begin();
     for (std::int64_t k = 0; k < count; ++k) {
@@ -97,12 +100,12 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
             ui.fatal(sourceReadError);
         // A read failure, or a file that has become shorter than its recorded
         // piece: the piece cannot be stored with its recorded length.
-        switch (
-            copier.copy(source.get(), data.get(), piece.Byte2WriteArchivio, [&](std::size_t chunk) {
-                totalRead += static_cast<std::int64_t>(chunk);
-                ui.displayProgress(static_cast<double>(totalRead));
-                writeBack.wrote(static_cast<std::int64_t>(chunk));
-            })) {
+        switch (copier.copy(source.get(), data.handle(), piece.Byte2WriteArchivio,
+                            [&](std::size_t chunk) {
+                                totalRead += static_cast<std::int64_t>(chunk);
+                                ui.displayProgress(static_cast<double>(totalRead));
+                                writeBack.wrote(static_cast<std::int64_t>(chunk));
+                            })) {
         case copie::ChunkCopier::Status::Ok:
             break;
         case copie::ChunkCopier::Status::ReadFailed:
@@ -122,9 +125,10 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
             ui.fatal(sourceReadError);
     }
 
-    // The operator may pull the medium as soon as the next question shows:
-    // everything of this volume reaches the device first.
-    if (!rt::FCommit(data.get()) || !data.close() || !run.folder.sync())
+    // Every piece is in and every source checked: the volume is whole. The
+    // operator may pull the medium as soon as the next question shows, so
+    // everything of it reaches the device first.
+    if (!data.complete())
         ui.fatal(dataWriteError);
 }
 

@@ -222,6 +222,42 @@ TEST_F(RestoreRoundTrip, CommandLineChecks) {
     }
 }
 
+// The file cut over volumes 1 and 2 is another file by the time its second
+// piece is copied (the application saved it meanwhile; here the source drive
+// shows the new one): vaultsave stops, and what it left of volume 2 is not a
+// volume vaultload restores from. The file never appears under its name in
+// either version, nor a mixture of both; the file whole on volume 1 does.
+TEST_F(RestoreRoundTrip, AFileChangedBetweenItsTwoVolumesIsNeverRestored) {
+    const std::map<std::string, std::string> before{{"A.DBF", pattern(3000, 1)},
+                                                    {"B.DBF", pattern(20000, 2)}};
+    makeSource("DATI", before);
+    const fs::path saved = root / "saved";
+    writeFile(saved / "DATI/A.DBF", before.at("A.DBF"));
+    writeFile(saved / "DATI/B.DBF", pattern(20000, 3));
+    const ProgramRun stopped =
+        runProgram(VAULTSAVE_BIN, {"C:\\DATI\\*.*", "A:\\COPIE"}, drives(1),
+                   {"yes", "yes then C=" + saved.string() + ";" + mediumEntry(2)}, root / "work");
+    EXPECT_EQ(stopped.exitCode, 2) << stopped.transcript();
+    EXPECT_EQ(stopped.count("Il file di origine C:\\\\DATI\\\\B.DBF è stato modificato "
+                            "durante la copia."),
+              1)
+        << stopped.transcript();
+    ASSERT_TRUE(fs::exists(medium(2) / "COPIE/FCTRL002.REC"));
+
+    fs::create_directories(root / "c/OUT");
+    const ProgramRun run = restore({"A:\\COPIE", "C:\\OUT"}, requests(2));
+    EXPECT_EQ(run.exitCode, 2) << run.transcript();
+    EXPECT_EQ(run.boxes.size(), 3u) << run.transcript();
+    EXPECT_EQ(run.count("Errore durante la lettura del file di dati A:\\\\COPIE\\\\FBACK002.REC."),
+              1)
+        << run.transcript();
+    std::vector<std::string> restored;
+    for (const auto& e : fs::directory_iterator(root / "c/OUT"))
+        restored.push_back(e.path().filename().string());
+    EXPECT_EQ(restored, std::vector<std::string>{"A.DBF"});
+    EXPECT_TRUE(readFile(root / "c/OUT/A.DBF") == before.at("A.DBF"));
+}
+
 // Volumes written by hand, as a crafted or damaged medium would hold them.
 class RestoreCraftedVolume : public RestoreRoundTrip {
 protected:
