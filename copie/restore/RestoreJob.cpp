@@ -159,8 +159,11 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targ
         ui.fatal(controlError);
     const std::string& l_Folder = l_swCopy2Source ? l_SourceFolder : l_TargetFolder;
     // The volume's own folder is never restored into: its data and control
-    // files would be replaced by the files they hold.
-    if (copie::sameFolder(l_Folder, std::string(rt::SplitFolderAndMask(l_ControlFileName).folder)))
+    // files would be replaced by the files they hold. The folder compared is
+    // the one the writes go to (the target as given may differ in letter
+    // case from its lower-cased name, and the exact name wins).
+    const std::string volumeFolder(rt::SplitFolderAndMask(l_ControlFileName).folder);
+    if (copie::sameFolder(l_Folder, volumeFolder) || targets.reaches(l_Folder, volumeFolder))
         ui.fatal("La cartella di destinazione del ripristino " + l_Folder +
                  " coincide con la cartella delle copie archivi.");
     // The folder is this run's from now on; one that cannot be opened is

@@ -53,7 +53,8 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
 /// a record count other than the header's is a read failure of the control
 /// file. Every record is checked, and the data file's length against them,
 /// before any target changes; a target folder that is the volume's own folder
-/// (reached by any path, copie::sameFolder) ends the job before it is opened. Each file is rebuilt
+/// (reached by any path, copie::sameFolder, or the very folder held for it in `targets`) ends the
+/// job before anything there changes. Each file is rebuilt
 /// in `targets` under a temporary name and replaces its earlier copy only once whole; a file cut
 /// over volumes stays there between the calls. `l_TotalCopiedFile` (files
 /// completed on earlier volumes) drives the progress by files when the total
