@@ -97,8 +97,8 @@ public:
     // between) and leaves the others alone; a re-mapped drive's current folder
     // goes back to its root. An entry that names neither a capacity nor a
     // cluster keeps the drive's current ones (a swapped medium is of the same
-    // kind as the one it replaces). False when any entry was malformed (it is
-    // reported and ignored).
+    // kind as the one it replaces). Whole or nothing: when any entry is
+    // malformed (it is reported), no drive changes and the answer is false.
     bool remap(std::string_view text);
     void unmap(char letter);
 
