@@ -3,6 +3,7 @@
 #include "controls/base/MyDialog.h"
 #include "runtime/core/Process.h"
 #include "runtime/core/Settings.h"
+#include "runtime/core/StopSignals.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -80,6 +81,8 @@ void APPQUIT() {}
 
 int runVolumeProgram(int argc, char** argv, const std::string& title,
                      const std::function<void()>& main) {
+    // Both programs end alike when told to stop, from their first step on.
+    const rt::StopSignals stopSignals;
     if (const auto problem = rt::pauseScaleProblem()) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
         return 2;

@@ -29,8 +29,9 @@ namespace vaultload {
 /// failure of its control file. Every target folder is held (RestoreTarget)
 /// from its first use to the end of the job: `l_Target`, when given, is
 /// `l_TargetFolder` already opened and locked; without it the folder is
-/// opened and locked before volume 1 is asked for. While the job runs,
-/// SIGTERM, SIGINT and SIGHUP end it with exit code 2 (InterruptCleanup).
+/// opened and locked before volume 1 is asked for. While the job runs, a
+/// stop signal erases the file being rebuilt (InterruptCleanup) and ends the
+/// program by that signal (rt::StopSignals).
 void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                   const std::string& l_TargetFolder, bool l_swCopy2Source,
                   rt::OpenFolder l_Target = {});
