@@ -124,6 +124,10 @@ public:
     // unmapped, its folder missing or (a mount point) nothing mounted there,
     // or the error of the folder's stat.
     int touch(char letter) const;
+    // Why touch() does not answer 0, naming the drive and its folder
+    // ("drive A: is /media/usb, where nothing is mounted"); nullopt when it
+    // does.
+    std::optional<std::string> whyNotReady(char letter) const;
 
     // What tells whether a mount point has a medium (isMountPoint unless
     // replaced; tests stand in for mounting). An empty function restores
