@@ -11,6 +11,7 @@
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/PresParam.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/XServerProbe.h"
 
 #include <QGuiApplication>
 
@@ -90,11 +91,14 @@ int runVolumeProgram(int argc, char** argv, const std::string& title,
     rt::ensureOperatorAvailable();
     // A DISPLAY that names no X server that answers must not abort the
     // program at the window system's start: the headless platform stands in
-    // for it, and only a scripted operator can then answer the boxes.
+    // for it, and only a scripted operator can then answer the boxes. The
+    // server is asked first, so that the X platform is not even tried
+    // without one (its warnings read as a broken installation); one that
+    // answers and still refuses the X platform falls back all the same.
     const std::string display = rt::GetEnv("DISPLAY");
     const bool standIn = !display.empty() && rt::GetEnv("QT_QPA_PLATFORM").empty();
     if (standIn)
-        setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);
+        setenv("QT_QPA_PLATFORM", rt::xServerAnswers(display) ? "xcb;offscreen" : "offscreen", 1);
     return rt::runGuiProgram(argc, argv, [&] {
         if (standIn) {
             unsetenv("QT_QPA_PLATFORM"); // not handed on to programs this one starts
