@@ -164,6 +164,10 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
     const std::string onC = "C=" + c.string() + ";";
     const std::string created =
         "ATTENZIONE!\nErrore nella creazione della cartella di destinazione.";
+    const std::string gone = "vaultsave: drive A: is " + base +
+                             "/gone, which does not exist; volume 1 is asked for again\n";
+    const std::string unmounted = "vaultsave: drive A: is " + vol1.string() +
+                                  ", where nothing is mounted; volume 1 is asked for again\n";
     const struct {
         const char* destination;
         std::string drives;
@@ -179,20 +183,10 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
          "vaultsave: drive B: is not in VAULT_DRIVES\n"},
         {"A:\\X\\COPIE", drives(), "yes\nok\n", 2, created,
          "vaultsave: the folder that holds A:\\X\\COPIE does not exist\n"},
-        {"A:\\COPIE", onC + "A=" + base + "/gone", "yes\nyes\nyes then A=" + vol1.string() + "\n", 0,
-         "",
-         "vaultsave: drive A: is " + base +
-             "/gone, which does not exist; volume 1 is asked for "
-             "again\n"
-             "vaultsave: drive A: is " +
-             base +
-             "/gone, which does not exist; volume 1 is asked for "
-             "again\n"},
+        {"A:\\COPIE", onC + "A=" + base + "/gone", "yes\nyes\nyes then A=" + vol1.string() + "\n",
+         0, "", gone + gone},
         {"A:\\COPIE", onC + "A=" + vol1.string() + ",mount",
-         "yes\nyes then A=" + vol1.string() + "\n", 0, "",
-         "vaultsave: drive A: is " + vol1.string() +
-             ", where nothing is mounted; volume 1 is "
-             "asked for again\n"},
+         "yes\nyes then A=" + vol1.string() + "\n", 0, "", unmounted},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.destination) + " with " + k.drives);
