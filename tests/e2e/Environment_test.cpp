@@ -204,27 +204,40 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
 }
 
 // The restore from a drive whose folder is a mount point with nothing
-// mounted: the volume's folder is not there, as on a drive without a medium,
-// and the operator is asked again until the medium is in.
+// mounted: the volume's folder is not there (or, for a backup in the drive's
+// root, its control file), as on a drive without a medium; the operator is
+// asked again until the medium is in, and each time a line names the drive.
 TEST_F(Environment, ARestoreFromAMountPointWithNothingMountedAsksAgain) {
-    std::string errors;
-    ASSERT_EQ(run(VAULTSAVE_BIN, {}, errors), 0) << errors;
-    fs::create_directories(c / "OUT");
-    ASSERT_EQ(run(VAULTLOAD_BIN,
-                  {{"VAULT_DRIVES", "C=" + c.string() + ";A=" + vol1.string() + ",mount"}}, errors,
-                  "ok\nyes then A=" + vol1.string() +
-                      ",capacity=1457664,mount\nyes then A=" + vol1.string() + "\n"),
-              0)
-        << errors;
-    const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");
-    ASSERT_EQ(boxes.size(), 3u);
-    for (std::size_t k : {1u, 2u})
-        EXPECT_EQ(boxes[k].text, "ATTENZIONE!\nNon esiste la cartella di copia degli archivi su "
-                                 "questo supporto.\n\nRiprovare?");
-    const std::string why =
-        "vaultload: drive A: is " + vol1.string() + ", where nothing is mounted\n";
-    EXPECT_EQ(errors, why + why);
-    EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
+    const struct {
+        const char* folder;
+        const char* retry;
+    } cases[] = {
+        {"A:\\COPIE", "Non esiste la cartella di copia degli archivi su questo supporto."},
+        {"A:\\", "Le copie degli archivi non sono state trovate o il supporto è fuori sequenza."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.folder);
+        std::string errors;
+        ASSERT_EQ(run(VAULTSAVE_BIN, {}, errors, {}, {"C:\\DATI\\*.*", k.folder}), 0) << errors;
+        fs::remove_all(c / "OUT");
+        fs::create_directories(c / "OUT");
+        ASSERT_EQ(run(VAULTLOAD_BIN,
+                      {{"VAULT_DRIVES", "C=" + c.string() + ";A=" + vol1.string() + ",mount"}},
+                      errors,
+                      "ok\nyes then A=" + vol1.string() +
+                          ",capacity=1457664,mount\nyes then A=" + vol1.string() + "\n",
+                      {k.folder, "C:\\OUT"}),
+                  0)
+            << errors;
+        const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");
+        ASSERT_EQ(boxes.size(), 3u);
+        for (std::size_t n : {1u, 2u})
+            EXPECT_EQ(boxes[n].text, std::string("ATTENZIONE!\n") + k.retry + "\n\nRiprovare?");
+        const std::string why =
+            "vaultload: drive A: is " + vol1.string() + ", where nothing is mounted\n";
+        EXPECT_EQ(errors, why + why);
+        EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
+    }
 }
 
 // A medium in the drive that holds no backup folder: the folder is named
