@@ -3,6 +3,7 @@
 #include "controls/base/MyDialog.h"
 #include "runtime/core/Process.h"
 #include "runtime/core/Settings.h"
+#include "runtime/core/StopSignals.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
@@ -10,6 +11,7 @@
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/PresParam.h"
 #include "runtime/gui/Resources.h"
+#include "runtime/gui/XServerProbe.h"
 
 #include <QGuiApplication>
 
@@ -80,6 +82,8 @@ void APPQUIT() {}
 
 int runVolumeProgram(int argc, char** argv, const std::string& title,
                      const std::function<void()>& main) {
+    // Both programs end alike when told to stop, from their first step on.
+    const rt::StopSignals stopSignals;
     if (const auto problem = rt::pauseScaleProblem()) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
         return 2;
@@ -87,11 +91,14 @@ int runVolumeProgram(int argc, char** argv, const std::string& title,
     rt::ensureOperatorAvailable();
     // A DISPLAY that names no X server that answers must not abort the
     // program at the window system's start: the headless platform stands in
-    // for it, and only a scripted operator can then answer the boxes.
+    // for it, and only a scripted operator can then answer the boxes. The
+    // server is asked first, so that the X platform is not even tried
+    // without one (its warnings read as a broken installation); one that
+    // answers and still refuses the X platform falls back all the same.
     const std::string display = rt::GetEnv("DISPLAY");
     const bool standIn = !display.empty() && rt::GetEnv("QT_QPA_PLATFORM").empty();
     if (standIn)
-        setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);
+        setenv("QT_QPA_PLATFORM", rt::xServerAnswers(display) ? "xcb;offscreen" : "offscreen", 1);
     return rt::runGuiProgram(argc, argv, [&] {
         if (standIn) {
             unsetenv("QT_QPA_PLATFORM"); // not handed on to programs this one starts

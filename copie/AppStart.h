@@ -23,7 +23,8 @@ void APPQUIT();
 /// Runs a program: makes the GUI application, then the runtime's start-up
 /// sequence (default error set-up, APPSYS(title), `main`, default exit) with
 /// the command line of argv. Answers the process exit code (0 when `main`
-/// returns, 2 after EXIT_PROGRAM, 1 after an unhandled runtime error). Without
+/// returns, 2 after EXIT_PROGRAM, 1 after an unhandled runtime error); a stop
+/// signal ends the process by that signal (rt::StopSignals). Without
 /// a display and without a scripted operator, or with a VAULT_PAUSE_SCALE that
 /// is no pause factor, it says so on standard error and answers 2 before
 /// touching any file. Call it from the program's main():

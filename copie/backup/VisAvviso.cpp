@@ -1,4 +1,5 @@
 #include "copie/ProgressArea.h"
+#include "copie/ReasonLine.h"
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
 #include "copie/format/ControlRecord.h"
@@ -48,6 +49,22 @@ int writtenVolumeIn(const BackupRun& run, const rt::OpenFolder& folder) {
     return 0;
 }
 
+// Why the destination folder cannot be opened or created (Windows error
+// `error`): the line on standard error beside the box, which cannot say.
+std::string whyNot(const std::string& folder, int error, const std::string& done) {
+    if (const auto drive = copie::whyDriveNotReady(folder))
+        return *drive;
+    switch (error) {
+    case rt::winerr::kPathNotFound:
+        return "the folder that holds " + folder + " does not exist";
+    case rt::winerr::kAccessDenied:
+        return "a folder on the way to " + folder +
+               " is a symbolic link or not a folder, or access to it is denied";
+    default:
+        return folder + " cannot be " + done + " (error " + std::to_string(error) + ")";
+    }
+}
+
 } // namespace
 
 void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
@@ -80,9 +97,13 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
         // A drive that holds no medium (its folder missing, or a mount point
         // with nothing mounted): the volume is asked for again.
         if (missing == rt::winerr::kNotReady &&
-            rt::DriveMap::instance().drive(rt::driveLetterOf(folder)))
+            rt::DriveMap::instance().drive(rt::driveLetterOf(folder))) {
+            copie::tellWhy(whyNot(folder, missing, "opened") + "; volume " +
+                           std::to_string(volume) + " is asked for again");
             continue;
+        }
         if (missing != 0 && (root || missing != rt::winerr::kFileNotFound)) {
+            copie::tellWhy(whyNot(folder, missing, "opened"));
             // A drive that is not mapped: nothing to clear; the unit's test
             // file reports it.
             if (root)
@@ -130,7 +151,11 @@ void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
             // A single level: the parent must exist, and no link on the way
             // to it is followed either. The new folder's entry reaches the
             // device with the volume.
-            if (rt::OpenFolder::create(folder, opened) != 0 || !opened.lock())
+            if (const int error = rt::OpenFolder::create(folder, opened); error != 0) {
+                copie::tellWhy(whyNot(folder, error, "created"));
+                ui.fatal(kCreateFailed);
+            }
+            if (!opened.lock())
                 ui.fatal(kCreateFailed);
         }
         run.folder = std::move(opened);

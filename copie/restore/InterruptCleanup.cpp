@@ -1,11 +1,9 @@
 #include "copie/restore/InterruptCleanup.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstring>
 
@@ -13,36 +11,23 @@ namespace vaultload {
 
 namespace {
 
-constexpr std::array kStopSignals{SIGTERM, SIGINT, SIGHUP};
-constexpr int kInterruptedExit = 2;
-
-// What the handler reads: the name is complete before the descriptor is
+// What the hook reads: the name is complete before the descriptor is
 // published, and the descriptor is withdrawn before the name changes.
 std::atomic<int> trackedFolder{-1};
 char trackedName[256];
-std::array<struct sigaction, kStopSignals.size()> previousActions;
 
-void eraseAndExit(int) {
+void eraseTracked(void*) {
     const int folder = trackedFolder.load();
     if (folder >= 0)
         ::unlinkat(folder, trackedName, 0);
-    ::_exit(kInterruptedExit);
 }
 
 } // namespace
 
-InterruptCleanup::InterruptCleanup() {
-    struct sigaction action {};
-    action.sa_handler = eraseAndExit;
-    sigfillset(&action.sa_mask);
-    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
-        ::sigaction(kStopSignals[i], &action, &previousActions[i]);
-}
+InterruptCleanup::InterruptCleanup() : hook_(eraseTracked, nullptr) {}
 
 InterruptCleanup::~InterruptCleanup() {
     untrack();
-    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
-        ::sigaction(kStopSignals[i], &previousActions[i], nullptr);
 }
 
 void InterruptCleanup::track(int folderFd, const std::string& name) {

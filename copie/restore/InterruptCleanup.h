@@ -1,12 +1,15 @@
 #pragma once
-// The restore's answer to being told to stop: while an InterruptCleanup lives,
-// SIGTERM, SIGINT and SIGHUP end the process with exit code 2, as the job's
-// own error exit does, after erasing the temporary file being filled (if any),
-// so that an interrupted restore leaves the target folder as it found it.
+// The restore's clean-up when it is told to stop: while an InterruptCleanup
+// lives, a stop signal (SIGTERM, SIGINT, SIGHUP; rt::StopSignals, which then
+// ends the program by that signal) first erases the temporary file being
+// filled (if any), so that an interrupted restore leaves the target folder as
+// it found it.
 //
 // One temporary file at a time is tracked (the restore fills one file at a
-// time). The handler only erases that file by its folder's descriptor and
-// ends the process: nothing it does allocates or takes a lock.
+// time). The hook only erases that file by its folder's descriptor: nothing
+// it does allocates or takes a lock.
+
+#include "runtime/core/StopSignals.h"
 
 #include <string>
 
@@ -14,8 +17,8 @@ namespace vaultload {
 
 class InterruptCleanup {
 public:
-    InterruptCleanup();  // installs the handlers
-    ~InterruptCleanup(); // puts the previous ones back
+    InterruptCleanup();  // the hook runs from now on
+    ~InterruptCleanup(); // and no longer
     InterruptCleanup(const InterruptCleanup&) = delete;
     InterruptCleanup& operator=(const InterruptCleanup&) = delete;
 
@@ -23,6 +26,9 @@ public:
     // comes before untrack(). `name` must be shorter than 256 bytes.
     static void track(int folderFd, const std::string& name);
     static void untrack();
+
+private:
+    rt::StopSignalHook hook_;
 };
 
 } // namespace vaultload

@@ -1,6 +1,7 @@
 #include "copie/restore/RestoreJob.h"
 
 #include "copie/ProgressArea.h"
+#include "copie/ReasonLine.h"
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/PathEntry.h"
@@ -11,6 +12,7 @@
 #include "copie/restore/RestoreChecks.h"
 #include "runtime/core/Process.h"
 #include "runtime/core/Settings.h"
+#include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
 
 #include <cstdint>
@@ -31,6 +33,17 @@ std::string controlFileError(const std::string& controlFileName) {
 bool sameBackup(const ControlRecord& a, const ControlRecord& b) {
     return a.NameArchivio == b.NameArchivio && a.InitByteArchivio == b.InitByteArchivio &&
            a.Byte2WriteArchivio == b.Byte2WriteArchivio;
+}
+
+// Why the backup folder `path` is not found: the drive cannot be reached,
+// or the medium in it holds no such folder.
+std::string whyNoFolder(const std::string& path) {
+    if (auto drive = copie::whyDriveNotReady(path))
+        return *drive;
+    const char letter = rt::driveLetterOf(path);
+    const auto spec = rt::DriveMap::instance().drive(letter);
+    return "there is no folder " + path + " on drive " + std::string(1, letter) + ": (" +
+           (spec ? spec->root.string() : std::string()) + ")";
 }
 
 double privateNumber(const char* name) {
@@ -108,6 +121,7 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
                   rt::MB_OK, rt::MB_ICONINFORMATION, rt::MB_DEFBUTTON1);
 
     while (!rt::File(l_Path, "D") && l_Path.find('\\') != std::string::npos) {
+        copie::tellWhy(whyNoFolder(l_Path));
         if (ui.messageBox("ATTENZIONE!|"
                           "Non esiste la cartella di copia degli archivi su questo supporto.||"
                           "Riprovare?",
@@ -128,6 +142,8 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
         return !header || sameBackup(*header, *volumeOneHeader);
     };
     while (!volumeInPlace()) {
+        if (const auto drive = copie::whyDriveNotReady(l_ControlFileName))
+            copie::tellWhy(*drive);
         if (ui.messageBox("ATTENZIONE!|"
                           "Le copie degli archivi non sono state trovate o il supporto è fuori "
                           "sequenza.||"
@@ -159,8 +175,11 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targ
         ui.fatal(controlError);
     const std::string& l_Folder = l_swCopy2Source ? l_SourceFolder : l_TargetFolder;
     // The volume's own folder is never restored into: its data and control
-    // files would be replaced by the files they hold.
-    if (copie::sameFolder(l_Folder, std::string(rt::SplitFolderAndMask(l_ControlFileName).folder)))
+    // files would be replaced by the files they hold. The folder compared is
+    // the one the writes go to (the target as given may differ in letter
+    // case from its lower-cased name, and the exact name wins).
+    const std::string volumeFolder(rt::SplitFolderAndMask(l_ControlFileName).folder);
+    if (copie::sameFolder(l_Folder, volumeFolder) || targets.reaches(l_Folder, volumeFolder))
         ui.fatal("La cartella di destinazione del ripristino " + l_Folder +
                  " coincide con la cartella delle copie archivi.");
     // The folder is this run's from now on; one that cannot be opened is

@@ -29,8 +29,9 @@ namespace vaultload {
 /// failure of its control file. Every target folder is held (RestoreTarget)
 /// from its first use to the end of the job: `l_Target`, when given, is
 /// `l_TargetFolder` already opened and locked; without it the folder is
-/// opened and locked before volume 1 is asked for. While the job runs,
-/// SIGTERM, SIGINT and SIGHUP end it with exit code 2 (InterruptCleanup).
+/// opened and locked before volume 1 is asked for. While the job runs, a
+/// stop signal erases the file being rebuilt (InterruptCleanup) and ends the
+/// program by that signal (rt::StopSignals).
 void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                   const std::string& l_TargetFolder, bool l_swCopy2Source,
                   rt::OpenFolder l_Target = {});
@@ -53,7 +54,8 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
 /// a record count other than the header's is a read failure of the control
 /// file. Every record is checked, and the data file's length against them,
 /// before any target changes; a target folder that is the volume's own folder
-/// (reached by any path, copie::sameFolder) ends the job before it is opened. Each file is rebuilt
+/// (reached by any path, copie::sameFolder, or the very folder held for it in `targets`) ends the
+/// job before anything there changes. Each file is rebuilt
 /// in `targets` under a temporary name and replaces its earlier copy only once whole; a file cut
 /// over volumes stays there between the calls. `l_TotalCopiedFile` (files
 /// completed on earlier volumes) drives the progress by files when the total

@@ -103,6 +103,13 @@ void RestoreTarget::adoptFolder(const std::string& winFolder, OpenFolder folder)
     folders_.insert_or_assign(winFolder, Folder{std::move(folder), {}, {}});
 }
 
+bool RestoreTarget::reaches(const std::string& winFolder, const std::string& other) const {
+    if (const auto held = folders_.find(winFolder); held != folders_.end())
+        return held->second.open.isFolder(other);
+    OpenFolder probe;
+    return OpenFolder::open(winFolder, probe) == 0 && probe.isFolder(other);
+}
+
 RestoreTarget::Folder* RestoreTarget::folder(const std::string& winFolder) {
     const auto it = folders_.find(winFolder);
     return it == folders_.end() ? nullptr : &it->second;

@@ -68,6 +68,10 @@ public:
     Result openFolder(const std::string& winFolder);
     /// Uses `folder`, opened and locked by the caller, as `winFolder`.
     void adoptFolder(const std::string& winFolder, rt::OpenFolder folder);
+    /// True when the folder the job writes into as `winFolder` (the one held
+    /// for it, else the one opening it would reach) is the folder `other`
+    /// names now.
+    bool reaches(const std::string& winFolder, const std::string& other) const;
 
     /// Starts rebuilding `name` (`size` bytes) in `winFolder`: what stands
     /// under the name must be an ordinary file that may be erased, a link or

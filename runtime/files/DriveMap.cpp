@@ -69,7 +69,9 @@ void DriveMap::loadFromEnvironment() {
 bool DriveMap::remap(std::string_view text) {
     std::map<char, DriveSpec> parsed;
     std::set<char> sized;
-    bool ok = parseInto(text, parsed, &sized);
+    // Whole or nothing: one malformed entry leaves every drive as it was.
+    if (!parseInto(text, parsed, &sized))
+        return false;
     std::lock_guard lock(mutex_);
     for (auto& [letter, driveInfo] : parsed) {
         auto current = drives_.find(letter);
@@ -81,7 +83,7 @@ bool DriveMap::remap(std::string_view text) {
         drives_[letter] = driveInfo;
         folders_.erase(letter);
     }
-    return ok;
+    return true;
 }
 
 void DriveMap::unmap(char letter) {

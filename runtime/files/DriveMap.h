@@ -97,8 +97,8 @@ public:
     // between) and leaves the others alone; a re-mapped drive's current folder
     // goes back to its root. An entry that names neither a capacity nor a
     // cluster keeps the drive's current ones (a swapped medium is of the same
-    // kind as the one it replaces). False when any entry was malformed (it is
-    // reported and ignored).
+    // kind as the one it replaces). Whole or nothing: when any entry is
+    // malformed (it is reported), no drive changes and the answer is false.
     bool remap(std::string_view text);
     void unmap(char letter);
 
@@ -124,6 +124,10 @@ public:
     // unmapped, its folder missing or (a mount point) nothing mounted there,
     // or the error of the folder's stat.
     int touch(char letter) const;
+    // Why touch() does not answer 0, naming the drive and its folder
+    // ("drive A: is /media/usb, where nothing is mounted"); nullopt when it
+    // does.
+    std::optional<std::string> whyNotReady(char letter) const;
 
     // What tells whether a mount point has a medium (isMountPoint unless
     // replaced; tests stand in for mounting). An empty function restores

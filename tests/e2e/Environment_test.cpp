@@ -44,7 +44,8 @@ protected:
     // code, the standard error in `errors`.
     int run(const char* program,
             const std::vector<std::pair<std::string, std::optional<std::string>>>& env,
-            std::string& errors, std::string answers = {}) const {
+            std::string& errors, std::string answers = {},
+            const std::vector<std::string>& args = {}) const {
         const bool backup = std::string(program) == VAULTSAVE_BIN;
         if (answers.empty())
             answers = backup ? "yes\n" : "ok\n";
@@ -54,6 +55,10 @@ protected:
         child.argv = {program, "A:\\COPIE", "C:\\OUT"};
         if (backup)
             child.argv = {program, "C:\\DATI\\*.*", "A:\\COPIE"};
+        if (!args.empty()) {
+            child.argv = {program};
+            child.argv.insert(child.argv.end(), args.begin(), args.end());
+        }
         child.env = {{"VAULT_DRIVES", drives()},
                      {"VAULT_OPERATOR", (box.root() / "answers.txt").string()},
                      {"VAULT_TRANSCRIPT", (box.root() / "boxes.jsonl").string()},
@@ -141,32 +146,110 @@ TEST_F(Environment, ADisplayWithoutAnXServer) {
             << errors;
         EXPECT_EQ(world(), before);
     }
+    // Scripted, the X platform is not even tried: none of its warnings.
     std::string errors;
     ASSERT_EQ(run(VAULTSAVE_BIN, noServer, errors), 0) << errors;
+    EXPECT_EQ(errors, "");
     fs::create_directories(c / "OUT");
     ASSERT_EQ(run(VAULTLOAD_BIN, noServer, errors), 0) << errors;
+    EXPECT_EQ(errors, "");
     EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
 }
 
+// A destination that cannot be reached: the boxes stay as they are, and each
+// time one comes for that reason a line on standard error names the drive
+// or the folder.
+TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
+    const std::string base = box.root().string();
+    const std::string onC = "C=" + c.string() + ";";
+    const std::string created =
+        "ATTENZIONE!\nErrore nella creazione della cartella di destinazione.";
+    const std::string gone = "vaultsave: drive A: is " + base +
+                             "/gone, which does not exist; volume 1 is asked for again\n";
+    const std::string unmounted = "vaultsave: drive A: is " + vol1.string() +
+                                  ", where nothing is mounted; volume 1 is asked for again\n";
+    const struct {
+        const char* destination;
+        std::string drives;
+        std::string answers;
+        int exitCode;
+        std::string lastBox;
+        std::string errors;
+    } cases[] = {
+        {"B:\\COPIE", drives(), "yes\nok\n", 2, created,
+         "vaultsave: drive B: is not in VAULT_DRIVES\n"},
+        {"B:\\", drives(), "yes\nok\n", 2,
+         "ATTENZIONE!\nNon è possibile scrivere sul supporto di destinazione.",
+         "vaultsave: drive B: is not in VAULT_DRIVES\n"},
+        {"A:\\X\\COPIE", drives(), "yes\nok\n", 2, created,
+         "vaultsave: the folder that holds A:\\X\\COPIE does not exist\n"},
+        {"A:\\COPIE", onC + "A=" + base + "/gone", "yes\nyes\nyes then A=" + vol1.string() + "\n",
+         0, "", gone + gone},
+        {"A:\\COPIE", onC + "A=" + vol1.string() + ",mount",
+         "yes\nyes then A=" + vol1.string() + "\n", 0, "", unmounted},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.destination) + " with " + k.drives);
+        std::string errors;
+        EXPECT_EQ(run(VAULTSAVE_BIN, {{"VAULT_DRIVES", k.drives}}, errors, k.answers,
+                      {"C:\\DATI\\*.*", k.destination}),
+                  k.exitCode);
+        EXPECT_EQ(errors, k.errors);
+        const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");
+        ASSERT_FALSE(boxes.empty());
+        if (!k.lastBox.empty()) {
+            EXPECT_EQ(boxes.back().text, k.lastBox);
+        }
+    }
+}
+
 // The restore from a drive whose folder is a mount point with nothing
-// mounted: the volume's folder is not there, as on a drive without a medium,
-// and the operator is asked again until the medium is in.
+// mounted: the volume's folder is not there (or, for a backup in the drive's
+// root, its control file), as on a drive without a medium; the operator is
+// asked again until the medium is in, and each time a line names the drive.
 TEST_F(Environment, ARestoreFromAMountPointWithNothingMountedAsksAgain) {
+    const struct {
+        const char* folder;
+        const char* retry;
+    } cases[] = {
+        {"A:\\COPIE", "Non esiste la cartella di copia degli archivi su questo supporto."},
+        {"A:\\", "Le copie degli archivi non sono state trovate o il supporto è fuori sequenza."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.folder);
+        std::string errors;
+        ASSERT_EQ(run(VAULTSAVE_BIN, {}, errors, {}, {"C:\\DATI\\*.*", k.folder}), 0) << errors;
+        fs::remove_all(c / "OUT");
+        fs::create_directories(c / "OUT");
+        ASSERT_EQ(run(VAULTLOAD_BIN,
+                      {{"VAULT_DRIVES", "C=" + c.string() + ";A=" + vol1.string() + ",mount"}},
+                      errors,
+                      "ok\nyes then A=" + vol1.string() +
+                          ",capacity=1457664,mount\nyes then A=" + vol1.string() + "\n",
+                      {k.folder, "C:\\OUT"}),
+                  0)
+            << errors;
+        const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");
+        ASSERT_EQ(boxes.size(), 3u);
+        for (std::size_t n : {1u, 2u})
+            EXPECT_EQ(boxes[n].text, std::string("ATTENZIONE!\n") + k.retry + "\n\nRiprovare?");
+        const std::string why =
+            "vaultload: drive A: is " + vol1.string() + ", where nothing is mounted\n";
+        EXPECT_EQ(errors, why + why);
+        EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
+    }
+}
+
+// A medium in the drive that holds no backup folder: the folder is named
+// beside the retry question.
+TEST_F(Environment, ARestoreFromAMediumWithoutTheBackupFolderNamesIt) {
     std::string errors;
     ASSERT_EQ(run(VAULTSAVE_BIN, {}, errors), 0) << errors;
     fs::create_directories(c / "OUT");
-    ASSERT_EQ(run(VAULTLOAD_BIN,
-                  {{"VAULT_DRIVES", "C=" + c.string() + ";A=" + vol1.string() + ",mount"}}, errors,
-                  "ok\nyes then A=" + vol1.string() +
-                      ",capacity=1457664,mount\nyes then A=" + vol1.string() + "\n"),
-              0)
-        << errors;
-    const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");
-    ASSERT_EQ(boxes.size(), 3u);
-    for (std::size_t k : {1u, 2u})
-        EXPECT_EQ(boxes[k].text, "ATTENZIONE!\nNon esiste la cartella di copia degli archivi su "
-                                 "questo supporto.\n\nRiprovare?");
-    EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(c / "DATI/A.DBF"));
+    EXPECT_EQ(run(VAULTLOAD_BIN, {}, errors, "ok\nno\n", {"A:\\ALTRO", "C:\\OUT"}), 2);
+    EXPECT_EQ(errors,
+              "vaultload: there is no folder A:\\ALTRO on drive A: (" + vol1.string() + ")\n");
+    EXPECT_FALSE(fs::exists(c / "OUT/A.DBF"));
 }
 
 } // namespace

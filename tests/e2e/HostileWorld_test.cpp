@@ -229,6 +229,11 @@ TEST_F(HostileWorld, ARestoreIntoItsOwnVolumeFolderIsRefused) {
     // C:\DATI, the folder the volume records, is the volume's folder there.
     const fs::path linkedC = box.dir("c2");
     fs::create_directory_symlink(copie, linkedC / "DATI");
+    // A folder beside the volume's whose name is the volume folder's in
+    // lower case: the target's lower-cased name finds it, the name as given
+    // finds the volume's folder.
+    box.dir("vol1/copie");
+    const std::string volumeOnC = "C=" + box.root().string() + ";" + volume("vol1");
     const struct {
         std::vector<std::string> args;
         std::string drives;
@@ -238,6 +243,7 @@ TEST_F(HostileWorld, ARestoreIntoItsOwnVolumeFolderIsRefused) {
         {{"A:\\COPIE", "a:/copie/"}, drives(volume("vol1")), "a:/copie/\\"},
         {{"A:\\COPIE", "B:\\"}, drives(volume("vol1")) + ";B=" + copie.string(), "b:\\"},
         {{"A:\\COPIE"}, drives(volume("vol1"), linkedC), "C:\\DATI\\"},
+        {{"A:\\COPIE", "C:\\vol1\\COPIE"}, volumeOnC, "c:\\vol1\\copie\\"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.args.back());

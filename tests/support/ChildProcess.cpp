@@ -84,8 +84,22 @@ pid_t spawn(const ChildProcess& c) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, c.out.c_str(), kCreate, kMode);
     if (!c.err.empty())
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, c.err.c_str(), kCreate, kMode);
+    // A test runner started in the background of a script ignores SIGINT;
+    // the child starts as from a terminal all the same.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    const int rc = posix_spawn(&pid, argp[0], &actions, &attributes, argp.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
@@ -130,6 +144,15 @@ bool RunningChild::running() {
         return false;
     }
     return true;
+}
+
+int RunningChild::stopWith(int signal, std::chrono::milliseconds limit) {
+    if (!running())
+        return -1;
+    ::kill(pid_, signal);
+    if (!endsWithin(pid_, limit))
+        ::kill(pid_, SIGKILL);
+    return reap(std::exchange(pid_, -1));
 }
 
 void RunningChild::stop() {

@@ -1,7 +1,9 @@
 #pragma once
 // The one way tests start a program as a child process: an argument vector
 // (never a shell), the test's environment with some variables set or removed,
-// a working folder, standard output and error into files. run() waits for the
+// a working folder, standard output and error into files, the stop signals
+// (SIGTERM, SIGINT, SIGHUP, SIGQUIT) at their default action and none blocked
+// whatever the test's were. run() waits for the
 // child and answers how it ended; start() leaves it running beside the test
 // (a server the test talks to) until it is stopped.
 
@@ -30,6 +32,9 @@ public:
     // False once the child has ended (or never started).
     bool running();
     void stop();
+    // Sends `signal` and waits for the end, at most `limit` (then SIGKILL);
+    // answers as ChildProcess::run does. -1 when the child was not running.
+    int stopWith(int signal, std::chrono::milliseconds limit);
 
 private:
     pid_t pid_;

@@ -348,9 +348,11 @@ TEST_F(TargetKept, ARestoreThatStopsLeavesEveryFileItsEarlierCopyOrTheWholeNewOn
     }
 }
 
-TEST_F(TargetKept, ASignalEndsTheRestoreWithCodeTwoAndErasesTheFileBeingRebuilt) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
+TEST_F(TargetKept, ASignalEndsTheRestoreByItselfAndErasesTheFileBeingRebuilt) {
+    const std::pair<int, const char*> stops[] = {
+        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& [signal, name] : stops) {
+        SCOPED_TRACE(name);
         fs::remove_all(out());
         prepare(out());
         insert(1);
@@ -361,7 +363,8 @@ TEST_F(TargetKept, ASignalEndsTheRestoreWithCodeTwoAndErasesTheFileBeingRebuilt)
             Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false);
             std::_Exit(0);
         };
-        EXPECT_EXIT(restore(), testing::ExitedWithCode(2), "");
+        EXPECT_EXIT(restore(), testing::KilledBySignal(signal),
+                    std::string(": stopped by ") + name + "\n$");
         EXPECT_EQ(expectEachFileOldOrNew(out()), 1);
         EXPECT_EQ(readFile(out() / "B.DBF"), older("B.DBF"));
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using rt::DriveMap;
@@ -111,6 +112,29 @@ TEST_F(DriveMapTest, DriveWhoseFolderIsMissingIsNotReady) {
     EXPECT_NE(map.touch('A'), rt::winerr::kNotReady);
     EXPECT_EQ(map.touch('Q'), rt::winerr::kNotReady);
     EXPECT_EQ(map.touch('c'), 0);
+}
+
+// Each way a drive is not ready is told in words naming the drive and its
+// folder; a ready drive has nothing to tell.
+TEST_F(DriveMapTest, WhyADriveIsNotReadyNamesItAndItsFolder) {
+    tree.file("plain", "a regular file, not a folder");
+    tree.dir("usb");
+    const std::string base = tree.root().string();
+    const struct {
+        std::string drives;
+        std::optional<std::string> why;
+    } cases[] = {
+        {"C=" + base, "drive A: is not in VAULT_DRIVES"},
+        {"A=" + base + "/gone", "drive A: is " + base + "/gone, which does not exist"},
+        {"A=" + base + "/plain", "drive A: is " + base + "/plain, which is not a folder"},
+        {"A=" + base + "/usb,mount", "drive A: is " + base + "/usb, where nothing is mounted"},
+        {"A=" + base + "/usb", std::nullopt},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.drives);
+        ASSERT_TRUE(map.load(k.drives));
+        EXPECT_EQ(map.whyNotReady('a'), k.why);
+    }
 }
 
 // A drive whose folder is a mount point holds a medium only while something

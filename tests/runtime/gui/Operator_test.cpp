@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -235,6 +236,39 @@ TEST_F(ScriptedBox, NoRemapWhenTheAnswerDoesNotFitOrTheEntryIsBad) {
     EXPECT_NE(lines[0].find(R"("unfit":"retry")"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(R"("answer":7,"remapFailed":"A=relative/folder")"), std::string::npos)
         << lines[1];
+}
+
+// A re-map is whole or nothing: an entry list with one bad entry among good
+// ones changes no drive, and the box gets its Escape answer.
+TEST_F(ScriptedBox, ARemapWithOneBadEntryChangesNoDrive) {
+    const std::string vol1 = dir_.filePath("vol1").toStdString();
+    const std::string two = dir_.filePath("two").toStdString();
+    const std::string entries[] = {
+        "A=" + two + ";B",                    // an entry without a folder
+        "A=" + two + ";B=relative",           // a folder that is not absolute
+        "B=" + two + ";A=" + two + ",size=1", // an unknown option
+        "A=" + two + ",capacity=4096;9=" + two,
+        "A=" + two + ";A=" + two, // one letter named twice
+    };
+    for (const std::string& entry : entries) {
+        SCOPED_TRACE(entry);
+        testutil::DriveMapScope drives("A=" + vol1 + ",capacity=2048,cluster=1024;C=/");
+        std::remove(transcript_.c_str());
+        script("yes then " + entry + "\n");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(rt::ConfirmBox(nullptr, "b", "T", rt::MB_YESNO, 0, 0), rt::IDNO);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("the box gets its Escape answer"), std::string::npos) << errors;
+        const auto a = rt::DriveMap::instance().drive('A');
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->root.string(), vol1);
+        EXPECT_EQ(a->capacity, 2048u);
+        EXPECT_EQ(a->cluster, 1024u);
+        EXPECT_FALSE(rt::DriveMap::instance().drive('B').has_value());
+        const auto lines = transcript();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(R"("answer":7,"remapFailed":)"), std::string::npos) << lines[0];
+    }
 }
 
 TEST_F(ScriptedBox, UnreadableScriptAnswersEveryBoxWithEscape) {
