@@ -126,13 +126,17 @@ void expectWhole(QMessageBox& box, const rt::BoxRequest& request) {
     EXPECT_GE(box.width(), rt::messageBoxTitleWidth(box.windowTitle())) << layoutOf(box);
 }
 
-TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
-    QWidget mainWindow;
+// The programs' main window, the owner of the boxes, on the screen.
+bool showMainWindow(QWidget& mainWindow) {
     mainWindow.setWindowTitle(QStringLiteral("Ripristino"));
     mainWindow.resize(750, 160);
     mainWindow.show();
-    ASSERT_TRUE(
-        testutil::waitFor([&] { return mainWindow.windowHandle()->isExposed(); }, kSettleMs));
+    return testutil::waitFor([&] { return mainWindow.windowHandle()->isExposed(); }, kSettleMs);
+}
+
+TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
+    QWidget mainWindow;
+    ASSERT_TRUE(showMainWindow(mainWindow));
 
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.what);
@@ -235,11 +239,7 @@ TEST_F(XvfbMessageBox, ABoxThatRefusesClosingOffersNoClose) {
     if (xConnection() == nullptr)
         GTEST_SKIP() << "not an X11 application";
     QWidget mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Ripristino"));
-    mainWindow.resize(750, 160);
-    mainWindow.show();
-    ASSERT_TRUE(
-        testutil::waitFor([&] { return mainWindow.windowHandle()->isExposed(); }, kSettleMs));
+    ASSERT_TRUE(showMainWindow(mainWindow));
     const std::vector<Kind> kinds = {kKinds[0], kKinds[3], kKinds[4]}; // yes/no, 3 buttons, +cancel
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
