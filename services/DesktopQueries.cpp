@@ -47,7 +47,7 @@ std::string PRINTERPORT(const std::string& printer) {
 }
 
 double DIM_CHARDESKTOP() {
-    // The number comes back as its low bytes, the lowest first.
+    // The number comes back as its four bytes, the lowest first.
     const std::string dpi = QUERYREGISTRY(rt::HKEY_CURRENT_USER, kWindowMetrics, "AppliedDPI");
     std::uint32_t value = 0;
     for (std::size_t i = std::min<std::size_t>(dpi.size(), sizeof value); i-- > 0;)

@@ -1,6 +1,17 @@
 #include "services/RegistryQueries.h"
 
+#include <algorithm>
+
 namespace services {
+
+namespace {
+
+// The types whose data is a text ended by a zero byte.
+bool isText(rt::DWORD type) {
+    return type == rt::REG_SZ || type == rt::REG_EXPAND_SZ || type == rt::REG_MULTI_SZ;
+}
+
+} // namespace
 
 std::string QUERYREGISTRY(rt::HKEY root, const std::string& key, const std::string& valueName) {
     rt::HKEY handle = 0;
@@ -20,7 +31,11 @@ std::string QUERYREGISTRY(rt::HKEY root, const std::string& key, const std::stri
         if (rt::RegQueryValueExA(handle, valueName.c_str(), nullptr, &type,
                                  reinterpret_cast<rt::BYTE*>(buffer.data()),
                                  &got) == rt::ERROR_SUCCESS) {
-            text = buffer.substr(0, size - 1);
+            buffer.resize(std::min(got, size));
+            // A text without its terminating zero; a number or bytes whole.
+            if (isText(type) && !buffer.empty() && buffer.back() == '\0')
+                buffer.pop_back();
+            text = std::move(buffer);
         }
     }
     rt::RegCloseKey(handle);

@@ -9,9 +9,10 @@ namespace services {
 
 // The value `valueName` ("" for the key's default value) of the key `key`
 // under the predefined root `root` (rt::HKEY_CURRENT_USER ...), as the raw
-// bytes of its data less the last byte: a text without its terminating zero,
-// a 4-byte number as its three low bytes. "" when the key cannot be opened,
-// when the value is missing or empty, and when the value cannot be read.
+// bytes of its data: a text without its terminating zero, a number (all four
+// bytes of a REG_DWORD, the lowest first) and binary data whole. "" when the
+// key cannot be opened, when the value is missing or empty, and when the value
+// cannot be read.
 std::string QUERYREGISTRY(rt::HKEY root, const std::string& key, const std::string& valueName);
 
 } // namespace services

@@ -10,18 +10,21 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "tools/BrowseDemoForm.h"
+#include "tools/DemoCommandLine.h"
 #include "tools/DemoScreen.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const auto run = demo::demoCommandLine(argc, argv, "demo-browse");
+    if (!run)
+        return demo::kDemoUsageExit;
     rt::ensureGuiApplication();
     const demo::BrowseForm form = demo::buildBrowseForm();
     form.dialog->show();
     rt::SetAppFocus(form.rows);
-    demo::runFor(seconds);
+    demo::runFor(run->seconds);
     if (std::getenv("DEMO_BROWSE_DEBUG") && form.rows->xbpHint) {
         const auto p = form.rows->xbpHint->currentPos();
         const auto z = form.rows->xbpHint->currentSize();

@@ -7,17 +7,18 @@
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/GuiProgram.h"
 #include "tools/ButtonsDemoForm.h"
+#include "tools/DemoCommandLine.h"
 #include "tools/DemoScreen.h"
 
-#include <cstdlib>
-
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const auto run = demo::demoCommandLine(argc, argv, "demo-buttons");
+    if (!run)
+        return demo::kDemoUsageExit;
     rt::ensureGuiApplication();
     const demo::ButtonsForm form = demo::buildButtonsForm();
     form.dialog->show();
     rt::SetAppFocus(form.focused);
-    demo::runFor(seconds);
+    demo::runFor(run->seconds);
     form.dialog->destroy();
     return 0;
 }

@@ -7,20 +7,19 @@
 //                                   with its own drop-down opens, above itself)
 
 #include "runtime/gui/GuiProgram.h"
+#include "tools/DemoCommandLine.h"
 #include "tools/DemoScreen.h"
 #include "tools/ListsDemoForm.h"
 
-#include <cstdlib>
-#include <string>
-
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const auto run = demo::demoCommandLine(argc, argv, "demo-lists", "above");
+    if (!run)
+        return demo::kDemoUsageExit;
     rt::ensureGuiApplication();
     const demo::ListsForm form = demo::buildListsForm();
-    const bool above = argc > 2 && std::string(argv[2]) == "above";
     form.dialog->show();
-    demo::openListsOf(form, above ? form.above : form.below);
-    demo::runFor(seconds);
+    demo::openListsOf(form, run->word ? form.above : form.below);
+    demo::runFor(run->seconds);
     demo::destroyListsForm(form);
     return 0;
 }

@@ -8,22 +8,23 @@
 
 #include "runtime/core/Settings.h"
 #include "runtime/gui/GuiProgram.h"
+#include "tools/DemoCommandLine.h"
 #include "tools/DemoScreen.h"
 #include "tools/WindowsDemoForm.h"
 #include "windows/StatusLine.h"
 
 #include <QTimer>
 
-#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
-    const bool progress = argc > 2 && std::string(argv[2]) == "progress";
+    const auto run = demo::demoCommandLine(argc, argv, "demo-windows", "progress");
+    if (!run)
+        return demo::kDemoUsageExit;
     rt::ensureGuiApplication();
     rt::JobContext job;
     job.declare("pr_FormDebug");
-    demo::WindowsForm form = demo::buildWindowsForm(progress);
+    demo::WindowsForm form = demo::buildWindowsForm(run->word);
 
     int step = 0;
     QTimer messages;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     });
     messages.start(2000);
 
-    demo::runFor(seconds);
+    demo::runFor(run->seconds);
     messages.stop();
     demo::destroyWindowsForm(form);
     return 0;

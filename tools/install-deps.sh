@@ -12,6 +12,7 @@ packages=(
   libshp-dev
   locales
   xvfb xauth openbox
+  libxcb1-dev
 )
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo

@@ -31,17 +31,23 @@ void IconPushButton::create(rt::PartRef parent, rt::PartRef owner, std::optional
     const IconPlace place = iconPlace(currentSize());
     stIcon->type = type;
     stIcon->caption = iconCaption;
+    // The face goes down and up as the icon is pressed and released, in the
+    // order of the icon's own events: the press reaches the button through
+    // the queue, behind a release that may already wait there.
     stIcon->setSlot(rt::Cb::LbDown, rt::Block([](const std::vector<rt::Value>& a) {
                         const rt::Value where = a.empty() ? rt::Value() : a[0];
                         auto icon = a.size() > 2 ? a[2].as<rt::XbpIWindow>() : nullptr;
-                        return rt::Value(rt::PostAppEvent(rt::EVENT_LBDOWN, where, rt::Value(),
-                                                          icon ? icon->parent() : nullptr));
+                        const rt::PartRef button = icon ? icon->parent() : nullptr;
+                        if (auto face = std::dynamic_pointer_cast<rt::XbpPushButton>(button))
+                            face->setPressedLook(true);
+                        return rt::Value(
+                            rt::PostAppEvent(rt::EVENT_LBDOWN, where, rt::Value(), button));
                     }));
     std::weak_ptr<rt::XbpIWindow> weak = self();
     stIcon->setSlot(rt::Cb::LbUp, rt::Block([weak](const std::vector<rt::Value>&) {
                         auto me = weak.lock();
-                        if (auto button = std::dynamic_pointer_cast<rt::XbpPushButton>(me))
-                            button->setPressedLook(false);
+                        if (auto face = std::dynamic_pointer_cast<rt::XbpPushButton>(me))
+                            face->setPressedLook(false);
                         return rt::Value(
                             rt::PostAppEvent(rt::EVENT_ACTIVATE, rt::Value(), rt::Value(), me));
                     }));
@@ -59,7 +65,6 @@ void IconPushButton::destroy() {
 
 void IconPushButton::lbDown(const rt::Point& pos) {
     MyPushButton::lbDown(pos);
-    setPressedLook(true); // the press landed on the icon, not on the face
     invalidateRect();
 }
 

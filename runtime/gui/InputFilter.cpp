@@ -29,6 +29,13 @@ PartRef refOf(XbpIWindow* p) {
     return std::dynamic_pointer_cast<XbpIWindow>(p->weak_from_this().lock());
 }
 
+// A disabled part takes no clicks: its presses, releases and double clicks
+// are eaten, as the platform the programs come from never sends them. The
+// part's own state decides, not a library flag of an override.
+bool takesClicks(const XbpIWindow& part) {
+    return part.XbpIWindow::isEnabled();
+}
+
 Value partPos(QWidget* receiver, XbpIWindow* part, const QPointF& local) {
     QWidget* pw = part->widget();
     QPointF p = local;
@@ -185,7 +192,11 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (type == QEvent::MouseButtonPress) {
         const int ev = left ? EVENT_LBDOWN : EVENT_RBDOWN;
-        (left ? pressedPart : rightPressedPart) = part;
+        PartWeak& pressed = left ? pressedPart : rightPressedPart;
+        pressed.reset();
+        if (!takesClicks(*part))
+            return true;
+        pressed = part;
         postInput(ev, pos, part, false, keep(event, w, ev));
         return true;
     }
@@ -193,6 +204,9 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         // Qt gives the second press of a double click as the double click
         // alone: its release completes a click as after any press.
         if (left) {
+            pressedPart.reset();
+            if (!takesClicks(*part))
+                return true;
             pressedPart = part;
             postInput(EVENT_LBDBLCLICK, pos, part, false, keep(event, w, EVENT_LBDBLCLICK));
         }
@@ -208,7 +222,8 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
             return true;
         if (underPart != part) {
             const Value upos = partPos(under, underRaw, under->mapFromGlobal(me->globalPosition()));
-            postInput(up, upos, underPart, false, nullptr);
+            if (takesClicks(*underPart))
+                postInput(up, upos, underPart, false, nullptr);
             (left ? pressedPart : rightPressedPart).reset();
             return true;
         }
@@ -217,6 +232,10 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     QWidget* pw = raw->widget();
     const bool over = pw && pw->rect().contains(pw->mapFromGlobal(me->globalPosition()).toPoint());
     PartWeak& pressed = left ? pressedPart : rightPressedPart;
+    if (!takesClicks(*part)) {
+        pressed.reset();
+        return true;
+    }
     postInput(up, pos, part, false, keep(event, w, up));
     if (over && pressed.lock() == part)
         postInput(left ? EVENT_LBCLICK : EVENT_RBCLICK, pos, part, false, nullptr);

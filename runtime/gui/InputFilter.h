@@ -4,7 +4,8 @@
 // pointer and wheel input aimed at a part's widgets at the first receiver,
 // keeps a copy, queues the runtime event and eats the Qt event. Keys go to
 // the runtime's focus owner, pointer input to the part under the pointer
-// (the pressed part while it captures the mouse). Nothing reaches a Qt
+// (the pressed part while it captures the mouse); a part that is disabled
+// itself gets no presses, releases or clicks. Nothing reaches a Qt
 // control until the runtime dispatches it (see NativeInput.h). Input for
 // widgets that are no part's (message boxes, file dialogs) passes.
 

@@ -8,9 +8,13 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -20,21 +24,76 @@ namespace {
 
 const char* kAnswerProperty = "vaultAnswer";
 
+// A box without a close: its own frame line, and the room above and below
+// the title in its own title line.
+constexpr int kOwnFrame = 1;
+constexpr int kTitlePadding = 3;
+
 // Room the title bar takes beside the title: its icon and up to three buttons,
 // and the margins at both ends.
 constexpr int kTitleBarButtons = 4;
 constexpr int kTitleBarButtonWidth = 24;
 constexpr int kTitleBarMargins = 16;
 
+// The title line a box without a close draws itself: the title in the bold
+// title font; a press on it lets the window manager move the box.
+class TitleLine : public QLabel {
+public:
+    explicit TitleLine(QWidget* box) : QLabel(box) {
+        setObjectName(QString::fromLatin1(kOwnTitleName));
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        setFont(font);
+        setAlignment(Qt::AlignCenter);
+        setTextFormat(Qt::PlainText);
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+        QLabel::mousePressEvent(e);
+    }
+};
+
 // A message box that keeps the rules of its button set: without Cancel,
-// neither Escape nor a close request answers it; once shown it is wide enough
-// for its title.
+// neither Escape nor a close request answers it, and since a window
+// manager's title bar offers to close whatever the window asks (openbox
+// keeps its close button), such a box asks for no title bar and draws its
+// title line and frame itself. Once shown it is wide enough for its title.
 class ConfirmationBox : public QMessageBox {
 public:
     ConfirmationBox(QWidget* owner, bool escapeCloses)
-        : QMessageBox(owner), escapeCloses_(escapeCloses) {}
+        : QMessageBox(owner), escapeCloses_(escapeCloses) {
+        if (!escapeCloses) {
+            title_ = new TitleLine(this);
+            const int line = title_->sizeHint().height() + 2 * kTitlePadding;
+            // The layout, and with it the box's fixed size, leaves the room.
+            setContentsMargins(kOwnFrame, kOwnFrame + line, kOwnFrame, kOwnFrame);
+        }
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QMessageBox::resizeEvent(e);
+        if (title_) {
+            const QMargins m = contentsMargins();
+            title_->setGeometry(kOwnFrame, kOwnFrame, width() - 2 * kOwnFrame, m.top() - kOwnFrame);
+        }
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QMessageBox::paintEvent(e);
+        if (!title_)
+            return;
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int below = contentsMargins().top() - 1;
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(kOwnFrame, below, width() - 1 - kOwnFrame, below);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (!escapeCloses_ && e->matches(QKeySequence::Cancel)) {
             e->accept();
@@ -59,6 +118,8 @@ protected:
         const bool result = QMessageBox::event(e);
         if (e->type() == QEvent::LayoutRequest)
             widenToTitle();
+        if (e->type() == QEvent::WindowTitleChange && title_)
+            title_->setText(windowTitle());
         return result;
     }
 
@@ -82,6 +143,7 @@ private:
     }
 
     bool escapeCloses_;
+    TitleLine* title_ = nullptr; // without a close: the title line drawn by the box
 };
 
 QMessageBox::Icon iconOf(int style) {
@@ -156,13 +218,13 @@ std::unique_ptr<QMessageBox> makeMessageBoxDialog(QWidget* owner, const BoxReque
     // The modality resets the window flags: the close button goes after it.
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (!closes) {
-        // X11 window managers read "no button at all" as "every function":
-        // the box keeps maximising (its size is fixed, so it stays as it is)
-        // so that closing can be left out.
+        // No title bar from the window manager, so no close button either;
+        // the box shows its title itself.
         Qt::WindowFlags flags = box->windowFlags();
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
-        flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint);
+        flags |= Qt::CustomizeWindowHint;
+        flags &= ~(Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowContextHelpButtonHint);
         box->setWindowFlags(flags);
     }
 

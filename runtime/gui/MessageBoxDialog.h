@@ -16,9 +16,14 @@ namespace rt {
 // icon of the style, the buttons of the set in their Windows order labelled
 // in Italian and without icons, the default button. A set with Cancel and an
 // OK box answer Escape and closing with escapeAnswer(); a set without Cancel
-// has no close button and ignores Escape and close requests (escapeCloses()).
+// ignores Escape and close requests (escapeCloses()) and offers no close: it
+// asks the window manager for no title bar and shows its title in a line of
+// its own (the child named kOwnTitleName) inside a frame line of its own.
 // Once shown the box is at least messageBoxTitleWidth() wide.
 std::unique_ptr<QMessageBox> makeMessageBoxDialog(QWidget* owner, const BoxRequest& request);
+
+// The object name of the title line a box without a close shows.
+inline constexpr const char* kOwnTitleName = "vault_box_title";
 
 // The label of the button that gives `answer`: "&Sì", "&No", "OK", "Annulla",
 // "Riprova", "Ignora", "Interrompi" (the texts of Qt's Italian translation;

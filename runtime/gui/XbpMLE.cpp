@@ -3,6 +3,8 @@
 #include "runtime/gui/EditDisplay.h"
 
 #include <QFontMetrics>
+#include <QMargins>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,8 +14,62 @@
 
 namespace rt {
 
+namespace {
+
+// Room between the frame and the text: left, and above the first line.
+constexpr int kTextInsetLeft = 4;
+constexpr int kTextInsetTop = 2;
+
+// A plain-text edit whose view shows whole lines only: the lines start at the
+// top of the view (scrolled or not) and the view is as high as the whole
+// lines that fit; what is left below them stays empty, in the text's
+// background. The vertical scroll bar counts lines, so every scroll lands
+// on a whole line and the last line shown is never cut.
+class WholeLineEdit : public QPlainTextEdit {
+public:
+    explicit WholeLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
+        document()->setDocumentMargin(0);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        // The horizontal bar comes and goes with the longest line.
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitLines(); });
+        fitLines();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QPlainTextEdit::resizeEvent(e);
+        fitLines();
+    }
+    void changeEvent(QEvent* e) override {
+        QPlainTextEdit::changeEvent(e);
+        if (e->type() == QEvent::FontChange)
+            fitLines();
+    }
+
+private:
+    int lineHeight() const {
+        const QTextBlock first = document()->firstBlock();
+        const int block = first.isValid() ? int(blockBoundingRect(first).height()) : 0;
+        return std::max(1, block > 0 ? block : fontMetrics().lineSpacing());
+    }
+    // The bottom margin takes what a whole line does not fill.
+    void fitLines() {
+        const QScrollBar* h = horizontalScrollBar();
+        const bool barShown = h->isVisibleTo(this);
+        const int room =
+            contentsRect().height() - kTextInsetTop - (barShown ? h->sizeHint().height() : 0);
+        const int rest = room > 0 ? room % lineHeight() : 0;
+        const QMargins wanted(kTextInsetLeft, kTextInsetTop, 0, rest);
+        if (viewportMargins() != wanted)
+            setViewportMargins(wanted);
+    }
+};
+
+} // namespace
+
 QWidget* XbpMLE::makeControl(QWidget* box) {
-    auto* edit = new QPlainTextEdit(box);
+    auto* edit = new WholeLineEdit(box);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setUndoRedoEnabled(false);
     edit->setContextMenuPolicy(Qt::NoContextMenu);

@@ -4,7 +4,8 @@
 // EditPart.h). The text keeps its line breaks as given: a text set with
 // "\r\n" comes back with "\r\n", and every character, "\r" included, counts
 // in the positions. Enter types a break of the form the text already uses
-// ("\n" in a text without one).
+// ("\n" in a text without one). The view shows whole lines only, however
+// high the part: scrolled or not, its last line is never cut.
 
 #include "runtime/gui/EditPart.h"
 

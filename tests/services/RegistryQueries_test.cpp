@@ -36,13 +36,15 @@ protected:
     fs::path path_;
 };
 
-TEST_F(RegistryTest, QueryRegistryRawTextLessTheLastByte) {
+TEST_F(RegistryTest, QueryRegistryRawDataLessATextsZero) {
     registry("[HKEY_CURRENT_USER\\Software\\Vault]\n"
              "\"Three\"=\"abc\"\n"
              "\"Empty\"=\"\"\n"
              "@=\"default\"\n"
              "\"Number\"=dword:00030201\n"
-             "\"Bytes\"=hex:41,42,43\n");
+             "\"Bytes\"=hex:41,42,43\n"
+             "\"Expand\"=hex(2):25,00,41,00,00,00\n"
+             "\"Unended\"=hex(1):41,00,42,00\n");
     const struct {
         rt::HKEY root;
         const char* key;
@@ -54,8 +56,10 @@ TEST_F(RegistryTest, QueryRegistryRawTextLessTheLastByte) {
         {rt::HKEY_CURRENT_USER, "Software\\Vault", "Empty", ""},
         {rt::HKEY_CURRENT_USER, "Software\\Vault", "Missing", ""},
         {rt::HKEY_CURRENT_USER, "Software\\Vault", "", "default"},
-        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Number", std::string("\x01\x02\x03", 3)},
-        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Bytes", "AB"},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Number", std::string("\x01\x02\x03\0", 4)},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Bytes", "ABC"},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Expand", "%A"},
+        {rt::HKEY_CURRENT_USER, "Software\\Vault", "Unended", "AB"},
         {rt::HKEY_CURRENT_USER, "Software\\Missing", "Three", ""},
         {rt::HKEY_LOCAL_MACHINE, "Software\\Vault", "Three", ""},
     };
@@ -105,6 +109,35 @@ TEST_F(RegistryTest, DesktopResolutionIsTheWholeNumber) {
     for (const auto& c : cases) {
         registry(std::string(kMetrics) + "\"AppliedDPI\"=dword:" + c.dword + "\n");
         EXPECT_DOUBLE_EQ(DIM_CHARDESKTOP(), c.dpi) << c.dword;
+    }
+}
+
+// A number keeps all four of its bytes, the lowest first, whichever way the
+// file writes it; a text loses only its terminating zero.
+TEST_F(RegistryTest, NumbersAreReadWhole) {
+    const struct {
+        const char* data; // as the file writes it
+        std::string raw;
+        double dpi;
+    } cases[] = {
+        {"dword:00000000", std::string("\0\0\0\0", 4), 96},
+        {"dword:00000001", std::string("\x01\0\0\0", 4), 96},
+        {"dword:00000078", std::string("\x78\0\0\0", 4), 120},
+        {"dword:7fffffff", std::string("\xff\xff\xff\x7f", 4), 2147483647.0},
+        {"dword:80000000", std::string("\0\0\0\x80", 4), 2147483648.0},
+        {"dword:ffffffff", std::string("\xff\xff\xff\xff", 4), 4294967295.0},
+        {"dword:01000000", std::string("\0\0\0\x01", 4), 16777216},
+        {"hex(4):78,00,00,00", std::string("\x78\0\0\0", 4), 120},
+        {"hex(4):ff,ff,ff,ff", std::string("\xff\xff\xff\xff", 4), 4294967295.0},
+        {"hex(4):00,00,00,80", std::string("\0\0\0\x80", 4), 2147483648.0},
+    };
+    for (const auto& c : cases) {
+        registry(std::string(kMetrics) + "\"AppliedDPI\"=" + c.data + "\n");
+        EXPECT_EQ(QUERYREGISTRY(rt::HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics",
+                                "AppliedDPI"),
+                  c.raw)
+            << c.data;
+        EXPECT_DOUBLE_EQ(DIM_CHARDESKTOP(), c.dpi) << c.data;
     }
 }
 

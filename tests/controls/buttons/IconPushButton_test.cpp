@@ -62,6 +62,49 @@ TEST_F(IconPushButtonTest, APressOnTheIconShowsTheButtonPressed) {
     EXPECT_EQ(activations.size(), 1u);
 }
 
+// A disabled button's icon is disabled with it: a click or a double click
+// on the icon neither activates the button nor reads as a press, and the face
+// stays as it is; enabled again, the icon's click activates it.
+TEST_F(IconPushButtonTest, ADisabledButtonTakesNoClickOnItsIcon) {
+    auto b = makeButton({80, 24});
+    auto* face = qobject_cast<QPushButton*>(b->control());
+    ASSERT_TRUE(face);
+    ASSERT_TRUE(b->disable());
+    ASSERT_FALSE(b->isEnabled());
+    ASSERT_FALSE(b->icon()->isEnabled());
+    const QImage disabledFace = face->grab().toImage();
+
+    click(b->icon());
+    EXPECT_TRUE(activations.empty());
+    EXPECT_FALSE(b->isActivated());
+    EXPECT_FALSE(face->isDown());
+    EXPECT_EQ(face->grab().toImage(), disabledFace);
+
+    doubleClick(b->icon());
+    EXPECT_TRUE(activations.empty());
+    EXPECT_FALSE(b->isActivated());
+    EXPECT_FALSE(face->isDown());
+
+    ASSERT_TRUE(b->enable());
+    click(b->icon());
+    EXPECT_EQ(activations.size(), 1u);
+    EXPECT_TRUE(b->isActivated());
+}
+
+// A quick click: its press and release are both waiting when the queue is
+// handled (the press reaches the button behind the release). The face is up
+// again once the click is done.
+TEST_F(IconPushButtonTest, AQuickClickOnTheIconLeavesTheFaceUp) {
+    auto b = makeButton({80, 24});
+    auto* face = qobject_cast<QPushButton*>(b->control());
+    ASSERT_TRUE(face);
+    click(b->icon());
+    EXPECT_EQ(activations.size(), 1u);
+    EXPECT_FALSE(face->isDown());
+    doubleClick(b->icon());
+    EXPECT_FALSE(face->isDown());
+}
+
 TEST_F(IconPushButtonTest, IconFollowsTheButton) {
     auto b = makeButton({80, 24});
     EXPECT_TRUE(b->hide());

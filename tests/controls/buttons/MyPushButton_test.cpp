@@ -91,6 +91,9 @@ TEST_F(MyPushButtonTest, DisabledButtonIsNeverActivated) {
     auto button = makeButton({10, 20}, "Ok");
     EXPECT_TRUE(button->disable());
     click(button);
+    EXPECT_FALSE(button->isActivated()) << "a click on a disabled button reads as a press";
+    doubleClick(button);
+    EXPECT_FALSE(button->isActivated());
     rt::SetAppFocus(button);
     type(Qt::Key_Return);
     type(Qt::Key_Space);

@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-
 using namespace rt;
 
 namespace {
@@ -25,6 +24,14 @@ class Button : public XbpStatic {
 public:
     bool focusOnClick() const override { return true; }
 };
+
+// A block that appends `what` to `log`.
+Value logTo(std::vector<std::string>& log, const std::string& what) {
+    return Block([&log, what](const std::vector<Value>&) {
+        log.push_back(what);
+        return Value();
+    });
+}
 
 class EventQueueTest : public ::testing::Test {
 protected:
@@ -228,12 +235,7 @@ TEST_F(EventQueueTest, ReleaseGoesToThePartUnderThePointerUnlessCaptured) {
     b->create();
     btn->create();
     std::vector<std::string> log;
-    auto logger = [&log](const std::string& what) {
-        return Block([&log, what](const std::vector<Value>&) {
-            log.push_back(what);
-            return Value();
-        });
-    };
+    auto logger = [&log](const std::string& what) { return logTo(log, what); };
     for (auto& [p, tag] :
          std::vector<std::pair<PartRef, std::string>>{{a, "a"}, {b, "b"}, {btn, "btn"}}) {
         p->setSlot(Cb::LbUp, logger("up " + tag));
@@ -261,6 +263,68 @@ TEST_F(EventQueueTest, ReleaseGoesToThePartUnderThePointerUnlessCaptured) {
     pressAndRelease(btn->widget(), btn->widget());
     processAppEvents();
     EXPECT_EQ((std::vector<std::string>{"up btn", "click btn"}), log);
+}
+
+// A disabled part takes no clicks: neither its presses, releases, clicks and
+// double clicks nor the focus a click gives; a release over it after a press
+// elsewhere reaches nobody. Enabled again, it takes them all.
+TEST_F(EventQueueTest, ADisabledPartTakesNoClicks) {
+    auto off = make<Button>(dlg->drawingArea(), nullptr, Point{10, 10}, Size{50, 50});
+    // A part that does not keep the mouse: its release goes to the part under
+    // the pointer.
+    auto other = make<XbpStatic>(dlg->drawingArea(), nullptr, Point{100, 10}, Size{50, 50});
+    off->create();
+    other->create();
+    std::vector<std::string> log;
+    auto logger = [&log](const std::string& what) { return logTo(log, what); };
+    for (auto& [p, tag] :
+         std::vector<std::pair<PartRef, std::string>>{{off, ""}, {other, "other "}}) {
+        p->setSlot(Cb::LbDown, logger(tag + "down"));
+        p->setSlot(Cb::LbUp, logger(tag + "up"));
+        p->setSlot(Cb::LbClick, logger(tag + "click"));
+        p->setSlot(Cb::LbDblClick, logger(tag + "double"));
+        p->setSlot(Cb::RbDown, logger(tag + "right down"));
+        p->setSlot(Cb::RbUp, logger(tag + "right up"));
+        p->setSlot(Cb::RbClick, logger(tag + "right click"));
+        p->setSlot(Cb::SetInputFocus, logger(tag + "focus"));
+    }
+    const QPointF in(5, 5);
+    auto send = [&in](QWidget* w, QEvent::Type type, Qt::MouseButton button, QWidget* over) {
+        const QPointF global = over->mapToGlobal(in);
+        QMouseEvent e(type, w->mapFromGlobal(global), global, button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    // A click, a right click and a double click as Qt gives them.
+    auto clicks = [&](QWidget* w) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            send(w, QEvent::MouseButtonPress, button, w);
+            send(w, QEvent::MouseButtonRelease, button, w);
+        }
+        send(w, QEvent::MouseButtonPress, Qt::LeftButton, w);
+        send(w, QEvent::MouseButtonRelease, Qt::LeftButton, w);
+        send(w, QEvent::MouseButtonDblClick, Qt::LeftButton, w);
+        send(w, QEvent::MouseButtonRelease, Qt::LeftButton, w);
+    };
+
+    ASSERT_TRUE(off->disable());
+    clicks(off->widget());
+    processAppEvents();
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(SetAppFocus(), nullptr);
+    // Pressed beside it, released over it: the release reaches nobody.
+    send(other->widget(), QEvent::MouseButtonPress, Qt::LeftButton, other->widget());
+    send(other->widget(), QEvent::MouseButtonRelease, Qt::LeftButton, off->widget());
+    processAppEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"other down"}));
+    log.clear();
+
+    ASSERT_TRUE(off->enable());
+    clicks(off->widget());
+    processAppEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "focus", "up", "click", "right down",
+                                             "right up", "right click", "down", "up", "click",
+                                             "double", "up", "click"}));
 }
 
 TEST_F(EventQueueTest, AppWindowAndDesktop) {

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyle>
@@ -172,9 +173,16 @@ TEST(MessageBoxDialog, ItalianButtonsWithoutIconsAndCloseButtonPerSet) {
             EXPECT_EQ(b->text(), texts.at(answer));
             EXPECT_TRUE(b->icon().isNull()) << answer;
         }
-        EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowCloseButtonHint),
-                  rt::escapeCloses(c.buttons));
-        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowTitleHint));
+        // A box that refuses closing asks for no title bar (a window
+        // manager's title bar offers to close) and shows its title itself.
+        const bool closes = rt::escapeCloses(c.buttons);
+        EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowCloseButtonHint), closes);
+        EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowTitleHint), closes);
+        const auto* title = box->findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
+        EXPECT_EQ(title != nullptr, !closes);
+        if (title) {
+            EXPECT_EQ(title->text(), QStringLiteral("Avviso"));
+        }
     }
     QApplication::setStyle(styleName);
 }

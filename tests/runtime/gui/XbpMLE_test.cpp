@@ -6,6 +6,12 @@
 #include "runtime/gui/XbpMLE.h"
 #include "tests/support/DesktopTest.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -57,6 +63,72 @@ TEST_F(XbpMLETest, SetFirstCharScrollsThatLineToTheTop) {
     const int firstLine = mle_->lineFromChar(mle_->queryFirstChar());
     EXPECT_GT(firstLine, 30);
     EXPECT_LE(firstLine, 40);
+}
+
+// One notch of the mouse wheel over the edit's text, through the runtime's
+// queue: away from the reader (up) or towards (down).
+void wheel(XbpMLE& mle, bool down) {
+    auto* edit = mle.controlAs<QPlainTextEdit>();
+    QWidget* view = edit->viewport();
+    const QPointF at(view->rect().center());
+    QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &e);
+    processAppEvents();
+}
+
+// The lines the view shows cut by its bottom edge, as "line N: top..bottom
+// of a view H high"; none when every line shown is whole.
+std::vector<std::string> cutLines(XbpMLE& mle) {
+    auto* edit = mle.controlAs<QPlainTextEdit>();
+    const int height = edit->viewport()->height();
+    std::vector<std::string> cut;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        const QRect r = edit->cursorRect(QTextCursor(b));
+        if (r.top() < height && r.bottom() >= height)
+            cut.push_back("line " + std::to_string(b.blockNumber() + 1) + ": " +
+                          std::to_string(r.top()) + ".." + std::to_string(r.bottom()) +
+                          " of a view " + std::to_string(height) + " high");
+    }
+    return cut;
+}
+
+// However high the edit, the wheel scrolls its view by lines and every line
+// it shows is whole, with and without a horizontal scroll bar (a line longer
+// than the view).
+TEST_F(XbpMLETest, TheWheelScrollsWholeLines) {
+    std::string lines = "riga 1";
+    for (int i = 2; i <= 40; ++i)
+        lines += "\r\nriga " + std::to_string(i);
+    const std::string wide = lines + "\r\n" + std::string(120, 'x');
+    for (const auto& [text, height] : std::vector<std::pair<std::string, double>>{{lines, 60},
+                                                                                  {lines, 61},
+                                                                                  {lines, 67},
+                                                                                  {lines, 73},
+                                                                                  {lines, 100},
+                                                                                  {wide, 60},
+                                                                                  {wide, 65},
+                                                                                  {wide, 90}}) {
+        SCOPED_TRACE(std::to_string(height) + (text == wide ? " with a long line" : ""));
+        mle_->setSize({200, height});
+        mle_->setData(Value(text));
+        auto* edit = mle_->controlAs<QPlainTextEdit>();
+        auto* bar = edit->verticalScrollBar();
+        bar->setValue(0);
+        QCoreApplication::processEvents(); // the edit lays out its scroll bars
+        EXPECT_EQ(edit->horizontalScrollBar()->isVisibleTo(edit), text == wide);
+        EXPECT_EQ(cutLines(*mle_), std::vector<std::string>{}) << "at the top";
+        wheel(*mle_, true);
+        EXPECT_GT(bar->value(), 0) << "the wheel scrolls";
+        for (int notch = 0; notch < 20 && bar->value() < bar->maximum(); ++notch) {
+            wheel(*mle_, true);
+            EXPECT_EQ(cutLines(*mle_), std::vector<std::string>{})
+                << "scrolled to " << bar->value();
+        }
+        EXPECT_EQ(bar->value(), bar->maximum());
+        wheel(*mle_, false);
+        EXPECT_EQ(cutLines(*mle_), std::vector<std::string>{}) << "back to " << bar->value();
+    }
 }
 
 } // namespace

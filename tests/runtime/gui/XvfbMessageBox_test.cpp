@@ -18,8 +18,16 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -57,11 +65,14 @@ using XvfbMessageBox = testutil::XvfbTest;
 // The box as the server has it: shown, framed by the window manager, drawn,
 // and its size the one the program fixed, with nothing of the window system
 // left to handle.
+// A box that refuses closing has no title bar from the window manager.
 bool settled(QMessageBox& box) {
     QGuiApplication::sync();
     const QWindow* w = box.windowHandle();
-    return box.isVisible() && w != nullptr && w->isExposed() && w->frameMargins().top() > 0 &&
-           box.minimumSize() == box.size() && box.maximumSize() == box.size();
+    const bool titled = box.windowFlags().testFlag(Qt::WindowTitleHint);
+    return box.isVisible() && w != nullptr && w->isExposed() &&
+           (!titled || w->frameMargins().top() > 0) && box.minimumSize() == box.size() &&
+           box.maximumSize() == box.size();
 }
 
 // The confirmation box on the screen, if any.
@@ -115,13 +126,17 @@ void expectWhole(QMessageBox& box, const rt::BoxRequest& request) {
     EXPECT_GE(box.width(), rt::messageBoxTitleWidth(box.windowTitle())) << layoutOf(box);
 }
 
-TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
-    QWidget mainWindow;
+// The programs' main window, the owner of the boxes, on the screen.
+bool showMainWindow(QWidget& mainWindow) {
     mainWindow.setWindowTitle(QStringLiteral("Ripristino"));
     mainWindow.resize(750, 160);
     mainWindow.show();
-    ASSERT_TRUE(
-        testutil::waitFor([&] { return mainWindow.windowHandle()->isExposed(); }, kSettleMs));
+    return testutil::waitFor([&] { return mainWindow.windowHandle()->isExposed(); }, kSettleMs);
+}
+
+TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
+    QWidget mainWindow;
+    ASSERT_TRUE(showMainWindow(mainWindow));
 
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.what);
@@ -164,6 +179,119 @@ TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
             if (::testing::Test::HasFailure())
                 return;
         }
+    }
+}
+
+// ---- what the window manager is asked and what it does ------------------------
+
+xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name) {
+    xcb_connection_t* c = xConnection();
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a property of the box's window; empty when it has none.
+std::vector<std::uint32_t> property(const QWidget& box, const char* name) {
+    xcb_connection_t* c = xConnection();
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        c, 0, static_cast<xcb_window_t>(box.winId()), atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 32);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(v, v + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// What the window manager does on its close button or Alt+F4: the
+// WM_DELETE_WINDOW message to the box's window.
+void askToClose(const QWidget& box) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(box.winId());
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(xConnection(), 0, e.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(xConnection());
+}
+
+// _MOTIF_WM_HINTS: flags, functions, decorations; bits of the decorations.
+constexpr std::uint32_t kMwmDecorationsGiven = 2;
+constexpr std::uint32_t kMwmDecorAll = 1, kMwmDecorTitle = 8;
+
+// A box without Cancel refuses closing, so the screen offers no close: the
+// box asks for no title bar, the window manager frames it without one (its
+// frame extents leave no room above it), the box shows its title itself,
+// and a close request (the window manager's Alt+F4) leaves it open. A box
+// with Cancel keeps the window manager's title bar and its close button.
+TEST_F(XvfbMessageBox, ABoxThatRefusesClosingOffersNoClose) {
+    if (xConnection() == nullptr)
+        GTEST_SKIP() << "not an X11 application";
+    QWidget mainWindow;
+    ASSERT_TRUE(showMainWindow(mainWindow));
+    const std::vector<Kind> kinds = {kKinds[0], kKinds[3], kKinds[4]}; // yes/no, 3 buttons, +cancel
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const bool refuses = !rt::escapeCloses(kind.request.buttons);
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = nullptr;
+            const bool framed = testutil::waitFor(
+                [&] {
+                    box = shownBox();
+                    return box != nullptr && settled(*box) &&
+                           !property(*box, "_NET_FRAME_EXTENTS").empty();
+                },
+                kSettleMs);
+            checked = true;
+            if (!framed) {
+                ADD_FAILURE() << "the box was not framed";
+                if (box)
+                    box->done(0);
+                return;
+            }
+            const auto hints = property(*box, "_MOTIF_WM_HINTS");
+            ASSERT_GE(hints.size(), 3u);
+            const bool decorationsGiven = (hints[0] & kMwmDecorationsGiven) != 0;
+            const bool titleAsked =
+                !decorationsGiven || (hints[2] & (kMwmDecorAll | kMwmDecorTitle)) != 0;
+            EXPECT_EQ(titleAsked, !refuses);
+            const auto extents = property(*box, "_NET_FRAME_EXTENTS"); // left right top bottom
+            ASSERT_EQ(extents.size(), 4u);
+            EXPECT_EQ(extents[2] > 0, !refuses) << "title bar " << extents[2];
+            const auto* title = box->findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
+            EXPECT_EQ(title != nullptr, refuses);
+            if (title) {
+                EXPECT_TRUE(title->isVisible());
+                EXPECT_EQ(title->text(), QString::fromStdString(kind.request.title));
+                EXPECT_TRUE(box->rect().contains(title->geometry()));
+                EXPECT_GE(title->width(), title->sizeHint().width());
+            }
+            if (refuses) {
+                askToClose(*box);
+                // The request has come back from the server and been handled.
+                for (int i = 0; i < 2; ++i) {
+                    QGuiApplication::sync();
+                    QCoreApplication::processEvents();
+                }
+                EXPECT_TRUE(box->isVisible()) << "a close request answered the box";
+            }
+            if (box->isVisible())
+                QTest::mouseClick(box->buttons().back(), Qt::LeftButton);
+        });
+        rt::runMessageBoxDialog(&mainWindow, kind.request);
+        ASSERT_TRUE(checked);
     }
 }
 
