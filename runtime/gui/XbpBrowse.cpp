@@ -7,6 +7,7 @@
 #include "runtime/gui/XbpBrowseCaption.h"
 #include "runtime/gui/XbpBrowsePainter.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -120,6 +121,14 @@ void XbpBrowse::lbUp(const Point& pos) {
     }
     sizer_.release();
     XbpIWindow::lbUp(pos);
+}
+
+void XbpBrowse::wheel(const Point& pos, const Value& turn) {
+    const int vertical =
+        turn.isArray() && turn.array().size() >= 2 ? toInt(turn.array()[1].number()) : 0;
+    if (const int rows = wheelRows_.turned(vertical, QApplication::wheelScrollLines()))
+        navigate(NAV_ROWS, Value(rows));
+    XbpIWindow::wheel(pos, turn);
 }
 
 void XbpBrowse::drawNative(QPainter& painter, int, int) {
