@@ -126,8 +126,10 @@ void XbpBrowse::lbUp(const Point& pos) {
 void XbpBrowse::wheel(const Point& pos, const Value& turn) {
     const int vertical =
         turn.isArray() && turn.array().size() >= 2 ? toInt(turn.array()[1].number()) : 0;
-    if (const int rows = wheelRows_.turned(vertical, QApplication::wheelScrollLines()))
-        navigate(NAV_ROWS, Value(rows));
+    if (XbpIWindow::isEnabled()) {
+        if (const int rows = wheelRows_.turned(vertical, QApplication::wheelScrollLines()))
+            navigate(NAV_ROWS, Value(rows));
+    }
     XbpIWindow::wheel(pos, turn);
 }
 

@@ -43,16 +43,19 @@ TEST_F(BrowseDemoMouse, TheWheelScrollsEitherBrowseThreeRowsANotch) {
         const char* what;
         bool table;   // the table browse, which has not the focus
         bool overBar; // over the vertical scroll bar, else over the rows
+        bool disabled;
         std::vector<int> notches;
         int firstRow;
     };
     const std::vector<Case> cases = {
-        {"array browse, rows", false, false, {1}, 4},
-        {"array browse, rows, down and back", false, false, {2, -1}, 4},
-        {"array browse, rows, back at the top", false, false, {-1}, 1},
-        {"array browse, scroll bar", false, true, {2}, 7},
-        {"table browse, rows", true, false, {1, 1}, 7},
-        {"table browse, scroll bar", true, true, {1}, 4},
+        {"array browse, rows", false, false, false, {1}, 4},
+        {"array browse, rows, down and back", false, false, false, {2, -1}, 4},
+        {"array browse, rows, back at the top", false, false, false, {-1}, 1},
+        {"array browse, scroll bar", false, true, false, {2}, 7},
+        {"table browse, rows", true, false, false, {1, 1}, 7},
+        {"table browse, scroll bar", true, true, false, {1}, 4},
+        {"table browse disabled, rows", true, false, true, {1}, 1},
+        {"table browse disabled, scroll bar", true, true, true, {1}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,6 +65,8 @@ TEST_F(BrowseDemoMouse, TheWheelScrollsEitherBrowseThreeRowsANotch) {
         settle();
         rt::XbpBrowse& b = c.table ? static_cast<rt::XbpBrowse&>(*form.customers)
                                    : static_cast<rt::XbpBrowse&>(*form.rows);
+        if (c.disabled)
+            b.disable();
         const int rowPos = b.rowPos();
         QScrollBar* bar = verticalBar(b);
         ASSERT_NE(bar, nullptr);

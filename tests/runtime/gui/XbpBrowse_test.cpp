@@ -251,6 +251,43 @@ TEST_F(BrowseTest, VerticalBarFollowsTheCursorAndMovesIt) {
     EXPECT_EQ(SetAppFocus(), b); // the browse keeps the focus
 }
 
+namespace {
+
+// A part that holds the focus and, when told to, keeps it.
+class FocusKeeper : public XbpIWindow {
+public:
+    std::string className() const override { return "FocusKeeper"; }
+    bool keep = false;
+    void killInputFocus() override {
+        XbpIWindow::killInputFocus();
+        if (keep)
+            SetAppFocus(self());
+    }
+};
+
+} // namespace
+
+// A press on a scroll arrow of a browse without the focus gives the browse
+// the focus first, as a press on its cells does, and then steps; when the
+// focus owner refuses to let the focus go, the bar does not step either.
+TEST_F(BrowseTest, APressOnItsScrollBarGivesTheBrowseTheFocusFirst) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        auto b = makeBrowse(100, 3, {180, 18 + 5 * 16 + 3});
+        auto keeper = make<FocusKeeper>(dlg->drawingArea(), nullptr, Point{300, 10}, Size{40, 20});
+        keeper->create();
+        SetAppFocus(keeper);
+        keeper->keep = refused;
+        clickOn(*child<XbpScrollBar>(b, SCROLLBAR_VERTICAL), QStyle::SC_ScrollBarAddLine);
+        EXPECT_EQ(SetAppFocus(), refused ? PartRef(keeper) : PartRef(b));
+        EXPECT_EQ(cur, refused ? 1 : 2);
+        EXPECT_EQ(b->rowPos(), refused ? 1 : 2);
+        keeper->keep = false;
+        keeper->destroy();
+        b->destroy();
+    }
+}
+
 TEST_F(BrowseTest, ThumbDragFollowsWithSoftTrackOrGoesOnRelease) {
     for (bool soft : {true, false}) {
         SCOPED_TRACE(soft ? "softTrack" : "no softTrack");
