@@ -71,7 +71,9 @@ void XbpBrowse::navigate(int code, const Value& data) {
     if (code == NAV_HOME && d.isNil())
         d = Value(geometry_.frozen + 1); // the first column that scrolls
     cursor_.navigate(code, d);
-    if (geometry_.scrollToColumn(colPos()))
+    // The cursor's column comes into view, but for the wheel, which moves
+    // the rows only and leaves the columns where the horizontal bar put them.
+    if (code != NAV_ROWS && geometry_.scrollToColumn(colPos()))
         placeColumns();
     changed();
 }

@@ -25,7 +25,8 @@
 // notch as the application's wheelScrollLines (3 by default), through
 // navigate(NAV_ROWS, n): the cursor keeps its row of the window and its
 // source row moves with the rows; the window stops at either end of the
-// source. A disabled browse scrolls by no wheel.
+// source; the columns stay where they are. A disabled browse scrolls by no
+// wheel.
 //
 // itemMarked: after every move that changes the cell, itemMarked({row, col})
 // runs; its slot (itemMarkedSlot) is evaluated exactly once per marked cell,

@@ -3,27 +3,18 @@
 // scroll bar, and a click on a scroll arrow of the browse without the focus.
 
 #include "runtime/gui/Focus.h"
+#include "tests/support/WheelInput.h"
 #include "tests/tools/DemoFormTest.h"
 #include "tools/BrowseDemoForm.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using BrowseDemoMouse = testutil::DemoFormTest;
-
-// A wheel turned by `notches` towards the user over a widget, as the X
-// window system reports it.
-void turnWheel(QWidget* w, QPoint at, int notches) {
-    QWheelEvent ev(at, w->mapToGlobal(at), QPoint(0, 0), QPoint(0, -120 * notches), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized);
-    QApplication::sendEvent(w, &ev);
-}
 
 QScrollBar* verticalBar(const rt::XbpBrowse& b) {
     for (QScrollBar* bar : b.widget()->findChildren<QScrollBar*>())
@@ -72,9 +63,10 @@ TEST_F(BrowseDemoMouse, TheWheelScrollsEitherBrowseThreeRowsANotch) {
         ASSERT_NE(bar, nullptr);
         for (int n : c.notches) {
             if (c.overBar)
-                turnWheel(bar, QPoint(bar->width() / 2, bar->height() / 2), n);
+                testutil::turnWheel(bar, QPoint(bar->width() / 2, bar->height() / 2), n);
             else
-                turnWheel(b.widget(), QPoint(b.widget()->width() / 2, b.widget()->height() / 2), n);
+                testutil::turnWheel(b.widget(),
+                                    QPoint(b.widget()->width() / 2, b.widget()->height() / 2), n);
             settle();
         }
         EXPECT_EQ(firstShown(b), c.firstRow);

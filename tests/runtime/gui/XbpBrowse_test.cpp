@@ -6,6 +6,7 @@
 #include "tests/runtime/gui/ScrollBarInput.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/Installers.h"
+#include "tests/support/WheelInput.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -286,6 +287,22 @@ TEST_F(BrowseTest, APressOnItsScrollBarGivesTheBrowseTheFocusFirst) {
         keeper->destroy();
         b->destroy();
     }
+}
+
+// The wheel over the rows scrolls them and leaves the columns where the
+// horizontal bar put them, though the cursor's column is out of view.
+TEST_F(BrowseTest, TheWheelScrollsTheRowsAndKeepsTheColumnsWhereTheyAre) {
+    auto b = makeBrowse(100, 5, {200, 18 + 5 * 16 + 3}, 0, true);
+    auto h = child<XbpScrollBar>(b, SCROLLBAR_HORIZONTAL);
+    clickOn(*h, QStyle::SC_ScrollBarAddPage);
+    ASSERT_EQ(b->hScrollOffset(), 100);
+    ASSERT_EQ(b->colPos(), 1);
+    testutil::turnWheel(b->widget(), QPoint(100, 50), 1);
+    processAppEvents();
+    EXPECT_EQ(cur, 4);
+    EXPECT_EQ(b->cellValue(1, 1).number(), 41);
+    EXPECT_EQ(b->hScrollOffset(), 100);
+    EXPECT_EQ(h->getData(), 100);
 }
 
 TEST_F(BrowseTest, ThumbDragFollowsWithSoftTrackOrGoesOnRelease) {
