@@ -246,6 +246,23 @@ bool BrowseCursor::goPosition(double position) {
     return marked(oldRow, colPos_, true);
 }
 
+bool BrowseCursor::scrollRows(long long n) {
+    forceStable();
+    if (filled_ == 0 || n == 0)
+        return false;
+    // From the window's edge in the direction of the move, the rows beyond
+    // it: as many as there are, up to n.
+    const long long toEdge = n > 0 ? filled_ - rowPos_ : 1 - rowPos_;
+    const long long atEdge = source_.doSkip(toEdge);
+    const long long beyond = filled_ < rowCount_ && n > 0 ? 0 : source_.doSkip(n);
+    source_.doSkip(-atEdge);
+    if (beyond == 0)
+        return false;
+    const int oldRow = rowPos_;
+    fill(oldRow);
+    return marked(oldRow, colPos_, true);
+}
+
 bool BrowseCursor::left() {
     if (colPos_ <= 1)
         return false;
@@ -310,6 +327,8 @@ bool BrowseCursor::navigate(int code, const Value& data) {
         if (data.isArray() && data.array().size() >= 2)
             return gotoCell(toInt(data.array()[0].number()), toInt(data.array()[1].number()));
         return false;
+    case NAV_ROWS:
+        return data.isNumber() && scrollRows(toInt<long long>(data.number()));
     default:
         return false;
     }

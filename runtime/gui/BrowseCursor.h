@@ -30,6 +30,7 @@ enum BrowseNav : int {
     NAV_RIGHT = 10,    // one column right
     NAV_POSITION = 11, // data: a logical position (vertical scroll bar)
     NAV_CELL = 12,     // data: {row, column} of the window (a click)
+    NAV_ROWS = 13,     // data: rows to scroll the window by (the wheel), + down
 };
 
 // The navigation code of a key (0 when the key does not navigate).
@@ -77,6 +78,10 @@ public:
     bool firstColumn(int first = 1);
     bool lastColumn();
     bool goPosition(double position);
+    // Scrolls the window by n rows (n > 0 towards the end) as far as the
+    // source goes while the window stays full; the cursor keeps its row of
+    // the window, so its source row moves with the window.
+    bool scrollRows(long long n);
     bool gotoCell(int row, int col);
     bool navigate(int code, const Value& data = {});
 

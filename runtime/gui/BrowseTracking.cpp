@@ -44,4 +44,16 @@ bool BrowseColumnSizer::release() {
     return was;
 }
 
+int BrowseWheelRows::turned(int turn, int lines) {
+    constexpr long long kNotch = 120;
+    // Towards the end of the source: the wheel turned towards the user.
+    const long long part = -static_cast<long long>(turn) * std::max(1, lines);
+    if ((part > 0 && rest_ < 0) || (part < 0 && rest_ > 0))
+        rest_ = 0;
+    rest_ += part;
+    const long long rows = rest_ / kNotch;
+    rest_ -= rows * kNotch;
+    return static_cast<int>(rows);
+}
+
 } // namespace rt

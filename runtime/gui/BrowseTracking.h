@@ -1,7 +1,7 @@
 #pragma once
 // The mouse drags of a browse, without drawing: the vertical scroll bar's
 // thumb (with or without softTrack) and the sizing of a column by its right
-// edge in the heading (when sizeCols is on).
+// edge in the heading (when sizeCols is on); and the turns of its wheel.
 
 #include "runtime/gui/BrowseGeometry.h"
 
@@ -47,6 +47,19 @@ private:
     int col_ = 0;
     double startX_ = 0;
     double startWidth_ = 0;
+};
+
+// The wheel's turns as rows: `lines` rows (at least 1) for each notch of
+// 120 (eighths of a degree), a wheel that turns finer adding up its parts.
+// Turning the other way drops what was left over.
+class BrowseWheelRows {
+public:
+    // A turn of `turn` (positive away from the user): the rows to move,
+    // positive towards the end of the source.
+    int turned(int turn, int lines);
+
+private:
+    long long rest_ = 0; // in 1/120 of a row
 };
 
 } // namespace rt

@@ -60,6 +60,8 @@ constexpr std::array<CallbackEntry, kCallbackCount> kTable = {{
      [](XbpIWindow& p, const Value& a, const Value&) { p.vScroll(a); }},
     {Cb::Navigate, EVENT_NAVIGATE, "navigate",
      [](XbpIWindow& p, const Value& a, const Value& b) { p.navigate(toInt(a.number()), b); }},
+    {Cb::Wheel, EVENT_WHEEL, "wheel",
+     [](XbpIWindow& p, const Value& a, const Value& b) { p.wheel(pointArg(a), b); }},
     {Cb::ReSize, EVENT_RESIZE, "reSize",
      [](XbpIWindow& p, const Value& a,
         const Value& b) { p.reSize(sizeFrom(a).value_or(Size{}), sizeFrom(b).value_or(Size{})); }},

@@ -41,6 +41,7 @@ enum class Cb {
     HScroll,          // ({position, command}): a horizontal scroll request
     VScroll,          // ({position, command}): a vertical scroll request
     Navigate,         // (code, data): a cursor move asked for by key, mouse or scroll bar
+    Wheel,            // ({x, y}, {horizontal, vertical}): the mouse wheel turned
     ReSize,           // (old {w, h}, new {w, h})
     Move,             // (old {x, y}, new {x, y})
     Count_

@@ -35,6 +35,10 @@ inline constexpr int EVENT_HSCROLL = EVENT_BASE + 40;    // mp1 {position, comma
 inline constexpr int EVENT_VSCROLL = EVENT_BASE + 41;    // mp1 {position, command}
 inline constexpr int EVENT_ITEMMARKED = EVENT_BASE + 42; // mp1 {row, col}
 inline constexpr int EVENT_NAVIGATE = EVENT_BASE + 43;   // mp1 code, mp2 data
+// mp1 {x, y}; mp2 {horizontal, vertical} turn of the wheel in eighths of a
+// degree (120 a notch; vertical positive away from the user). The wheel over
+// a native control is EVENT_NATIVEINPUT, the control's own.
+inline constexpr int EVENT_WHEEL = EVENT_BASE + 44;
 inline constexpr int EVENT_ITEMCHOSEN = EVENT_BASE + 274;
 inline constexpr int EVENT_ITEMSELECTED = EVENT_ITEMCHOSEN; // mp1 the chosen value
 inline constexpr int EVENT_SELECTED = EVENT_BASE + 336;     // mp1 the new value

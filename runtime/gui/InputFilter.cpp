@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -143,6 +144,21 @@ void queueInputMethod(const QInputMethodEvent* ie, QWidget* receiver) {
     }
 }
 
+// The wheel: the native control's own input, or EVENT_WHEEL for any other
+// part (the turn as Qt reports it; a window system without a turn, only
+// pixels, gives none).
+void queueWheel(const QWheelEvent* we, QWidget* receiver, const PartRef& part) {
+    if (part->hostsNativeControl()) {
+        postInput(EVENT_NATIVEINPUT, Value(), part, false, keep(we, receiver, EVENT_NATIVEINPUT));
+        return;
+    }
+    const QPoint turn = we->angleDelta();
+    if (turn.isNull())
+        return;
+    const Value pos = partPos(receiver, part.get(), we->position());
+    PostAppEvent(EVENT_WHEEL, pos, Value(Array{Value(turn.x()), Value(turn.y())}), part);
+}
+
 } // namespace
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -177,9 +193,11 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         queueInputMethod(static_cast<QInputMethodEvent*>(event), w);
         return true;
     case QEvent::MouseMove:
-    case QEvent::Wheel:
         if (part->hostsNativeControl())
             postInput(EVENT_NATIVEINPUT, Value(), part, false, keep(event, w, EVENT_NATIVEINPUT));
+        return true;
+    case QEvent::Wheel:
+        queueWheel(static_cast<QWheelEvent*>(event), w, part);
         return true;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "runtime/gui/XbpBrowseCaption.h"
 #include "runtime/gui/XbpBrowsePainter.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -70,7 +71,9 @@ void XbpBrowse::navigate(int code, const Value& data) {
     if (code == NAV_HOME && d.isNil())
         d = Value(geometry_.frozen + 1); // the first column that scrolls
     cursor_.navigate(code, d);
-    if (geometry_.scrollToColumn(colPos()))
+    // The cursor's column comes into view, but for the wheel, which moves
+    // the rows only and leaves the columns where the horizontal bar put them.
+    if (code != NAV_ROWS && geometry_.scrollToColumn(colPos()))
         placeColumns();
     changed();
 }
@@ -120,6 +123,16 @@ void XbpBrowse::lbUp(const Point& pos) {
     }
     sizer_.release();
     XbpIWindow::lbUp(pos);
+}
+
+void XbpBrowse::wheel(const Point& pos, const Value& turn) {
+    const int vertical =
+        turn.isArray() && turn.array().size() >= 2 ? toInt(turn.array()[1].number()) : 0;
+    if (XbpIWindow::isEnabled()) {
+        if (const int rows = wheelRows_.turned(vertical, QApplication::wheelScrollLines()))
+            navigate(NAV_ROWS, Value(rows));
+    }
+    XbpIWindow::wheel(pos, turn);
 }
 
 void XbpBrowse::drawNative(QPainter& painter, int, int) {

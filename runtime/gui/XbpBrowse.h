@@ -18,7 +18,15 @@
 // page keys, and dragging its thumb goes to the thumb's position (while it
 // moves with softTrack, when it is let go without). The horizontal bar's
 // position (getData) is the pixel offset of the columns right of the frozen
-// ones.
+// ones. A press on either bar gives the browse the focus first, as a press
+// on its cells does; the bar acts only when the browse then has it.
+//
+// The wheel over the browse or its vertical bar scrolls the rows, as many a
+// notch as the application's wheelScrollLines (3 by default), through
+// navigate(NAV_ROWS, n): the cursor keeps its row of the window and its
+// source row moves with the rows; the window stops at either end of the
+// source; the columns stay where they are. A disabled browse scrolls by no
+// wheel.
 //
 // itemMarked: after every move that changes the cell, itemMarked({row, col})
 // runs; its slot (itemMarkedSlot) is evaluated exactly once per marked cell,
@@ -104,6 +112,7 @@ public:
     void keyboard(int nKey) override;
     void lbDown(const Point& pos) override;
     void lbUp(const Point& pos) override;
+    void wheel(const Point& pos, const Value& turn) override;
     bool focusOnClick() const override { return true; }
     bool setPosAndSize(const Point& pos, const Size& size, bool repaint = true) override;
 
@@ -137,6 +146,7 @@ private:
     BrowseGeometry geometry_;
     BrowseColumnSizer sizer_;
     std::optional<BrowseThumbTrack> thumb_; // a drag of the vertical thumb
+    BrowseWheelRows wheelRows_;
     std::shared_ptr<XbpScrollBar> hBar_;
     std::shared_ptr<XbpScrollBar> vBar_;
     std::shared_ptr<XbpStatic> corner_;

@@ -3,7 +3,6 @@
 #include "runtime/gui/BrowseCellText.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace rt {
 
@@ -23,23 +22,15 @@ const std::string& textAt(const std::vector<std::string>& texts, int col) {
                : none;
 }
 
-// Where text may stand across a column's pane: `left` keeps the cell margin
-// from the frozen columns; `right` is the pane's right edge less the margin,
-// so a column partly in view aligns its text (values and heading alike) on
-// the part that shows.
-struct TextSpan {
-    double left;
-    double right;
-};
-
-// Draws the text inside the cell's margins and the span.
-void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, TextSpan span) {
+// Draws the text inside the cell's margins, at the cell's full width: a
+// cell partly in view is cut at the edge of the view (the clip of its pane),
+// never squeezed into the part that shows, so that what shows of a value is
+// what the whole cell holds there. `textLeft` keeps the cell margin from the
+// frozen columns for a column scrolled partly under them.
+void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, double textLeft) {
     if (text.empty())
         return;
-    QRectF box = r.adjusted(kTextInset, 0, -kTextInset, 0);
-    if (box.right() > span.right)
-        box.setRight(std::max(span.right, box.left()));
-    const double textLeft = span.left;
+    const QRectF box = r.adjusted(kTextInset, 0, -kTextInset, 0);
     const bool cut = box.left() < textLeft;
     if (cut) {
         p.save();
@@ -58,14 +49,14 @@ void drawText(QPainter& p, const QRectF& r, const std::string& text, int flags, 
 void paintColumn(QPainter& p, const BrowseGeometry& g, const BrowseCursor& cursor,
                  const BrowseLook& look, int col, double paneLeft) {
     const double x = g.columnX(col);
-    const TextSpan span{paneLeft + kTextInset, g.size.w - g.vBarWidth() - kTextInset};
+    const double textLeft = paneLeft + kTextInset;
     const double w = g.width(col);
     const double base = g.hBarHeight();
     if (auto head = g.headingCellRect(col)) {
         const QRectF r = toQt(g, x, g.size.h - g.headingHeight, x + w, g.size.h);
         p.fillRect(r, look.headingBackground);
         p.setPen(look.foreground);
-        drawText(p, r, textAt(look.headings, col), Qt::AlignHCenter, span);
+        drawText(p, r, textAt(look.headings, col), Qt::AlignHCenter, textLeft);
     }
     const double dataBottom = base + g.footingHeight;
     const int rows = g.rowCount();
@@ -78,13 +69,13 @@ void paintColumn(QPainter& p, const BrowseGeometry& g, const BrowseCursor& curso
             p.fillRect(r, look.cursorBackground);
         p.setPen(isCursor ? look.cursorForeground : look.foreground);
         drawText(p, r, browseCellText(cursor.cell(row, col)),
-                 numeric ? Qt::AlignRight : Qt::AlignLeft, span);
+                 numeric ? Qt::AlignRight : Qt::AlignLeft, textLeft);
     }
     if (auto foot = g.footingCellRect(col)) {
         const QRectF r = toQt(g, x, base, x + w, base + g.footingHeight);
         p.fillRect(r, look.headingBackground);
         p.setPen(look.foreground);
-        drawText(p, r, textAt(look.footings, col), Qt::AlignLeft, span);
+        drawText(p, r, textAt(look.footings, col), Qt::AlignLeft, textLeft);
     }
     p.setPen(look.grid);
     const double right = x + w - 1;

@@ -28,6 +28,7 @@ void XbpBrowse::makeScrollBars() {
     auto bar = [&](int type) {
         auto b = std::make_shared<XbpScrollBar>();
         b->type = type;
+        b->servedPart = weak;
         b->create(self(), self(), Point{0, 0}, Size{0, 0}, PresParams{}, false);
         b->scrolled = [weak, type](int position, int command) {
             auto me = std::static_pointer_cast<XbpBrowse>(weak.lock());

@@ -189,6 +189,7 @@ public:
     virtual void hScroll(const Value& scroll);
     virtual void vScroll(const Value& scroll);
     virtual void navigate(int code, const Value& data);
+    virtual void wheel(const Point& pos, const Value& turn);
     virtual void reSize(const Size& oldSize, const Size& newSize);
     virtual void move(const Point& oldPos, const Point& newPos);
 

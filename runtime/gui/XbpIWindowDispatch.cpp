@@ -170,6 +170,9 @@ void XbpIWindow::vScroll(const Value& scroll) {
 void XbpIWindow::navigate(int code, const Value& data) {
     runSlot(Cb::Navigate, code, data);
 }
+void XbpIWindow::wheel(const Point& pos, const Value& turn) {
+    runSlot(Cb::Wheel, toValue(pos), turn);
+}
 void XbpIWindow::reSize(const Size& oldSize, const Size& newSize) {
     runSlot(Cb::ReSize, toValue(oldSize), toValue(newSize));
 }

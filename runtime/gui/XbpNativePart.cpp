@@ -107,10 +107,14 @@ void XbpNativePart::handleEvent(int nEvent, const Value& mp1, const Value& mp2) 
     // part holds the focus after the focus protocol (a refused change keeps
     // the press from the control).
     pressDelivered_ = false;
-    if (!impl().lbDownReached || (focusOnClick() && SetAppFocus().get() != this))
+    if (!impl().lbDownReached || !pressReachesControl())
         return;
     pressDelivered_ = true;
     deliverPointer(EVENT_LBDOWN);
+}
+
+bool XbpNativePart::pressReachesControl() {
+    return !focusOnClick() || SetAppFocus().get() == this;
 }
 
 void XbpNativePart::deliverNativeOnly() {
@@ -143,7 +147,7 @@ void XbpNativePart::lbUp(const Point& pos) {
 
 void XbpNativePart::lbDblClick(const Point& pos) {
     // Qt's double click stands for the second press of the pair.
-    if (SetAppFocus().get() == this || !focusOnClick()) {
+    if (pressReachesControl()) {
         pressDelivered_ = true;
         deliverPointer(EVENT_LBDBLCLICK);
     }

@@ -76,6 +76,11 @@ protected:
     // The widget keys go to now: the focused widget inside the control (an
     // open popup's included), else the control.
     virtual QWidget* keyTarget() const;
+    // After lbDown (and the focus protocol of a part that takes the focus on
+    // a click): whether the press goes on to the control. The default: the
+    // part must hold the focus when it takes it on a click (a refused change
+    // keeps the press from the control).
+    virtual bool pressReachesControl();
 
     QWidget* makeWidget(QWidget* parentWidget) override;
 

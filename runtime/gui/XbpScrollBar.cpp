@@ -2,8 +2,11 @@
 
 #include "runtime/core/ToInt.h"
 #include "runtime/gui/EventQueue.h"
+#include "runtime/gui/Focus.h"
+#include "runtime/gui/NativeInput.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace rt {
@@ -121,8 +124,36 @@ void XbpScrollBar::post(int position, int command) {
                  self());
 }
 
+bool XbpScrollBar::pressReachesControl() {
+    const PartRef served = servedPart.lock();
+    if (!served)
+        return XbpNativePart::pressReachesControl();
+    if (!served->isCreated() || !served->XbpIWindow::isEnabled())
+        return false;
+    SetAppFocus(served);
+    return SetAppFocus() == served;
+}
+
+bool XbpScrollBar::wheelToServedPart() {
+    const PartRef served = servedPart.lock();
+    const NativeInput* in = currentNativeInput(this, EVENT_NATIVEINPUT);
+    if (!served || type != SCROLLBAR_VERTICAL || !in || in->event->type() != QEvent::Wheel)
+        return false;
+    const auto* we = static_cast<const QWheelEvent*>(in->event.get());
+    QWidget* to = served->widget();
+    if (!to || !in->receiver)
+        return true;
+    const QPoint at = in->receiver->mapTo(to, we->position().toPoint());
+    const Value pos = toValue(Point{double(at.x()), double(to->height() - 1 - at.y())});
+    const QPoint turn = we->angleDelta();
+    served->handleEvent(EVENT_WHEEL, pos, Value(Array{Value(turn.x()), Value(turn.y())}));
+    return true;
+}
+
 void XbpScrollBar::handleEvent(int nEvent, const Value& mp1, const Value& mp2) {
     auto keep = weak_from_this().lock();
+    if (nEvent == EVENT_NATIVEINPUT && wheelToServedPart())
+        return;
     const bool outer = inEvent_;
     inEvent_ = true;
     XbpNativePart::handleEvent(nEvent, mp1, mp2);

@@ -59,6 +59,12 @@ public:
 
     // The scroll bar takes no focus, not even on a click.
     bool focusOnClick() const override { return false; }
+    // The part the bar serves (a browse's own bars: the browse); none by
+    // default. A press on the bar gives that part the focus first, as a
+    // press on the part itself would, and the bar acts only when the part
+    // then holds it. The wheel over a vertical bar is the part's wheel
+    // (EVENT_WHEEL), not the bar's own.
+    PartWeak servedPart;
     // Notes the steps the control takes while it handles the event and
     // queues them as scroll requests afterwards.
     void handleEvent(int nEvent, const Value& mp1 = {}, const Value& mp2 = {}) override;
@@ -71,10 +77,12 @@ public:
 
 protected:
     QWidget* makeControl(QWidget* box) override;
+    bool pressReachesControl() override;
     void applyToWidget() override;
 
 private:
     QScrollBar* bar() const;
+    bool wheelToServedPart();
     void noteAction(int action);
     void post(int position, int command);
     void deliverScroll(const Value& scroll);

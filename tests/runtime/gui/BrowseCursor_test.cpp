@@ -229,3 +229,42 @@ TEST(BrowseCursor, ASourceWithoutBlocksIsEmpty) {
     c.goBottom();
     EXPECT_EQ(c.filledRows(), 0);
 }
+
+// The wheel's scroll: the window moves by the rows asked for, as far as the
+// source goes while it stays full, and the cursor keeps its row of it.
+TEST(BrowseCursor, ScrollingRowsMovesTheWindowUnderTheCursorRow) {
+    struct Case {
+        const char* what;
+        long long n;
+        std::vector<int> keys; // before the scroll
+        std::vector<long long> scrolls;
+        int rowPos;
+        long long record, top;
+        std::size_t marks;
+    };
+    const std::vector<Case> cases = {
+        {"down three", 100, {KEY_DOWN}, {3}, 2, 5, 4, 1},
+        {"down and up again", 100, {KEY_DOWN}, {3, 3, -3}, 2, 5, 4, 3},
+        {"up at the top moves nothing", 100, {KEY_DOWN, KEY_DOWN}, {-3}, 3, 3, 1, 0},
+        {"up near the top stops at it", 100, std::vector<int>(10, KEY_DOWN), {-3}, 10, 10, 1, 1},
+        {"down near the end stops at it", 100, {KEY_CTRL + KEY_PGDN}, {-1, 3}, 10, 100, 91, 2},
+        {"down at the end moves nothing", 100, {KEY_CTRL + KEY_PGDN, KEY_UP}, {3}, 9, 99, 91, 0},
+        {"a source shorter than the window", 4, {KEY_DOWN}, {3, -3}, 2, 2, 1, 0},
+        {"a scroll of no rows", 100, {}, {0}, 1, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Browse b(c.n, 10);
+        for (int k : c.keys)
+            b.cursor.navigate(browseNavForKey(k));
+        b.marks.clear();
+        for (long long s : c.scrolls)
+            b.cursor.navigate(NAV_ROWS, Value(static_cast<double>(s)));
+        EXPECT_EQ(b.cursor.rowPos(), c.rowPos);
+        EXPECT_EQ(b.rows.cur, c.record);
+        EXPECT_EQ(b.top(), c.top);
+        EXPECT_EQ(b.marks.size(), c.marks);
+        EXPECT_EQ(b.cursor.filledRows(), std::min<long long>(c.n, 10));
+        b.expectStable();
+    }
+}

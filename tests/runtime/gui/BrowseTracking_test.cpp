@@ -42,3 +42,30 @@ TEST(BrowseTracking, ColumnSizingByTheHeadingEdge) {
     EXPECT_FALSE(s.release());
     EXPECT_FALSE(s.active());
 }
+
+// Turns of the wheel as X gives them (120 a notch, positive away from the
+// user) and as a finer wheel does, for 3 lines a notch.
+TEST(BrowseTracking, WheelTurnsAsRows) {
+    struct Case {
+        const char* what;
+        std::vector<int> turns;
+        std::vector<int> rows;
+    };
+    const std::vector<Case> cases = {
+        {"a notch towards the user", {-120}, {3}},
+        {"a notch away", {120}, {-3}},
+        {"two notches at once", {-240}, {6}},
+        {"a finer wheel adds its parts up", {-20, -20, -20, -20}, {0, 1, 0, 1}},
+        {"turning back drops what was left", {-30, 30, 30}, {0, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrowseWheelRows wheel;
+        std::vector<int> rows;
+        for (int t : c.turns)
+            rows.push_back(wheel.turned(t, 3));
+        EXPECT_EQ(rows, c.rows);
+    }
+    BrowseWheelRows one;
+    EXPECT_EQ(one.turned(-120, 0), 1); // never less than a row a notch
+}

@@ -98,38 +98,48 @@ TEST(XbpBrowsePainter, ScrolledTextKeepsTheCellMarginRightOfTheFrozenColumns) {
     }
 }
 
-TEST(XbpBrowsePainter, AColumnPartlyInViewShowsItsValues) {
+// A column partly in view is drawn as the whole column is and cut at the
+// view's edge: its right-aligned amount, its centred heading and its footing
+// show, pixel for pixel, what a view wide enough shows of them there, never
+// the value squeezed into the part that shows (the last digits of 12.5).
+TEST(XbpBrowsePainter, AColumnPartlyInViewIsCutAtTheEdgeNotSqueezed) {
     ensureGuiApplication();
-    BrowseSource s;
-    s.skip = [](long long) { return 0LL; };
-    s.goTop = [] {};
-    s.pos = [] { return 1.0; };
-    s.firstPos = [] { return 1.0; };
-    s.lastPos = [] { return 1.0; };
+    CountingRows rows{3};
     BrowseCursor c;
-    c.setSource(s);
-    c.addColumn([] { return Value("a"); });
-    c.addColumn([] { return Value(888888.0); }); // right-aligned
-    BrowseGeometry g;
-    g.size = {200, 20 + 16 + 3};
-    g.headingHeight = 20;
-    g.rowHeight = 16;
-    g.widths = {60, 400}; // column 2 shows 140 of its 400
-    c.setRowCount(g.rowCount());
-    c.goTop();
+    c.setSource(rows.source());
+    c.addColumn([&] { return Value("Articolo " + std::to_string(rows.cur)); });
+    c.addColumn([&] { return Value(double(rows.cur) * 12.5); }); // right-aligned
     BrowseLook look;
-    QImage img(int(g.size.w), int(g.size.h), QImage::Format_RGB32);
-    img.fill(Qt::magenta);
-    {
+    look.headings = {"Descrizione", "Importo"};
+    look.footings = {"", "Totale"};
+    auto draw = [&](double width, double vBar) {
+        BrowseGeometry g;
+        g.size = {width, 20 + 3 * 16 + 18 + 3};
+        g.headingHeight = 20;
+        g.footingHeight = 18;
+        g.rowHeight = 16;
+        g.scrollBarExtent = vBar;
+        g.vScroll = vBar > 0;
+        g.widths = {60, 100};
+        c.setRowCount(g.rowCount());
+        c.goTop();
+        QImage img(int(g.size.w), int(g.size.h), QImage::Format_RGB32);
+        img.fill(Qt::magenta);
         QPainter p(&img);
         paintBrowse(p, g, c, look);
+        return img;
+    };
+    const QImage whole = draw(60 + 100 + 14, 14);
+    ASSERT_EQ(c.rowCount(), 3);
+    // The view ends inside column 2: 25, 50 and 70 of its 100 units show.
+    for (const double shown : {25.0, 50.0, 70.0}) {
+        SCOPED_TRACE(shown);
+        const QImage cut = draw(60 + shown + 14, 14);
+        int differing = 0;
+        for (int y = 0; y < cut.height(); ++y)
+            for (int x = 0; x < int(60 + shown); ++x)
+                if (cut.pixel(x, y) != whole.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
     }
-    // Ink in the shown part of column 2's data row.
-    int inked = 0;
-    for (int y = int(g.headingHeight) + 1; y < int(g.headingHeight + g.rowHeight); ++y)
-        for (int x = 61; x < 200; ++x)
-            if (const QColor px = img.pixelColor(x, y);
-                px != look.background && px != look.grid && px != look.headingBackground)
-                ++inked;
-    EXPECT_GT(inked, 0);
 }

@@ -6,6 +6,7 @@
 #include "tests/runtime/gui/ScrollBarInput.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/Installers.h"
+#include "tests/support/WheelInput.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -249,6 +250,59 @@ TEST_F(BrowseTest, VerticalBarFollowsTheCursorAndMovesIt) {
     EXPECT_EQ(v->getData(), 6);
     EXPECT_EQ(b->rowPos(), 1);
     EXPECT_EQ(SetAppFocus(), b); // the browse keeps the focus
+}
+
+namespace {
+
+// A part that holds the focus and, when told to, keeps it.
+class FocusKeeper : public XbpIWindow {
+public:
+    std::string className() const override { return "FocusKeeper"; }
+    bool keep = false;
+    void killInputFocus() override {
+        XbpIWindow::killInputFocus();
+        if (keep)
+            SetAppFocus(self());
+    }
+};
+
+} // namespace
+
+// A press on a scroll arrow of a browse without the focus gives the browse
+// the focus first, as a press on its cells does, and then steps; when the
+// focus owner refuses to let the focus go, the bar does not step either.
+TEST_F(BrowseTest, APressOnItsScrollBarGivesTheBrowseTheFocusFirst) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        auto b = makeBrowse(100, 3, {180, 18 + 5 * 16 + 3});
+        auto keeper = make<FocusKeeper>(dlg->drawingArea(), nullptr, Point{300, 10}, Size{40, 20});
+        keeper->create();
+        SetAppFocus(keeper);
+        keeper->keep = refused;
+        clickOn(*child<XbpScrollBar>(b, SCROLLBAR_VERTICAL), QStyle::SC_ScrollBarAddLine);
+        EXPECT_EQ(SetAppFocus(), refused ? PartRef(keeper) : PartRef(b));
+        EXPECT_EQ(cur, refused ? 1 : 2);
+        EXPECT_EQ(b->rowPos(), refused ? 1 : 2);
+        keeper->keep = false;
+        keeper->destroy();
+        b->destroy();
+    }
+}
+
+// The wheel over the rows scrolls them and leaves the columns where the
+// horizontal bar put them, though the cursor's column is out of view.
+TEST_F(BrowseTest, TheWheelScrollsTheRowsAndKeepsTheColumnsWhereTheyAre) {
+    auto b = makeBrowse(100, 5, {200, 18 + 5 * 16 + 3}, 0, true);
+    auto h = child<XbpScrollBar>(b, SCROLLBAR_HORIZONTAL);
+    clickOn(*h, QStyle::SC_ScrollBarAddPage);
+    ASSERT_EQ(b->hScrollOffset(), 100);
+    ASSERT_EQ(b->colPos(), 1);
+    testutil::turnWheel(b->widget(), QPoint(100, 50), 1);
+    processAppEvents();
+    EXPECT_EQ(cur, 4);
+    EXPECT_EQ(b->cellValue(1, 1).number(), 41);
+    EXPECT_EQ(b->hScrollOffset(), 100);
+    EXPECT_EQ(h->getData(), 100);
 }
 
 TEST_F(BrowseTest, ThumbDragFollowsWithSoftTrackOrGoesOnRelease) {
