@@ -25,7 +25,9 @@ inline constexpr double kPhasePause = 50;
 /// Builds the progress area in `parent` (a drawing area of width W): a
 /// ProgressBar named 1 at {3, 20}, size {W - 6, 30}, minimum 0; above it a
 /// MyStatic caption line named 2 at {3, 60} (the bar's top edge + 10), size
-/// {W - 6, 30}, options 4, font "11.Arial". Both created visible.
+/// {W - 6, 30}, options 4, font "11.Arial". Both created visible. When the
+/// area's width changes (the window manager frames the window after it was
+/// shown), both become W - 6 wide again: 3 units in from either side.
 void CREATE_XBP(const rt::PartRef& parent);
 
 /// The drawing area of the application window (the window itself when it is

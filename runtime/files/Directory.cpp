@@ -2,6 +2,7 @@
 
 #include "runtime/files/CaseFold.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/EntryReader.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/OpenFolder.h"
 #include "runtime/files/WinError.h"
@@ -155,26 +156,17 @@ std::vector<DirEntry> listFolder(int fd, std::string_view mask) {
     }
     ::rewinddir(dir);
     std::vector<DirEntry> out;
-    int err = 0;
-    for (;;) {
-        // Only the folder's own read failing fails the listing: an entry that
-        // cannot be examined (a link leading nowhere or round in a loop, a
-        // file erased since it was read) is left out like a folder.
-        errno = 0;
-        const dirent* e = ::readdir(dir);
-        if (!e) {
-            err = errno;
-            break;
-        }
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
+    // Only the folder's own read failing fails the listing: an entry that
+    // cannot be examined (a link leading nowhere or round in a loop, a file
+    // erased since it was read) is left out like a folder.
+    const int err = forEachEntry(dir, [&](const dirent& e) {
         struct stat st;
-        if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
-            continue;
+        if (::fstatat(fd, e.d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            return;
+        const std::string_view name = e.d_name;
         if (MatchesMask(name, mask))
             out.push_back({std::string(name), static_cast<std::int64_t>(st.st_size), stateOf(st)});
-    }
+    });
     ::closedir(dir);
     if (err != 0) {
         SetFError(winErrorFromErrno(err));

@@ -1,6 +1,7 @@
 #include "runtime/files/FolderNames.h"
 
 #include "runtime/files/CaseFold.h"
+#include "runtime/files/EntryReader.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,12 +18,11 @@ std::optional<std::vector<std::string>> listNames(int dirFd) {
         return std::nullopt;
     }
     std::vector<std::string> names;
-    while (const dirent* e = ::readdir(dir)) {
-        std::string name = e->d_name;
-        if (name != "." && name != "..")
-            names.push_back(std::move(name));
-    }
+    // A read that fails part-way leaves names out: no listing.
+    const int err = forEachEntry(dir, [&](const dirent& e) { names.emplace_back(e.d_name); });
     ::closedir(dir);
+    if (err != 0)
+        return std::nullopt;
     return names;
 }
 

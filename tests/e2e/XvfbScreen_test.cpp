@@ -1,7 +1,8 @@
 // vaultsave on a real X display (Xvfb) with a window manager (openbox),
 // answered by a scripted operator: while the job pauses after a phase
 // caption, the screen shows the main window 750 x 160 with its frame, its
-// inside painted (never black), the caption's text and the bar's sunken frame.
+// inside painted (never black), the caption's text and the bar's sunken frame,
+// 3 units in from both sides of the drawing area.
 // The pixels are read back from the display itself, not from the program.
 //
 // On the display of tests/support/XvfbDisplay.h (labelled "xvfb", skipped
@@ -130,6 +131,12 @@ TEST_F(XvfbScreen, PhaseCaptionIsOnTheScreenDuringThePause) {
     const int barTop = inside.bottom() - 49, barLeft = inside.left() + 3;
     EXPECT_EQ(img.pixelColor(barLeft + 100, barTop), kShadow);
     EXPECT_EQ(img.pixelColor(barLeft, barTop + 15), kShadow);
+    // The bar lies 3 units in from both sides of the framed drawing area:
+    // across its middle row, the last pixel not of the ground colour.
+    int barRight = inside.right();
+    while (barRight > barLeft && img.pixelColor(barRight, barTop + 15) == kGround)
+        --barRight;
+    EXPECT_EQ(inside.right() - barRight, 3) << "the drawing area is " << inside.width() << " wide";
 
     program.stop();
     EXPECT_EQ(e2e::readFile(errors).find("XDG_RUNTIME_DIR"), std::string::npos)

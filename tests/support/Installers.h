@@ -6,6 +6,7 @@
 #include "runtime/core/DateFormat.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/EntryReader.h"
 #include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/platform/ShellFolder.h"
@@ -42,6 +43,20 @@ public:
 
 private:
     rt::DriveMap::MountCheck previous_;
+};
+
+// The folder listings read their entries through `reader` (a medium that
+// fails part-way); through the one before again at the end.
+class EntryReaderScope {
+public:
+    explicit EntryReaderScope(rt::EntryReader reader)
+        : previous_(rt::setEntryReader(std::move(reader))) {}
+    ~EntryReaderScope() { rt::setEntryReader(std::move(previous_)); }
+    EntryReaderScope(const EntryReaderScope&) = delete;
+    EntryReaderScope& operator=(const EntryReaderScope&) = delete;
+
+private:
+    rt::EntryReader previous_;
 };
 
 // A sleeper in place of the real pauses.

@@ -11,13 +11,13 @@
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/RecordingUi.h"
 #include "tests/copie/VolumeFiles.h"
+#include "tests/support/FailingFolderRead.h"
 #include "tests/support/Installers.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -326,43 +326,64 @@ TEST_F(HostileMedium, AnEarlierVolumePutBackIsNotClearedForALaterOne) {
 }
 
 // A destination folder that cannot be listed when volume 2 is to go there
-// (no descriptor is left to read it with): not taken for an empty folder; a
-// fatal error, and nothing on the medium is erased or written.
+// (the medium fails to read it): not taken for an empty folder; a fatal
+// error, and nothing on the medium is erased or written.
 TEST_F(HostileMedium, ADestinationThatCannotBeListedIsNotTakenForEmpty) {
     fresh(4096);
     writeFile(root / "vol2/COPIE/OLD.DBF", "an older file");
-    struct rlimit limit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    bool starved = false;
     bool armed = false;
+    bool failing = false;
     RecordingUi ui;
     ui.answers = {yes(), yes([&] {
                       rt::DriveMap::instance().remap(medium("vol2", 4096));
                       armed = true;
                   })};
+    // From the pause of volume 2's clearing phase on, every folder read fails.
+    testutil::EntryReaderScope reader([&](DIR* folder) -> const dirent* {
+        if (failing) {
+            errno = EIO;
+            return nullptr;
+        }
+        return ::readdir(folder);
+    });
     int code = 0;
     {
-        // The pause of volume 2's clearing phase takes every descriptor away.
         testutil::SleeperScope sleeper([&](double) {
-            if (std::exchange(armed, false)) {
-                struct rlimit none = limit;
-                none.rlim_cur = 0;
-                starved = ::setrlimit(RLIMIT_NOFILE, &none) == 0;
-            }
+            if (std::exchange(armed, false))
+                failing = true;
         });
         try {
             BACKUP_FILE(ui, "A:\\COPIE\\", "C:\\DATI\\", "C:\\DATI\\*.*");
         } catch (const rt::ProgramExit& e) {
             code = e.code;
         }
-        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
     }
-    ASSERT_TRUE(starved);
+    ASSERT_TRUE(failing);
     EXPECT_EQ(code, 2);
     EXPECT_EQ(ui.lastBox(), attention("Non è possibile cancellare la cartella di destinazione."))
         << ui.transcript();
     EXPECT_EQ(filesOf(root / "vol2/COPIE"),
               (std::map<std::string, std::string>{{"OLD.DBF", "an older file"}}));
+}
+
+// A source folder whose reading fails part-way (a read error on its disk) is
+// not backed up in part: the job stops before it asks for the first volume,
+// and yesterday's backup stays as it was.
+TEST_F(HostileMedium, ASourceFolderThatFailsPartWayIsNotBackedUpInPart) {
+    fresh();
+    for (unsigned i = 0; i < 300; ++i)
+        writeFile(root / "c/DATI" / ("F" + std::to_string(i) + ".DBF"), pattern(10, i));
+    const auto before = untouchable();
+    testutil::EntryReaderScope reader(testutil::failingAfter(41));
+    RecordingUi ui;
+    ui.answers = {yes()};
+    EXPECT_EQ(backup(ui), 2) << ui.transcript();
+    EXPECT_EQ(ui.boxes.size(), 1u) << ui.transcript();
+    EXPECT_EQ(ui.lastBox(), attention("Non vi sono file da copiare.")) << ui.transcript();
+    EXPECT_EQ(filesOf(root / "vol1/COPIE"),
+              (std::map<std::string, std::string>{{"FBACK001.REC", "yesterday's data"},
+                                                  {"FCTRL001.REC", "yesterday's control"}}));
+    EXPECT_EQ(untouchable(), before);
 }
 
 // The medium's folder is a mount point: while nothing is mounted there the

@@ -30,11 +30,13 @@ struct ProbeRun {
     std::string err;
 };
 
-// Runs the start-up probe in `dir` with the given parameters.
-ProbeRun runProbe(const fs::path& dir, const std::vector<std::string>& params) {
+// Runs the start-up probe in `dir` with the given parameters and variables.
+ProbeRun runProbe(const fs::path& dir, const std::vector<std::string>& params,
+                  const decltype(testutil::ChildProcess::env)& env = {}) {
     testutil::ChildProcess probe;
     probe.argv = {VAULT_STARTUP_PROBE};
     probe.argv.insert(probe.argv.end(), params.begin(), params.end());
+    probe.env = env;
     probe.workDir = dir;
     probe.out = dir / "stdout.txt";
     probe.err = dir / "stderr.txt";
@@ -114,6 +116,22 @@ TEST_F(StartupProcess, InstalledPresenterShowsTheError) {
     EXPECT_NE(r.out.find("presented: Errore di apertura\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("Errore di apertura"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(dir_ / rt::kErrorLogName));
+}
+
+// The pause factor is read once per process, so each factor runs in a probe
+// of its own: with pauses switched off nothing runs in their place, the pause
+// hook neither; with a factor above 0 the hook runs before the pause.
+TEST_F(StartupProcess, NoPauseHookWhenPausesAreSwitchedOff) {
+    const struct {
+        const char* scale;
+        bool hook;
+    } cases[] = {{"0", false}, {"0.1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("VAULT_PAUSE_SCALE=") + c.scale);
+        const ProbeRun r = runProbe(dir_, {"pause"}, {{"VAULT_PAUSE_SCALE", c.scale}});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out.find("hook\n") != std::string::npos, c.hook) << r.out;
+    }
 }
 
 // In-process start-up: hooks, parameters and exit procedures.

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
             rt::Quit();
         } else if (mode == "level") {
             rt::setErrorLevel(5);
+        } else if (mode == "pause") {
+            rt::setPauseHook([&] { say("hook"); });
+            rt::Sleep(1);
+            rt::setPauseHook({});
         } else if (mode == "break") {
             rt::setErrorLevel(3);
             rt::breakSequence();

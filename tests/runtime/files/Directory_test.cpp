@@ -1,10 +1,16 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
+#include "runtime/files/FolderNames.h"
+#include "runtime/files/OpenFolder.h"
 #include "runtime/files/WinError.h"
+#include "tests/support/FailingFolderRead.h"
+#include "tests/support/Installers.h"
 #include "tests/support/TempTree.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,3 +299,43 @@ TEST(DirectoryListing, TrailingBlanksAndDotsAreDropped) {
 }
 
 } // namespace
+
+// A folder whose reading fails part-way (a read error on the medium) is not
+// listed: an empty list and the error, never the entries read before the
+// failure as if they were all of them; the same for a folder's names. A
+// failure at the first read, in the middle, and at the read that would have
+// found the end.
+TEST(DirectoryListing, AReadErrorPartWayFailsTheWholeListing) {
+    TempTree tree;
+    constexpr std::size_t kFiles = 300;
+    for (std::size_t i = 0; i < kFiles; ++i)
+        tree.file("c/SRC/F" + std::to_string(i) + ".DBF", "x");
+    testutil::DriveMapScope drives("C=" + (tree / "c").string());
+    ASSERT_EQ(Directory("C:\\SRC\\*.*").size(), kFiles);
+    OpenFolder folder;
+    ASSERT_EQ(OpenFolder::open("C:\\SRC", folder), 0);
+
+    for (const std::size_t reads : {std::size_t{0}, std::size_t{1}, kFiles / 2, kFiles + 2}) {
+        SCOPED_TRACE(reads);
+        {
+            testutil::EntryReaderScope failing(testutil::failingAfter(reads));
+            EXPECT_EQ(names(Directory("C:\\SRC\\*.*")), Names{});
+            EXPECT_EQ(FError(), winErrorFromErrno(EIO));
+        }
+        {
+            testutil::EntryReaderScope failing(testutil::failingAfter(reads));
+            EXPECT_EQ(names(Directory(folder)), Names{});
+            EXPECT_EQ(FError(), winErrorFromErrno(EIO));
+        }
+        {
+            testutil::EntryReaderScope failing(testutil::failingAfter(reads));
+            EXPECT_EQ(listNames(folder.fd()), std::nullopt);
+        }
+    }
+    // Read whole again, the folder lists every file.
+    EXPECT_EQ(Directory(folder).size(), kFiles);
+    EXPECT_EQ(FError(), 0);
+    const auto all = listNames(folder.fd());
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), kFiles);
+}

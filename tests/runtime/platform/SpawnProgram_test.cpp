@@ -14,11 +14,15 @@
 #include "tests/support/Installers.h"
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +102,43 @@ TEST(ChildReaper, ProgramsStartedWithoutWaitingAreReaped) {
     }
     rt::waitForReapers();
     for (const long pid : pids) {
+        siginfo_t info{};
+        EXPECT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD) << "pid " << pid << " was not reaped";
+    }
+}
+
+// A program started without waiting never holds up the next one: the reaper
+// of a program that still runs is not waited for when another starts. The
+// first child runs until the test lets it end; if starting the second waited
+// for it, the bound below would pass and the test would let it end then.
+TEST(ChildReaper, AProgramStillRunningNeverHoldsUpTheNextStart) {
+    int release[2];
+    ASSERT_EQ(::pipe2(release, O_CLOEXEC), 0);
+    const pid_t running = ::fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        ::close(release[1]);
+        char c;
+        while (::read(release[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(0); // the test closed its end
+    }
+    ::close(release[0]);
+    rt::reapInBackground(running);
+
+    const pid_t quick = ::fork();
+    ASSERT_GE(quick, 0);
+    if (quick == 0)
+        ::_exit(0);
+    auto started = std::async(std::launch::async, [quick] { rt::reapInBackground(quick); });
+    // A generous bound: the start alone takes far less than a millisecond.
+    const bool returned = started.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    ::close(release[1]); // the first program ends now
+    started.wait();
+    EXPECT_TRUE(returned) << "starting a program waited for the one still running";
+    rt::waitForReapers();
+    for (const pid_t pid : {running, quick}) {
         siginfo_t info{};
         EXPECT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG), -1);
         EXPECT_EQ(errno, ECHILD) << "pid " << pid << " was not reaped";
