@@ -13,6 +13,7 @@ packages=(
   locales
   xvfb xauth openbox
   libxcb1-dev
+  jq
 )
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
