@@ -41,9 +41,9 @@ std::string whyNoFolder(const std::string& path) {
     if (auto drive = copie::whyDriveNotReady(path))
         return *drive;
     const char letter = rt::driveLetterOf(path);
-    const auto spec = rt::DriveMap::instance().drive(letter);
+    const auto mapped = rt::DriveMap::instance().drive(letter);
     return "there is no folder " + path + " on drive " + std::string(1, letter) + ": (" +
-           (spec ? spec->root.string() : std::string()) + ")";
+           (mapped ? mapped->root.string() : std::string()) + ")";
 }
 
 double privateNumber(const char* name) {

@@ -14,12 +14,12 @@ std::optional<std::string> DriveMap::whyNotReady(char letter) const {
     if (touch(letter) == 0)
         return std::nullopt;
     const std::string drive = std::string("drive ") + upperAscii(letter) + ":";
-    const std::optional<DriveSpec> spec = this->drive(letter);
-    if (!spec)
+    const std::optional<DriveSpec> mapped = this->drive(letter);
+    if (!mapped)
         return drive + " is not in VAULT_DRIVES";
-    const std::string is = drive + " is " + spec->root.string();
+    const std::string is = drive + " is " + mapped->root.string();
     struct stat st;
-    if (::stat(spec->root.c_str(), &st) != 0)
+    if (::stat(mapped->root.c_str(), &st) != 0)
         return errno == ENOENT ? is + ", which does not exist" : is + ": " + std::strerror(errno);
     if (!S_ISDIR(st.st_mode))
         return is + ", which is not a folder";
