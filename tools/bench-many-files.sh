@@ -9,9 +9,12 @@
 # cost that grows faster than the number of files shows as a ratio that grows
 # with it).
 #
-#   tools/bench-many-files.sh [work folder]   (default: <build>/bench-many-files; the
-#   build folder is the benchmarks' shared one, tools/bench-build.sh: build-bench/
-#   or $VAULT_BUILD_DIR, VAULT_JOBS limits the compile jobs)
+#   tools/bench-many-files.sh [scratch folder]
+#
+# The files are made in a folder of the benchmark's own inside the scratch
+# folder (default: the build folder), removed at the end. The build folder is
+# the benchmarks' shared one (tools/bench-build.sh: build-bench/ or
+# $VAULT_BUILD_DIR; VAULT_JOBS limits the compile jobs).
 #
 # Environment: BENCH_RUNS (default 5), BENCH_SIZES (default "5000 20000").
 set -euo pipefail
@@ -19,16 +22,15 @@ project=$(cd "$(dirname "$0")/.." && pwd)
 cd "$project"
 
 source "$project/tools/bench-build.sh"
+source "$project/tools/bench-copy.sh"
+bench_usage "tools/bench-many-files.sh [scratch folder]" "$@"
 runs=${BENCH_RUNS:-5}
 sizes=${BENCH_SIZES:-5000 20000}
 bench_build "$project" vaultsave vaultload
 vaultsave=$build/copie/vaultsave
 vaultload=$build/copie/vaultload
+bench_scratch bench-many-files "$@"
 
-work=${1:-$build/bench-many-files}
-rm -rf "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
 printf 'yes\n' >"$work/save.txt"
 printf 'ok\n' >"$work/load.txt"
 
@@ -36,11 +38,6 @@ export QT_QPA_PLATFORM=offscreen
 export VAULT_REGISTRY=/nonexistent/registry.reg
 export VAULT_PAUSE_SCALE=0
 export VAULT_DRIVES="C=$work/c;A=$work/vol,capacity=4294967296,cluster=4096"
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", b - a }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 run_vaultsave() {
     rm -rf "$work/vol/COPIE"
