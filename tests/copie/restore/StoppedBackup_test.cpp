@@ -6,6 +6,7 @@
 // error for the volume's data file, and no file of that volume, nor the file
 // cut over it and the volume before, appears under its name.
 #include "copie/backup/BackupJob.h"
+#include "copie/format/RunMark.h"
 #include "copie/restore/RestoreJob.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
@@ -171,13 +172,24 @@ protected:
         return 0;
     }
 
-    // The names of the ordinary files of a folder.
+    // The names of the ordinary files of a folder, run marks apart.
     static std::set<std::string> namesOf(const fs::path& folder) {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(folder))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && !isRunMark(e.path()))
                 out.insert(e.path().filename().string());
         return out;
+    }
+    // The run marks in a folder.
+    static std::set<std::string> marksIn(const fs::path& folder) {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (isRunMark(e.path()))
+                out.insert(e.path().filename().string());
+        return out;
+    }
+    static bool isRunMark(const fs::path& file) {
+        return copie::RunMark::among({file.filename().string()}).marked();
     }
 
     // Bytes in use on medium k, every file rounded up to whole units.
@@ -309,12 +321,15 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
             EXPECT_EQ(end.lastBox, attention(c.message));
         }
 
-        // The medium it stopped on holds the volume's control file and no
-        // data file; where the program ran on, nothing else either.
+        // The medium it stopped on holds the volume's control file, the
+        // run's mark written before it and no data file; where the program
+        // ran on, nothing else either.
         const std::string number = "00" + std::to_string(c.volume);
         const fs::path stopped = medium(c.volume) / "COPIE";
         EXPECT_TRUE(fs::is_regular_file(stopped / ("FCTRL" + number + ".REC")));
         EXPECT_FALSE(fs::is_regular_file(stopped / ("FBACK" + number + ".REC")));
+        const std::set<std::string> stoppedMark = marksIn(stopped);
+        EXPECT_EQ(stoppedMark.size(), 1u);
         if (!c.message.empty()) {
             EXPECT_EQ(namesOf(stopped), std::set<std::string>{"FCTRL" + number + ".REC"});
         }
@@ -351,6 +366,9 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
                 << again.transcript();
         }
         EXPECT_EQ(namesOf(stopped), (std::set<std::string>{"FBACK001.REC", "FCTRL001.REC"}));
+        const std::set<std::string> nextMark = marksIn(stopped);
+        EXPECT_EQ(nextMark.size(), 1u);
+        EXPECT_NE(nextMark, stoppedMark) << "the stopped run's mark is left";
     }
 }
 
