@@ -3,8 +3,8 @@
 #include "runtime/files/DiskSpace.h"
 #include "runtime/files/OpenFolder.h"
 #include "tests/copie/OpenFiles.h"
-#include "tests/copie/VolumeFiles.h"
 #include "tests/support/Installers.h"
+#include "tests/support/TempTree.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,8 @@ TEST(RunMark, EachRunHasItsOwnWellFormedMark) {
 // free space, and the folder reads back as holding that run's mark.
 TEST(RunMark, WrittenAsAnEmptyFileThatTakesNoRoomAndIsReadBack) {
     namespace fs = std::filesystem;
-    const fs::path root = volume_files::scratchFolder("vault-runmark-");
+    const testutil::TempTree tree("vault-runmark-");
+    const fs::path& root = tree.root();
     {
         testutil::DriveMapScope drives("A=" + root.string() + ",capacity=8192,cluster=512");
         const auto open = copie_test::openFiles();
@@ -132,7 +133,6 @@ TEST(RunMark, WrittenAsAnEmptyFileThatTakesNoRoomAndIsReadBack) {
         // Nor does a folder that cannot be listed.
         EXPECT_EQ(RunMark::ofFolder("A:\\MISSING\\").kind(), Kind::Unknown);
     }
-    fs::remove_all(root);
 }
 
 } // namespace
