@@ -7,8 +7,6 @@
 
 #include "tests/e2e/RestoreRun.h"
 
-#include "copie/format/RunMark.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -95,17 +93,6 @@ protected:
         EXPECT_EQ(names, std::set<std::string>{"A.DBF"});
         EXPECT_TRUE(readFile(root / "c/OUT/A.DBF") == bytes) << "A.DBF differs";
     }
-
-    // The names of run marks in a volume's folder.
-    static std::set<std::string> marksIn(const fs::path& folder) {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(folder)) {
-            const std::string name = e.path().filename().string();
-            if (copie::RunMark::among({name}).marked())
-                out.insert(name);
-        }
-        return out;
-    }
 };
 
 // An older backup on media 1 to 3; the newer run is stopped at the question
@@ -122,12 +109,12 @@ TEST_F(MixedRuns, VolumesOfARunStoppedBetweenVolumesAreNeverTakenWithAnOlderRuns
         {"the older run's volume 3", [](const fs::path&, const fs::path&) {}},
         {"the older run's volume 3 without its mark",
          [](const fs::path&, const fs::path& three) {
-             for (const auto& name : marksIn(three))
+             for (const auto& name : volume_files::runMarksIn(three))
                  fs::remove(three / name);
          }},
         {"the older run's volume 3 beside the newer run's mark",
          [](const fs::path& one, const fs::path& three) {
-             for (const auto& name : marksIn(one))
+             for (const auto& name : volume_files::runMarksIn(one))
                  writeFile(three / name, "");
          }},
     };

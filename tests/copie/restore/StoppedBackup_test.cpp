@@ -6,7 +6,6 @@
 // error for the volume's data file, and no file of that volume, nor the file
 // cut over it and the volume before, appears under its name.
 #include "copie/backup/BackupJob.h"
-#include "copie/format/RunMark.h"
 #include "copie/restore/RestoreJob.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
@@ -174,22 +173,12 @@ protected:
 
     // The names of the ordinary files of a folder, run marks apart.
     static std::set<std::string> namesOf(const fs::path& folder) {
+        const std::set<std::string> marks = volume_files::runMarksIn(folder);
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(folder))
-            if (e.is_regular_file() && !isRunMark(e.path()))
+            if (e.is_regular_file() && !marks.count(e.path().filename().string()))
                 out.insert(e.path().filename().string());
         return out;
-    }
-    // The run marks in a folder.
-    static std::set<std::string> marksIn(const fs::path& folder) {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(folder))
-            if (isRunMark(e.path()))
-                out.insert(e.path().filename().string());
-        return out;
-    }
-    static bool isRunMark(const fs::path& file) {
-        return copie::RunMark::among({file.filename().string()}).marked();
     }
 
     // Bytes in use on medium k, every file rounded up to whole units.
@@ -328,7 +317,7 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
         const fs::path stopped = medium(c.volume) / "COPIE";
         EXPECT_TRUE(fs::is_regular_file(stopped / ("FCTRL" + number + ".REC")));
         EXPECT_FALSE(fs::is_regular_file(stopped / ("FBACK" + number + ".REC")));
-        const std::set<std::string> stoppedMark = marksIn(stopped);
+        const std::set<std::string> stoppedMark = volume_files::runMarksIn(stopped);
         EXPECT_EQ(stoppedMark.size(), 1u);
         if (!c.message.empty()) {
             EXPECT_EQ(namesOf(stopped), std::set<std::string>{"FCTRL" + number + ".REC"});
@@ -366,7 +355,7 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
                 << again.transcript();
         }
         EXPECT_EQ(namesOf(stopped), (std::set<std::string>{"FBACK001.REC", "FCTRL001.REC"}));
-        const std::set<std::string> nextMark = marksIn(stopped);
+        const std::set<std::string> nextMark = volume_files::runMarksIn(stopped);
         EXPECT_EQ(nextMark.size(), 1u);
         EXPECT_NE(nextMark, stoppedMark) << "the stopped run's mark is left";
     }
