@@ -98,7 +98,12 @@ std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
                            clampToField(piece.offset), clampToField(piece.length),
                            clampToField(piece.remaining)});
     std::string bytes = copie::controlFileBytes(header, records);
-    if (!copie::writeControlFile(run.folder, copie::CONTROLFILENAME("", volume), bytes))
+    // The run's mark goes first: it makes no volume whole, since a volume
+    // stopped after it has no data file, and it keeps a volume of another
+    // run, whose control file may be the same byte for byte, from passing for
+    // one of this run.
+    if (!run.mark.write(run.folder) ||
+        !copie::writeControlFile(run.folder, copie::CONTROLFILENAME("", volume), bytes))
         ui.fatal("Errore durante la scrittura del file di controllo sul supporto di destinazione.");
 
     COPIA_FILE(ui, run, volume);

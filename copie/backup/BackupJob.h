@@ -13,6 +13,7 @@
 
 #include "copie/JobUi.h"
 #include "copie/backup/BackupPlan.h"
+#include "copie/format/RunMark.h"
 #include "runtime/files/OpenFolder.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ struct BackupRun {
     std::vector<BackupEntry> entries;         // the listed files
     rt::OpenFolder folder;                    // the volume's destination folder, open and locked
     std::vector<std::string> writtenControls; // the control file bytes of each volume written
+    copie::RunMark mark = copie::RunMark::fresh(); // this run's, on each of its volumes
 };
 
 /// The backup program's window title.
@@ -86,9 +88,10 @@ void checkTestFileFits(copie::JobUi& ui, const std::string& drive);
 std::string clusterTestFile(const std::string& drive,
                             const std::function<bool(const std::string&)>& exists);
 
-/// Writes the control file of volume `volume` in `run.folder` for the pieces
-/// of `plan` (entries index `run.entries`), then fills the volume's data file
-/// (COPIA_FILE). Answers the length of the volume's last piece.
+/// Writes the run's mark (copie::RunMark) and the control file of volume
+/// `volume` in `run.folder` for the pieces of `plan` (entries index
+/// `run.entries`), then fills the volume's data file (COPIA_FILE). Answers
+/// the length of the volume's last piece.
 std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
                                const VolumePlan& plan);
 

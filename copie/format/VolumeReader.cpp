@@ -34,10 +34,10 @@ std::optional<ControlRecord> VolumeReader::readHeader(const std::string& control
     return header;
 }
 
-std::string VolumeReader::dataFileName(const std::string& controlPath,
+std::string VolumeReader::dataFileName(const std::string& controlPath, bool markedVolume,
                                        const std::function<bool(const std::string&)>& fileExists) {
     const std::string current = DATAFILENAME(controlPath);
-    if (fileExists(current))
+    if (markedVolume || fileExists(current))
         return current;
     const std::string legacy = LEGACY_DATAFILENAME(controlPath);
     if (legacy != current && fileExists(legacy))

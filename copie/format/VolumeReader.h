@@ -37,7 +37,10 @@ public:
     /// (DATAFILENAME) when a file of that name exists, otherwise the older
     /// whole-path form (LEGACY_DATAFILENAME) when that one exists, otherwise
     /// the current name again, so that a failing open is reported under it.
-    static std::string dataFileName(const std::string& controlPath,
+    /// A volume that carries a run mark (`markedVolume`) was written with the
+    /// data file beside its control file: its data file is the current name
+    /// whatever else exists, never a file of another folder.
+    static std::string dataFileName(const std::string& controlPath, bool markedVolume,
                                     const std::function<bool(const std::string&)>& fileExists);
 
 private:

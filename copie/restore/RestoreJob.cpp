@@ -79,10 +79,12 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
     std::int64_t l_TotalFile = 0;
     std::int64_t l_TotalCopiedFile = 0;
     std::optional<ControlRecord> volumeOneHeader;
+    std::optional<copie::RunMark> volumeOneMark;
     for (;;) {
         ++l_NumberDisk;
         const std::string l_ControlFileName = copie::CONTROLFILENAME(l_SourceFolder, l_NumberDisk);
-        Vis_Avviso(ui, l_NumberDisk, l_SourceFolder, l_ControlFileName, volumeOneHeader);
+        const copie::RunMark mark = Vis_Avviso(ui, l_NumberDisk, l_SourceFolder, l_ControlFileName,
+                                               volumeOneHeader, volumeOneMark);
         if (l_NumberDisk == 1) {
             VolumeReader reader;
             if (!reader.open(l_ControlFileName))
@@ -98,9 +100,11 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                                       ? static_cast<double>(l_TotalFile)
                                       : static_cast<double>(header.InitByteArchivio));
             volumeOneHeader = header;
+            volumeOneMark = mark;
         }
-        l_TotalCopiedFile += Ripristino_File(ui, ledger, targets, l_TargetFolder, l_ControlFileName,
-                                             static_cast<int>(l_TotalCopiedFile), l_swCopy2Source);
+        l_TotalCopiedFile +=
+            Ripristino_File(ui, ledger, targets, l_TargetFolder, l_ControlFileName,
+                            static_cast<int>(l_TotalCopiedFile), l_swCopy2Source, mark.marked());
         switch (ledger.afterVolume(l_TotalFile, volumeOneHeader->InitByteArchivio)) {
         case RestoreLedger::End::Complete:
             return;
@@ -112,9 +116,10 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
     }
 }
 
-void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
-                const std::string& l_ControlFileName,
-                const std::optional<ControlRecord>& volumeOneHeader) {
+copie::RunMark Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
+                          const std::string& l_ControlFileName,
+                          const std::optional<ControlRecord>& volumeOneHeader,
+                          const std::optional<copie::RunMark>& volumeOneMark) {
     if (!l_Path.empty() && l_Path.back() == '\\')
         l_Path.pop_back();
     ui.messageBox("Inserire il supporto delle copie archivi n. " + std::to_string(l_NumberDisk),
@@ -131,10 +136,18 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
 
     // A control file whose header names another backup (another folder, total
     // or number of files) is as good as no control file: the volume is not
-    // the one asked for. A header that cannot be read is left to the rebuild,
-    // which reports it.
+    // the one asked for. So is one of another run, whose header may be the
+    // same byte for byte: another run mark, or none beside volume 1's; and
+    // one beside the marks of several runs, which tell no run. A header that
+    // cannot be read is left to the rebuild, which reports it.
+    const std::string volumeFolder(rt::SplitFolderAndMask(l_ControlFileName).folder);
+    copie::RunMark mark;
     auto volumeInPlace = [&]() {
         if (!rt::File(l_ControlFileName))
+            return false;
+        mark = copie::RunMark::ofFolder(volumeFolder);
+        if (mark.kind() == copie::RunMark::Kind::Unknown ||
+            (volumeOneMark && !mark.sameRunAs(*volumeOneMark)))
             return false;
         if (!volumeOneHeader)
             return true;
@@ -151,13 +164,14 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
                           rt::MB_YESNO, rt::MB_ICONERROR, rt::MB_DEFBUTTON1) == rt::IDNO)
             ui.exitProgram();
     }
+    return mark;
 }
 
 int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targets,
                     const std::string& l_TargetFolder, const std::string& l_ControlFileName,
-                    int l_TotalCopiedFile, bool l_swCopy2Source) {
+                    int l_TotalCopiedFile, bool l_swCopy2Source, bool markedVolume) {
     const std::string l_FileBackup = VolumeReader::dataFileName(
-        l_ControlFileName, [](const std::string& path) { return rt::File(path); });
+        l_ControlFileName, markedVolume, [](const std::string& path) { return rt::File(path); });
     const std::string controlError = controlFileError(l_ControlFileName);
     const std::string dataError =
         "Errore durante la lettura del file di dati " + l_FileBackup + ".";

@@ -10,6 +10,7 @@
 
 #include "copie/JobUi.h"
 #include "copie/format/ControlRecord.h"
+#include "copie/format/RunMark.h"
 #include "copie/restore/RestoreLedger.h"
 #include "copie/restore/RestoreTarget.h"
 #include "runtime/files/OpenFolder.h"
@@ -38,12 +39,15 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
 
 /// Asks for volume `l_NumberDisk` and waits until it is in place: the folder
 /// `l_Path` exists (not tested for a drive root) and `l_ControlFileName` exists
-/// and, when `volumeOneHeader` is given, its header belongs to the same backup
-/// (same folder, total bytes and number of files). Each failed test asks
-/// whether to retry; No ends the program.
-void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
-                const std::string& l_ControlFileName,
-                const std::optional<copie::ControlRecord>& volumeOneHeader = std::nullopt);
+/// beside at most one run mark (copie::RunMark) and, when `volumeOneHeader`
+/// and `volumeOneMark` are given, it belongs to the same backup: the same
+/// folder, total bytes and number of files in its header, and the run mark
+/// of volume 1 (or none, as volume 1). Each failed test asks whether to
+/// retry; No ends the program. Answers the run mark of the volume in place.
+copie::RunMark Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
+                          const std::string& l_ControlFileName,
+                          const std::optional<copie::ControlRecord>& volumeOneHeader = std::nullopt,
+                          const std::optional<copie::RunMark>& volumeOneMark = std::nullopt);
 
 /// Rebuilds the pieces stored on the volume of `l_ControlFileName`; answers how
 /// many files received their last piece. `ledger` holds what the run wrote
@@ -59,9 +63,10 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
 /// in `targets` under a temporary name and replaces its earlier copy only once whole; a file cut
 /// over volumes stays there between the calls. `l_TotalCopiedFile` (files
 /// completed on earlier volumes) drives the progress by files when the total
-/// is 0.
+/// is 0. The data file of a volume that carries a run mark (`markedVolume`)
+/// is read from the volume's own folder only (VolumeReader::dataFileName).
 int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targets,
                     const std::string& l_TargetFolder, const std::string& l_ControlFileName,
-                    int l_TotalCopiedFile, bool l_swCopy2Source);
+                    int l_TotalCopiedFile, bool l_swCopy2Source, bool markedVolume = false);
 
 } // namespace vaultload

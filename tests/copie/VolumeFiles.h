@@ -4,12 +4,14 @@
 // crafted or damaged medium would hold them.
 
 #include "copie/format/ControlRecord.h"
+#include "copie/format/RunMark.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +55,17 @@ inline std::string pattern(std::size_t size, unsigned seed) {
         c = static_cast<char>(x >> 16);
     }
     return s;
+}
+
+// The names of the run marks (copie::RunMark) in a volume's folder.
+inline std::set<std::string> runMarksIn(const fs::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (copie::RunMark::among({name}).marked())
+            out.insert(name);
+    }
+    return out;
 }
 
 struct Piece {

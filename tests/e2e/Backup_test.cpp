@@ -1,6 +1,7 @@
 // vaultsave run as a process on emulated volumes, answered by a scripted
 // operator; the transcript, the exit code and the volumes are checked.
 #include "copie/format/ControlRecord.h"
+#include "copie/format/RunMark.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,16 @@ TEST_F(BackupProcess, ControlAndDataFilesByteForByteForTheTwoVolumeExample) {
     EXPECT_EQ(e2e::readFile(box.root() / "vol2/COPIE/FCTRL002.REC"),
               record("C:\\DATI\\", 0, 6000, 1, 0) + record("B.DBF", 0, 2584, 2416, 2416));
     EXPECT_EQ(e2e::readFile(box.root() / "vol2/COPIE/FBACK002.REC"), sources["B.DBF"].substr(2584));
+    // Beside them each volume holds the run's mark, an empty file, the same
+    // on both, and nothing else.
+    const auto vol1 = filesUnder(box.root() / "vol1/COPIE");
+    const auto vol2 = filesUnder(box.root() / "vol2/COPIE");
+    ASSERT_EQ(vol1.size(), 3u);
+    ASSERT_EQ(vol2.size(), 3u);
+    const std::string mark = std::prev(vol1.end())->first;
+    EXPECT_EQ(RunMark::among({mark}).kind(), RunMark::Kind::One) << mark;
+    EXPECT_EQ(vol1.at(mark), "");
+    EXPECT_EQ(vol2.count(mark), 1u) << mark;
 }
 
 TEST_F(BackupProcess, NoAtTheThirdVolumeLeavesTheFirstTwoAsWritten) {

@@ -18,14 +18,29 @@ using namespace copie;
 
 TEST(VolumeReader, DataFileNamePrefersTheNameVaultsaveWritesAndFallsBackToTheOlderForm) {
     const std::string control = "A:\\CtrlDati\\FCTRL001.REC";
-    std::set<std::string> present;
-    auto exists = [&present](const std::string& p) { return present.count(p) > 0; };
-    // Neither exists: the current form, so that a failure names the file vaultsave writes.
-    EXPECT_EQ(VolumeReader::dataFileName(control, exists), "A:\\CtrlDati\\FBACK001.REC");
-    present = {"A:\\BACKDATI\\FBACK001.REC"};
-    EXPECT_EQ(VolumeReader::dataFileName(control, exists), "A:\\BACKDATI\\FBACK001.REC");
-    present = {"A:\\BACKDATI\\FBACK001.REC", "A:\\CtrlDati\\FBACK001.REC"};
-    EXPECT_EQ(VolumeReader::dataFileName(control, exists), "A:\\CtrlDati\\FBACK001.REC");
+    const std::string current = "A:\\CtrlDati\\FBACK001.REC";
+    const std::string wholePath = "A:\\BACKDATI\\FBACK001.REC";
+    const struct {
+        std::set<std::string> present;
+        bool marked;
+        std::string expected;
+    } cases[] = {
+        // Neither exists: the current form, so that a failure names the file
+        // vaultsave writes.
+        {{}, false, current},
+        {{wholePath}, false, wholePath},
+        {{wholePath, current}, false, current},
+        // A volume with a run mark was written with its data file beside its
+        // control file: the twin folder's file belongs to another backup.
+        {{}, true, current},
+        {{wholePath}, true, current},
+        {{wholePath, current}, true, current},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.present.size()) + (c.marked ? " marked" : " unmarked"));
+        const auto exists = [&c](const std::string& p) { return c.present.count(p) > 0; };
+        EXPECT_EQ(VolumeReader::dataFileName(control, c.marked, exists), c.expected);
+    }
 }
 
 TEST(VolumeReader, ReadsWhatTheWriterWroteThenEndsOrReportsAPartialRecord) {

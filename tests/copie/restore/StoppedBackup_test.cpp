@@ -171,11 +171,12 @@ protected:
         return 0;
     }
 
-    // The names of the ordinary files of a folder.
+    // The names of the ordinary files of a folder, run marks apart.
     static std::set<std::string> namesOf(const fs::path& folder) {
+        const std::set<std::string> marks = volume_files::runMarksIn(folder);
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(folder))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && !marks.count(e.path().filename().string()))
                 out.insert(e.path().filename().string());
         return out;
     }
@@ -309,12 +310,15 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
             EXPECT_EQ(end.lastBox, attention(c.message));
         }
 
-        // The medium it stopped on holds the volume's control file and no
-        // data file; where the program ran on, nothing else either.
+        // The medium it stopped on holds the volume's control file, the
+        // run's mark written before it and no data file; where the program
+        // ran on, nothing else either.
         const std::string number = "00" + std::to_string(c.volume);
         const fs::path stopped = medium(c.volume) / "COPIE";
         EXPECT_TRUE(fs::is_regular_file(stopped / ("FCTRL" + number + ".REC")));
         EXPECT_FALSE(fs::is_regular_file(stopped / ("FBACK" + number + ".REC")));
+        const std::set<std::string> stoppedMark = volume_files::runMarksIn(stopped);
+        EXPECT_EQ(stoppedMark.size(), 1u);
         if (!c.message.empty()) {
             EXPECT_EQ(namesOf(stopped), std::set<std::string>{"FCTRL" + number + ".REC"});
         }
@@ -351,6 +355,9 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
                 << again.transcript();
         }
         EXPECT_EQ(namesOf(stopped), (std::set<std::string>{"FBACK001.REC", "FCTRL001.REC"}));
+        const std::set<std::string> nextMark = volume_files::runMarksIn(stopped);
+        EXPECT_EQ(nextMark.size(), 1u);
+        EXPECT_NE(nextMark, stoppedMark) << "the stopped run's mark is left";
     }
 }
 
