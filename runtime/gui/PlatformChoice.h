@@ -3,9 +3,9 @@
 // before the application object is made, for the programs, the tools and
 // the tests alike.
 //
-//  - QT_QPA_PLATFORM set: it is taken as it is (a program whose boxes need
-//    somebody is refused on a platform that shows nothing, unless scripted,
-//    and on any platform without a display to show it on).
+//  - QT_QPA_PLATFORM set: it is taken as it is. A program whose boxes need
+//    somebody, without a script, is refused on a platform that shows nothing
+//    and on any other without a display to show it on.
 //  - DISPLAY set and its X server answers: the X platform, with the headless
 //    one behind it should the X platform still fail to start.
 //  - DISPLAY set and no X server answers, or no display at all: the headless
@@ -15,7 +15,9 @@
 //  - only WAYLAND_DISPLAY set: the GUI library's own choice.
 //
 // A refused program says why on standard error and ends with exit code 2
-// before it touches any file and before the GUI library starts.
+// before it touches any file and before the GUI library starts (but for an X
+// server that answers and an X platform that still cannot start: that is
+// known only once the library has fallen back to the headless platform).
 
 #include <functional>
 #include <optional>
