@@ -11,9 +11,6 @@
 #include "runtime/gui/Operator.h"
 #include "runtime/gui/PresParam.h"
 #include "runtime/gui/Resources.h"
-#include "runtime/gui/XServerProbe.h"
-
-#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,33 +86,16 @@ int runVolumeProgram(int argc, char** argv, const std::string& title,
         return 2;
     }
     rt::ensureOperatorAvailable();
-    // A DISPLAY that names no X server that answers must not abort the
-    // program at the window system's start: the headless platform stands in
-    // for it, and only a scripted operator can then answer the boxes. The
-    // server is asked first, so that the X platform is not even tried
-    // without one (its warnings read as a broken installation); one that
-    // answers and still refuses the X platform falls back all the same.
-    const std::string display = rt::GetEnv("DISPLAY");
-    const bool standIn = !display.empty() && rt::GetEnv("QT_QPA_PLATFORM").empty();
-    if (standIn)
-        setenv("QT_QPA_PLATFORM", rt::xServerAnswers(display) ? "xcb;offscreen" : "offscreen", 1);
-    return rt::runGuiProgram(argc, argv, [&] {
-        if (standIn) {
-            unsetenv("QT_QPA_PLATFORM"); // not handed on to programs this one starts
-            if (QGuiApplication::platformName() != "xcb" && rt::GetEnv("VAULT_OPERATOR").empty()) {
-                std::fprintf(stderr,
-                             "%s: DISPLAY=%s names no X server that answers, and no "
-                             "VAULT_OPERATOR answers file is set\n",
-                             program_invocation_short_name, display.c_str());
-                return 2;
-            }
-        }
-        rt::installMessageBoxErrorPresenter();
-        rt::StartupHooks hooks;
-        hooks.appsys = [&] { APPSYS(title); };
-        hooks.main = main;
-        return rt::runProgram(argc, argv, hooks);
-    });
+    return rt::runGuiProgram(
+        argc, argv,
+        [&] {
+            rt::installMessageBoxErrorPresenter();
+            rt::StartupHooks hooks;
+            hooks.appsys = [&] { APPSYS(title); };
+            hooks.main = main;
+            return rt::runProgram(argc, argv, hooks);
+        },
+        rt::Headless::onlyScripted);
 }
 
 } // namespace copie

@@ -25,9 +25,10 @@ void APPQUIT();
 /// the command line of argv. Answers the process exit code (0 when `main`
 /// returns, 2 after EXIT_PROGRAM, 1 after an unhandled runtime error); a stop
 /// signal ends the process by that signal (rt::StopSignals). Without
-/// a display and without a scripted operator, or with a VAULT_PAUSE_SCALE that
-/// is no pause factor, it says so on standard error and answers 2 before
-/// touching any file. Call it from the program's main():
+/// a display (or with a DISPLAY whose X server does not answer) and without a
+/// scripted operator, or with a VAULT_PAUSE_SCALE that is no pause factor, it
+/// says so on standard error and answers 2 before touching any file and
+/// before the GUI library starts (rt::PlatformChoice). Call it from the program's main():
 ///   return copie::runVolumeProgram(argc, argv, vaultsave::kBackupTitle, vaultsave::MAIN);
 int runVolumeProgram(int argc, char** argv, const std::string& title,
                      const std::function<void()>& main);

@@ -1,6 +1,7 @@
 #include "runtime/files/DiskSpace.h"
 
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/EntryReader.h"
 #include "runtime/files/FileTable.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
@@ -12,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string_view>
 
 namespace rt {
 
@@ -26,42 +26,57 @@ std::uint64_t RoundToClusters(std::uint64_t bytes, std::uint64_t cluster) {
 
 namespace {
 
-// The bytes of the ordinary files in the folder open as `dirFd` and in the
-// folders below it (links not followed), each rounded up to whole clusters.
-// Takes the descriptor over. Names are looked up relative to their folder:
-// this runs before every write onto an emulated volume.
-std::uint64_t usageBelow(int dirFd, std::uint64_t cluster) {
+// Adds to `count` the bytes of the ordinary files in the folder open as
+// `dirFd` and in the folders below it (links not followed), each rounded up
+// to whole clusters. Takes the descriptor over. Names are looked up relative
+// to their folder: this runs before every write onto an emulated volume. An
+// entry that went away between the listing and its look-up holds nothing;
+// any other failure ends the count with its errno.
+void countBelow(int dirFd, std::uint64_t cluster, VolumeCount& count) {
     DIR* dir = ::fdopendir(dirFd);
     if (dir == nullptr) {
+        count.error = errno;
         ::close(dirFd);
-        return 0;
+        return;
     }
-    std::uint64_t used = 0;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
+    const int readError = forEachEntry(dir, [&](const dirent& e) {
+        if (count.error != 0)
+            return;
         struct stat st;
-        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
+        if (::fstatat(::dirfd(dir), e.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                count.error = errno;
+            return;
+        }
         if (S_ISREG(st.st_mode)) {
-            used += RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster);
+            count.used += RoundToClusters(static_cast<std::uint64_t>(st.st_size), cluster);
         } else if (S_ISDIR(st.st_mode)) {
             const int below =
-                ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                ::openat(::dirfd(dir), e.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            // ENOTDIR, ELOOP: replaced by a file or a link meanwhile.
             if (below >= 0)
-                used += usageBelow(below, cluster);
+                countBelow(below, cluster, count);
+            else if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                count.error = errno;
         }
-    }
+    });
     ::closedir(dir);
-    return used;
+    if (count.error == 0)
+        count.error = readError;
 }
 
 } // namespace
 
-std::uint64_t VolumeUsage(const fs::path& root, std::uint64_t cluster) {
+VolumeCount VolumeUsage(const fs::path& root, std::uint64_t cluster) {
+    VolumeCount count;
     const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd < 0 ? 0 : usageBelow(fd, cluster);
+    if (fd < 0)
+        count.error = errno;
+    else
+        countBelow(fd, cluster, count);
+    if (count.error != 0)
+        count.used = 0;
+    return count;
 }
 
 std::int64_t DiskFree(std::string_view drive) {
@@ -81,11 +96,17 @@ std::int64_t DiskFree(std::string_view drive) {
         return 0;
     }
     if (driveInfo->emulated()) {
-        // Always walked: files other processes have put there count too.
-        std::uint64_t used = FileTable::instance().volumes.walk(*driveInfo);
+        // Always walked: files other processes have put there count too. A
+        // volume whose files cannot all be counted has no free space to offer.
+        const VolumeCount count = FileTable::instance().volumes.walk(*driveInfo);
+        if (count.error != 0) {
+            SetFError(winErrorFromErrno(count.error));
+            return 0;
+        }
         SetFError(0);
-        return used >= driveInfo->capacity ? 0
-                                           : static_cast<std::int64_t>(driveInfo->capacity - used);
+        return count.used >= driveInfo->capacity
+                   ? 0
+                   : static_cast<std::int64_t>(driveInfo->capacity - count.used);
     }
     // Sync first: with delayed allocation, just-written data may not be
     // counted yet.

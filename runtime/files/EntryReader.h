@@ -20,7 +20,9 @@ using EntryReader = std::function<const dirent*(DIR* folder)>;
 int forEachEntry(DIR* folder, const std::function<void(const dirent& entry)>& take);
 
 // Puts `reader` in place (an empty function: ::readdir again) and answers the
-// one it replaces.
+// one it replaces. Safe while other threads list: a listing already running
+// goes on with the reader it started with, which lives until that listing
+// ends.
 EntryReader setEntryReader(EntryReader reader);
 
 } // namespace rt

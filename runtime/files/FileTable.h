@@ -37,7 +37,8 @@ int setError(int code);
 // of them, except on an emulated volume, where the file may grow into its own
 // last cluster and into the whole clusters still free (as the volume's count
 // in FileTable::volumes has them). False (with FError())
-// when the position or size cannot be read.
+// when the position or size cannot be read, or the volume's files cannot be
+// counted: nothing is then written.
 bool writeAllowance(const OpenFile& f, std::size_t count, std::size_t& allowed);
 
 } // namespace rt

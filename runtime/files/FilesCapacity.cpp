@@ -27,8 +27,14 @@ bool writeAllowance(const OpenFile& f, std::size_t count, std::size_t& allowed) 
     auto upos = static_cast<std::uint64_t>(pos);
     // The clusters the whole write would add to the file.
     const std::uint64_t reach = RoundToClusters(std::max(size, upos + count), cluster);
-    const std::uint64_t used =
+    const VolumeCount volume =
         FileTable::instance().volumes.useFor(f.driveInfo, reach - RoundToClusters(size, cluster));
+    if (volume.error != 0) {
+        // Space that cannot be counted is not written into.
+        setError(winErrorFromErrno(volume.error));
+        return false;
+    }
+    const std::uint64_t used = volume.used;
     std::uint64_t free = f.driveInfo.capacity > used ? f.driveInfo.capacity - used : 0;
     std::uint64_t maxSize = RoundToClusters(size, cluster) + free / cluster * cluster;
     allowed = upos >= maxSize

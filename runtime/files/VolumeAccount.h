@@ -10,8 +10,10 @@
 // on the volume. Opening or creating a file on the volume, and asking its free
 // space, forget the count: a medium swapped in under the same folder, or files
 // another process has added, are counted from the next walk on. Files erased
-// or cut by this process make the count too large, never too small.
+// or cut by this process make the count too large, never too small. A walk
+// that cannot count every file (VolumeUsage's error) keeps no count.
 
+#include "runtime/files/DiskSpace.h"
 #include "runtime/files/DriveMap.h"
 
 #include <cstdint>
@@ -26,11 +28,11 @@ public:
     // The bytes in use on the emulated volume `drive` for a write that may
     // grow it by `growth` bytes (whole clusters): the running count while it
     // stays clear of the capacity, a fresh walk otherwise. The growth is then
-    // counted as done.
-    std::uint64_t useFor(const DriveSpec& drive, std::uint64_t growth);
+    // counted as done; not when the walk failed (its error is answered).
+    VolumeCount useFor(const DriveSpec& drive, std::uint64_t growth);
 
     // The bytes in use on `drive` as a fresh walk finds them.
-    std::uint64_t walk(const DriveSpec& drive);
+    VolumeCount walk(const DriveSpec& drive);
 
     // Drops the count of `drive`: the next write walks its folder.
     void forget(const DriveSpec& drive);

@@ -2,15 +2,21 @@
 
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/InputFilter.h"
+#include "runtime/gui/PlatformChoice.h"
 #include "runtime/gui/PrivateRuntimeDir.h"
 #include "runtime/gui/QtBoundary.h"
 #include "runtime/gui/QtTranslation.h"
 #include "runtime/gui/WindowSystem.h"
+#include "runtime/gui/XServerProbe.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 static void initVaultResources() {
     Q_INIT_RESOURCE(vault);
@@ -19,11 +25,6 @@ static void initVaultResources() {
 namespace rt {
 
 namespace {
-
-NoDisplayHook& noDisplayHook() {
-    static NoDisplayHook h;
-    return h;
-}
 
 // Once the application exists: the program's resources, the input filter,
 // Qt's texts in Italian and the pauses that keep the windows painted.
@@ -38,9 +39,23 @@ void installFilter() {
     installWindowSystemPauseHook();
 }
 
-bool envSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
+// Makes the application on `choice`'s platform. The platform is handed to
+// the GUI library through QT_QPA_PLATFORM while the application is made, then
+// the variable is put back as it was: programs this one starts make their own
+// choice.
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
+                                              const PlatformChoice& choice) {
+    ensurePrivateRuntimeDir();
+    if (choice.platform.empty())
+        return std::make_unique<QApplication>(argc, argv);
+    setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    unsetenv("QT_QPA_PLATFORM");
+    return app;
+}
+
+void refuse(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
 }
 
 // Destroys the remaining windows while the QApplication still exists.
@@ -51,39 +66,32 @@ void destroyTopLevels() {
 
 } // namespace
 
-void setNoDisplayHook(NoDisplayHook hook) {
-    noDisplayHook() = std::move(hook);
-}
-
-bool hasDisplay() {
-    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("QT_QPA_PLATFORM");
-}
-
 void ensureGuiApplication() {
     if (!QCoreApplication::instance()) {
-        if (!hasDisplay())
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ensurePrivateRuntimeDir();
         static int argc = 1;
         static char name[] = "vault";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives for the rest of the process
+        // Never refused; lives for the rest of the process.
+        makeApplication(argc, argv,
+                        choosePlatform(platformInputs(Headless::allowed), xServerAnswers))
+            .release();
     }
     installFilter();
 }
 
-int runGuiProgram(int& argc, char** argv, const std::function<int()>& run) {
-    if (!hasDisplay() && noDisplayHook()) {
-        const int code = noDisplayHook()();
-        if (code >= 0)
-            return code;
-    }
-    if (!hasDisplay())
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+int runGuiProgram(int& argc, char** argv, const std::function<int()>& run, Headless headless) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
-        ensurePrivateRuntimeDir();
-        app = std::make_unique<QApplication>(argc, argv);
+        const PlatformChoice choice = choosePlatform(platformInputs(headless), xServerAnswers);
+        if (choice.refusal) {
+            refuse(*choice.refusal);
+            return 2;
+        }
+        app = makeApplication(argc, argv, choice);
+        if (choice.refusalWithoutX && QGuiApplication::platformName() != "xcb") {
+            refuse(*choice.refusalWithoutX);
+            return 2;
+        }
     }
     installFilter();
     int code = 0;

@@ -1,16 +1,11 @@
 #pragma once
 // Start of a GUI program: creates the QApplication, then runs the program.
 
+#include "runtime/gui/PlatformChoice.h"
+
 #include <functional>
 
 namespace rt {
-
-// Called before the QApplication is made when no display is available; the
-// answer is the exit code, or -1 to go on (offscreen). Unset: go on.
-using NoDisplayHook = std::function<int()>;
-void setNoDisplayHook(NoDisplayHook hook);
-// True when a display (X11 / Wayland) or an explicit QT_QPA_PLATFORM is set.
-bool hasDisplay();
 
 // The runtime's windows never outlive the application they are shown with:
 // runGuiProgram destroys the windows still open before its application goes;
@@ -18,13 +13,18 @@ bool hasDisplay();
 // process, and so do the windows still open when main returns (nothing of
 // them runs after main, while Qt's own globals are going).
 
-// Makes the QApplication (offscreen when there is no display), then calls
-// run() and answers its exit code. Programs call it from main():
+// Makes the QApplication on the platform PlatformChoice.h chooses, then
+// calls run() and answers its exit code. A process refused a platform
+// (Headless::onlyScripted without a person and without a script) is told why
+// on standard error and answers 2 without making the application. Programs
+// call it from main():
 //   return rt::runGuiProgram(argc, argv, [&] { return rt::runProgram(...); });
-int runGuiProgram(int& argc, char** argv, const std::function<int()>& run);
+int runGuiProgram(int& argc, char** argv, const std::function<int()>& run,
+                  Headless headless = Headless::allowed);
 
-// Makes sure a QApplication exists (tests, tools); offscreen when no display.
-// The one it makes is never destroyed.
+// Makes sure a QApplication exists (tests, tools), on the platform
+// PlatformChoice.h chooses for Headless::allowed. The one it makes is never
+// destroyed.
 void ensureGuiApplication();
 
 } // namespace rt

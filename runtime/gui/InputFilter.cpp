@@ -5,6 +5,7 @@
 #include "runtime/gui/NativeInput.h"
 #include "runtime/gui/PartImpl.h"
 #include "runtime/gui/PartWidget.h"
+#include "runtime/gui/PointerEvent.h"
 #include "runtime/gui/QtBoundary.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
-
-#include <cmath>
 
 namespace rt {
 
@@ -38,12 +37,7 @@ bool takesClicks(const XbpIWindow& part) {
 }
 
 Value partPos(QWidget* receiver, XbpIWindow* part, const QPointF& local) {
-    QWidget* pw = part->widget();
-    QPointF p = local;
-    if (pw && receiver != pw)
-        p = receiver->mapTo(pw, local.toPoint());
-    const double h = pw ? pw->height() : part->currentSize().h;
-    return toValue(Point{std::floor(p.x()), h - 1 - std::floor(p.y())});
+    return pointInPart(receiver, *part, local);
 }
 
 } // namespace
@@ -145,18 +139,14 @@ void queueInputMethod(const QInputMethodEvent* ie, QWidget* receiver) {
 }
 
 // The wheel: the native control's own input, or EVENT_WHEEL for any other
-// part (the turn as Qt reports it; a window system without a turn, only
-// pixels, gives none).
+// part (wheelParams).
 void queueWheel(const QWheelEvent* we, QWidget* receiver, const PartRef& part) {
     if (part->hostsNativeControl()) {
         postInput(EVENT_NATIVEINPUT, Value(), part, false, keep(we, receiver, EVENT_NATIVEINPUT));
         return;
     }
-    const QPoint turn = we->angleDelta();
-    if (turn.isNull())
-        return;
-    const Value pos = partPos(receiver, part.get(), we->position());
-    PostAppEvent(EVENT_WHEEL, pos, Value(Array{Value(turn.x()), Value(turn.y())}), part);
+    if (const auto wheel = wheelParams(*we, receiver, *part))
+        PostAppEvent(EVENT_WHEEL, wheel->pos, wheel->turn, part);
 }
 
 } // namespace

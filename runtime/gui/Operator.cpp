@@ -5,6 +5,7 @@
 #include "runtime/gui/OperatorDriveRemap.h"
 #include "runtime/gui/OperatorFiles.h"
 #include "runtime/gui/OperatorTranscript.h"
+#include "runtime/gui/PlatformChoice.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,10 +27,6 @@ std::string platformName() {
     }
     const std::string value = GetEnv("QT_QPA_PLATFORM");
     return value.substr(0, value.find(':'));
-}
-
-bool headlessPlatform(const std::string& name) {
-    return name == "offscreen" || name == "minimal";
 }
 
 void warn(const std::string& message) {
@@ -57,14 +54,6 @@ std::optional<std::string> operatorUnavailableReason() {
         std::string text;
         return readOperatorScript(script, text);
     }
-    if (headlessPlatform(platformName())) {
-        return "the " + platformName() +
-               " platform shows no message boxes and no VAULT_OPERATOR answers file is set";
-    }
-    if (!displayAvailable()) {
-        return "no display (DISPLAY and WAYLAND_DISPLAY are unset) and no VAULT_OPERATOR "
-               "answers file is set";
-    }
     return std::nullopt;
 }
 
@@ -73,10 +62,6 @@ void ensureOperatorAvailable() {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason->c_str());
         std::fflush(stderr);
         std::exit(2);
-    }
-    if (!displayAvailable() && GetEnv("QT_QPA_PLATFORM").empty()) {
-        // Scripted without a display: run headless.
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 }
 

@@ -25,18 +25,18 @@ struct BoxRecord;
 // True when a person can see a window (see above).
 bool displayAvailable();
 
-// The message for standard error when nobody can answer the boxes; nullopt
-// when the script or a display can. A VAULT_OPERATOR file that cannot be read,
-// is no ordinary file or exceeds its bound (OperatorFiles.h) also counts as no
-// operator, so a mistyped name never runs a job unattended with every box
-// answered by Escape; so does a VAULT_TRANSCRIPT that names something other
-// than an ordinary file.
+// The message for standard error when the operator's files rule the program
+// out; nullopt otherwise. A VAULT_OPERATOR file that cannot be read, is no
+// ordinary file or exceeds its bound (OperatorFiles.h) counts as no operator,
+// so a mistyped name never runs a job unattended with every box answered by
+// Escape; so does a VAULT_TRANSCRIPT that names something other than an
+// ordinary file. Whether a person or only a script can answer where the
+// program runs is the platform's choice (PlatformChoice.h).
 std::optional<std::string> operatorUnavailableReason();
 
 // Called by the program's start-up before the application object exists and
 // before any file is touched: without an operator, writes the reason to
-// standard error and ends the process with exit code 2. With a script and no
-// display, selects the offscreen platform so the program runs headless.
+// standard error and ends the process with exit code 2.
 void ensureOperatorAvailable();
 
 // The process's operator (a runtime singleton, used on the GUI thread).

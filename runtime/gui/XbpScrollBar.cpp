@@ -4,6 +4,7 @@
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/Focus.h"
 #include "runtime/gui/NativeInput.h"
+#include "runtime/gui/PointerEvent.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -140,13 +141,10 @@ bool XbpScrollBar::wheelToServedPart() {
     if (!served || type != SCROLLBAR_VERTICAL || !in || in->event->type() != QEvent::Wheel)
         return false;
     const auto* we = static_cast<const QWheelEvent*>(in->event.get());
-    QWidget* to = served->widget();
-    if (!to || !in->receiver)
+    if (!served->widget() || !in->receiver)
         return true;
-    const QPoint at = in->receiver->mapTo(to, we->position().toPoint());
-    const Value pos = toValue(Point{double(at.x()), double(to->height() - 1 - at.y())});
-    const QPoint turn = we->angleDelta();
-    served->handleEvent(EVENT_WHEEL, pos, Value(Array{Value(turn.x()), Value(turn.y())}));
+    if (const auto wheel = wheelParams(*we, in->receiver, *served))
+        served->handleEvent(EVENT_WHEEL, wheel->pos, wheel->turn);
     return true;
 }
 

@@ -127,14 +127,19 @@ std::string deadDisplay() {
 
 // DISPLAY naming no X server: with an operator script the job runs as it
 // would without a display; without one, the program says so and ends with
-// exit code 2 before it touches anything. Never an abort.
+// exit code 2 before it touches anything, and before the GUI library starts
+// (which would make its runtime folder in the temporary folder). Never an
+// abort.
 TEST_F(Environment, ADisplayWithoutAnXServer) {
     const std::string display = deadDisplay();
     const std::vector<std::pair<std::string, std::optional<std::string>>> noServer = {
         {"DISPLAY", display}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
     const auto before = world();
+    const fs::path temp = box.dir("tmp");
     auto unscripted = noServer;
     unscripted.emplace_back("VAULT_OPERATOR", std::nullopt);
+    unscripted.emplace_back("TMPDIR", temp.string());
+    unscripted.emplace_back("XDG_RUNTIME_DIR", std::nullopt);
     for (const char* program : {VAULTSAVE_BIN, VAULTLOAD_BIN}) {
         SCOPED_TRACE(program);
         std::string errors;
@@ -145,6 +150,7 @@ TEST_F(Environment, ADisplayWithoutAnXServer) {
                   std::string::npos)
             << errors;
         EXPECT_EQ(world(), before);
+        EXPECT_TRUE(fs::is_empty(temp));
     }
     // Scripted, the X platform is not even tried: none of its warnings.
     std::string errors;

@@ -1,10 +1,14 @@
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
+#include "tests/support/FailingFolderRead.h"
+#include "tests/support/Installers.h"
 #include "tests/support/TempTree.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,6 +187,40 @@ TEST_F(VolumeTest, MissingOrUnmappedDriveHasNoFreeSpace) {
     EXPECT_EQ(FError(), winerr::kNotReady);
     EXPECT_EQ(DiskFree("1:"), 0);
     EXPECT_EQ(FError(), winerr::kInvalidDrive);
+}
+
+// A volume whose folder fails to read part-way (a read error on the medium),
+// in its root or in a folder below it, at the first read or at the last: the
+// space that could not be counted is not offered as free, and a write into
+// it puts nothing down; both fail with the read's error. Read whole again,
+// the volume counts as before.
+TEST_F(VolumeTest, AVolumeThatCannotBeCountedHasNoFreeSpaceAndTakesNoWrite) {
+    mapVolume(8192, 512);
+    tree.file("vol/F1", std::string(1000, 'x'));
+    tree.file("vol/SUB/G", std::string(600, 'x'));
+    const std::int64_t free = 8192 - 1024 - 1024;
+    ASSERT_EQ(DiskFree("A:"), free);
+    // Every read of the walk, "." and ".." and the ends included: 5 of the
+    // root, 4 of SUB.
+    for (const std::size_t reads : {0u, 3u, 6u, 8u}) {
+        SCOPED_TRACE(reads);
+        const int h = FCreate("A:\\NEW"); // forgets the count: the write walks
+        ASSERT_GT(h, 0);
+        {
+            testutil::EntryReaderScope failing(testutil::failingAfter(reads));
+            EXPECT_EQ(DiskFree("A:"), 0);
+            EXPECT_EQ(FError(), winErrorFromErrno(EIO));
+        }
+        {
+            testutil::EntryReaderScope failing(testutil::failingAfter(reads));
+            EXPECT_EQ(FWrite(h, "abc"), 0);
+            EXPECT_EQ(FError(), winErrorFromErrno(EIO));
+        }
+        EXPECT_TRUE(FClose(h));
+        EXPECT_EQ(std::filesystem::file_size(tree / "vol/NEW"), 0u);
+        EXPECT_EQ(DiskFree("A:"), free);
+        EXPECT_EQ(FError(), 0);
+    }
 }
 
 TEST_F(VolumeTest, RealDriveAnswersTheFileSystemsFreeSpace) {

@@ -321,15 +321,8 @@ TEST_F(ScriptedBox, DefaultErrorHandlerShowsTheErrorInAnOwnerlessBox) {
 }
 
 // ---- is there an operator at all? ---------------------------------------------
-
-struct AvailabilityCase {
-    const char* name;
-    const char* platform; // nullptr = unset
-    const char* display;
-    const char* wayland;
-    bool script;
-    bool available;
-};
+// (Whether a person or only a script can answer where the program runs is the
+// platform's choice: PlatformChoice_test.cpp.)
 
 // The answer is decided before any application object exists, so each case
 // runs in a freshly started copy of this program, not in a fork of a process
@@ -346,47 +339,6 @@ protected:
     std::string savedStyle_;
 };
 
-TEST_F(OperatorAvailability, ProgramWithoutOperatorEndsWithCode2) {
-    const std::string script = dir_.filePath("answers.txt").toStdString();
-    writeFile(script, "yes\n");
-    const std::vector<AvailabilityCase> cases = {
-        {"no display, no script", nullptr, nullptr, nullptr, false, false},
-        {"xcb without DISPLAY", "xcb", nullptr, nullptr, false, false},
-        {"offscreen, no script", "offscreen:configfile=x.json", ":0", nullptr, false, false},
-        {"minimal, no script", "minimal", nullptr, nullptr, false, false},
-        {"X display", nullptr, ":0", nullptr, false, true},
-        {"Wayland display", nullptr, nullptr, "wayland-0", false, true},
-        {"script, no display", nullptr, nullptr, nullptr, true, true},
-        {"script, offscreen", "offscreen", nullptr, nullptr, true, true},
-    };
-    for (const AvailabilityCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto setUp = [&] {
-            c.platform ? setenv("QT_QPA_PLATFORM", c.platform, 1) : unsetenv("QT_QPA_PLATFORM");
-            c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
-            c.wayland ? setenv("WAYLAND_DISPLAY", c.wayland, 1) : unsetenv("WAYLAND_DISPLAY");
-            c.script ? setenv("VAULT_OPERATOR", script.c_str(), 1) : unsetenv("VAULT_OPERATOR");
-        };
-        if (c.available) {
-            EXPECT_EXIT(
-                {
-                    setUp();
-                    rt::ensureOperatorAvailable();
-                    std::exit(0);
-                },
-                testing::ExitedWithCode(0), "");
-        } else {
-            EXPECT_EXIT(
-                {
-                    setUp();
-                    rt::ensureOperatorAvailable();
-                    std::exit(0);
-                },
-                testing::ExitedWithCode(2), "VAULT_OPERATOR");
-        }
-    }
-}
-
 TEST_F(OperatorAvailability, UnreadableScriptCountsAsNoOperator) {
     const std::string missing = dir_.filePath("missing.txt").toStdString();
     EXPECT_EXIT(
@@ -397,22 +349,6 @@ TEST_F(OperatorAvailability, UnreadableScriptCountsAsNoOperator) {
             std::exit(0);
         },
         testing::ExitedWithCode(2), "cannot read the answers file");
-}
-
-TEST_F(OperatorAvailability, ScriptWithoutDisplaySelectsTheOffscreenPlatform) {
-    const std::string script = dir_.filePath("answers.txt").toStdString();
-    writeFile(script, "yes\n");
-    EXPECT_EXIT(
-        {
-            unsetenv("QT_QPA_PLATFORM");
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
-            setenv("VAULT_OPERATOR", script.c_str(), 1);
-            rt::ensureOperatorAvailable();
-            const char* p = std::getenv("QT_QPA_PLATFORM");
-            std::exit(p != nullptr && std::string(p) == "offscreen" ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -11,7 +11,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <array>
+#include <cmath>
+#include <vector>
 
 using namespace rt;
 using namespace testutil;
@@ -303,6 +309,50 @@ TEST_F(BrowseTest, TheWheelScrollsTheRowsAndKeepsTheColumnsWhereTheyAre) {
     EXPECT_EQ(b->cellValue(1, 1).number(), 41);
     EXPECT_EQ(b->hScrollOffset(), 100);
     EXPECT_EQ(h->getData(), 100);
+}
+
+// The wheel over the rows and over the vertical bar reaches the browse as one
+// and the same EVENT_WHEEL: the pointer in the pixel it is in (a position
+// between pixels, as a scaled screen reports it, is not rounded to the next
+// one), the turn as it came (a finer wheel's part, a sideways turn), and no
+// event at all for a turn of nothing.
+TEST_F(BrowseTest, TheWheelReachesTheBrowseAlikeOverTheRowsAndOverItsBar) {
+    auto b = makeBrowse(100, 3, {180, 18 + 5 * 16 + 3});
+    QScrollBar* bar = qtBar(*child<XbpScrollBar>(b, SCROLLBAR_VERTICAL));
+    ASSERT_TRUE(b->widget()->isAncestorOf(bar));
+    using Wheel = std::array<double, 4>; // x, y, horizontal, vertical
+    std::vector<Wheel> got;
+    b->setSlot(
+        Cb::Wheel, Value(block([&got](const std::vector<Value>& a) {
+            const Array& pos = a[0].array();
+            const Array& turn = a[1].array();
+            got.push_back({pos[0].number(), pos[1].number(), turn[0].number(), turn[1].number()});
+            return Value();
+        })));
+    const auto turn = [&](QWidget* w, QPointF at, QPoint delta) {
+        QWheelEvent ev(at, w->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &ev);
+        processAppEvents();
+    };
+    const QPointF overBar(bar->width() / 2 + 0.6, bar->height() / 2 + 0.6);
+    const QPointF overRows = bar->mapTo(b->widget(), overBar);
+    const Wheel at{std::floor(overRows.x()), b->widget()->height() - 1 - std::floor(overRows.y())};
+    for (const QPoint delta : {QPoint(0, -120), QPoint(0, 40), QPoint(30, 0), QPoint(0, 0)}) {
+        SCOPED_TRACE(testing::Message() << delta.x() << ", " << delta.y());
+        got.clear();
+        turn(b->widget(), overRows, delta);
+        const std::vector<Wheel> fromRows = got;
+        got.clear();
+        turn(bar, overBar, delta);
+        EXPECT_EQ(got, fromRows);
+        if (delta.isNull()) {
+            EXPECT_TRUE(fromRows.empty());
+        } else {
+            ASSERT_EQ(fromRows.size(), 1u);
+            EXPECT_EQ(fromRows[0], (Wheel{at[0], at[1], double(delta.x()), double(delta.y())}));
+        }
+    }
 }
 
 TEST_F(BrowseTest, ThumbDragFollowsWithSoftTrackOrGoesOnRelease) {
