@@ -11,7 +11,7 @@ packages=(
   qt6-translations-l10n
   libshp-dev
   locales
-  xvfb xauth openbox
+  xvfb xauth openbox xdotool
   libxcb1-dev
   jq
 )

@@ -3,7 +3,9 @@
 // a square two units inside the button's height, centred across its width.
 // The button's own text is two blanks. A press on the icon reaches the button
 // as a queued EVENT_LBDOWN, a release over it as a queued EVENT_ACTIVATE; the
-// button repaints itself after a press, a release and a focus gain.
+// button repaints itself after a press, a release and a focus gain. The face
+// shows pressed from a press on the icon until the release, wherever that
+// is; a release away from the icon does not activate the button.
 
 #include "controls/base/MyStatic.h"
 #include "controls/buttons/MyPushButton.h"

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace rt {
 
@@ -36,7 +37,8 @@ constexpr int kTitleBarButtonWidth = 24;
 constexpr int kTitleBarMargins = 16;
 
 // The title line a box without a close draws itself: the title in the bold
-// title font; a press on it lets the window manager move the box.
+// title font; a press on it lets the window manager move the box. When there
+// is none to ask (the move is refused), the box follows the drag itself.
 class TitleLine : public QLabel {
 public:
     explicit TitleLine(QWidget* box) : QLabel(box) {
@@ -52,10 +54,38 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && window()->windowHandle())
-            window()->windowHandle()->startSystemMove();
+        if (e->button() == Qt::LeftButton) {
+            grip_.reset();
+            QWindow* handle = window()->windowHandle();
+            if (handle == nullptr || !handle->startSystemMove()) {
+                grip_ = e->globalPosition().toPoint() - window()->pos();
+                e->accept();
+                return;
+            }
+        }
         QLabel::mousePressEvent(e);
     }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (grip_ && e->buttons().testFlag(Qt::LeftButton)) {
+            window()->move(e->globalPosition().toPoint() - *grip_);
+            e->accept();
+            return;
+        }
+        QLabel::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (grip_ && e->button() == Qt::LeftButton) {
+            grip_.reset();
+            e->accept();
+            return;
+        }
+        QLabel::mouseReleaseEvent(e);
+    }
+
+private:
+    // Where the pointer holds the box, from its top left, while the box
+    // moves itself.
+    std::optional<QPoint> grip_;
 };
 
 // A message box that keeps the rules of its button set: without Cancel,

@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -89,21 +92,23 @@ struct Session {
     RunningChild windowManager;
     XvfbDisplay display;
 
-    Session() {
+    explicit Session(WindowManager wm) {
         const auto number = startXvfb(server);
         if (!number)
             return;
         display.name = ':' + std::to_string(*number);
         const std::string openbox = onPath("openbox");
-        if (openbox.empty())
+        if (wm == WindowManager::Openbox && openbox.empty())
             return;
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DISPLAY", display.name.c_str(), 1);
         application();
-        ChildProcess wm;
-        wm.argv = {openbox, "--sm-disable"};
-        wm.env = {{"DISPLAY", display.name}};
-        windowManager = wm.start();
+        if (wm == WindowManager::None)
+            return;
+        ChildProcess openboxChild;
+        openboxChild.argv = {openbox, "--sm-disable"};
+        openboxChild.env = {{"DISPLAY", display.name}};
+        windowManager = openboxChild.start();
         // The window manager runs once it frames a new window.
         display.framed = waitFor(
             [] {
@@ -119,17 +124,36 @@ struct Session {
 
 } // namespace
 
-std::string XvfbDisplay::unusable() const {
+std::string XvfbDisplay::unusable(WindowManager wm) const {
     if (name.empty())
         return "Xvfb is missing or did not start";
-    if (!framed)
+    if (wm == WindowManager::Openbox && !framed)
         return "openbox is missing or framed no window";
+    if (wm == WindowManager::None && framed)
+        return "the display of this process has a window manager";
     return {};
 }
 
-const XvfbDisplay& xvfbDisplay() {
-    static Session session;
+const XvfbDisplay& xvfbDisplay(WindowManager wm) {
+    static Session session(wm);
     return session.display;
+}
+
+bool hasXdotool() {
+    return !onPath("xdotool").empty();
+}
+
+bool xdotool(const std::vector<std::string>& args) {
+    const std::string tool = onPath("xdotool");
+    const XvfbDisplay& display = xvfbDisplay();
+    if (tool.empty() || display.name.empty())
+        return false;
+    ChildProcess child;
+    child.argv = {tool};
+    child.argv.insert(child.argv.end(), args.begin(), args.end());
+    child.env = {{"DISPLAY", display.name}};
+    child.limit = std::chrono::milliseconds(kStartMs);
+    return child.run() == 0;
 }
 
 bool waitFor(const std::function<bool()>& ready, int timeoutMs) {

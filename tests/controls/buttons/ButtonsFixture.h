@@ -64,24 +64,43 @@ protected:
         (void)repeat;
         rt::processAppEvents();
     }
+    // The widget that takes a part's mouse input: its native control when it
+    // has one.
+    static QWidget* mouseWidget(const rt::PartRef& part) {
+        if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
+            native && native->control())
+            return native->control();
+        return part->widget();
+    }
     // A left click at the middle of a part's widget (its native control when
     // it has one), then the queue drained.
     void click(const rt::PartRef& part) {
-        QWidget* w = part->widget();
-        if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
-            native && native->control())
-            w = native->control();
+        QWidget* w = mouseWidget(part);
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        rt::processAppEvents();
+    }
+    // A left press at the middle of a part's widget, the pointer moved with
+    // the button held to `to` (in that widget's coordinates, anywhere on the
+    // screen or off it) and the button released there. Every event goes to
+    // the pressed widget, as the window system delivers them while a button
+    // is held. `slow`: the queue is drained after each event, as a person's
+    // hand leaves time for; otherwise once at the end, all three waiting.
+    void pressAndReleaseAt(const rt::PartRef& part, QPoint to, bool slow) {
+        QWidget* w = mouseWidget(part);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        if (slow)
+            rt::processAppEvents();
+        QTest::mouseMove(w, to);
+        if (slow)
+            rt::processAppEvents();
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
         rt::processAppEvents();
     }
 
     // A left double click at the middle of a part's widget (as click), then
     // the queue drained.
     void doubleClick(const rt::PartRef& part) {
-        QWidget* w = part->widget();
-        if (auto* native = dynamic_cast<rt::XbpNativePart*>(part.get());
-            native && native->control())
-            w = native->control();
+        QWidget* w = mouseWidget(part);
         // As Qt delivers a real double click on X11: press, release, then
         // the second press as a double click alone, and its release.
         const QPoint at = w->rect().center();

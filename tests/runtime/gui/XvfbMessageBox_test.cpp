@@ -6,6 +6,7 @@
 
 #include "runtime/gui/MessageBox.h"
 #include "runtime/gui/MessageBoxDialog.h"
+#include "tests/runtime/gui/MessageBoxOnScreen.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QAbstractButton>
@@ -75,14 +76,6 @@ bool settled(QMessageBox& box) {
            box.maximumSize() == box.size();
 }
 
-// The confirmation box on the screen, if any.
-QMessageBox* shownBox() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
-            return box;
-    return nullptr;
-}
-
 // Where the box's contents lie, for a failure's message.
 std::string layoutOf(QMessageBox& box) {
     std::string s = "box " + std::to_string(box.width()) + "x" + std::to_string(box.height());
@@ -126,17 +119,9 @@ void expectWhole(QMessageBox& box, const rt::BoxRequest& request) {
     EXPECT_GE(box.width(), rt::messageBoxTitleWidth(box.windowTitle())) << layoutOf(box);
 }
 
-// The programs' main window, the owner of the boxes, on the screen.
-bool showMainWindow(QWidget& mainWindow) {
-    mainWindow.setWindowTitle(QStringLiteral("Ripristino"));
-    mainWindow.resize(750, 160);
-    mainWindow.show();
-    return testutil::waitFor([&] { return mainWindow.windowHandle()->isExposed(); }, kSettleMs);
-}
-
 TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
     QWidget mainWindow;
-    ASSERT_TRUE(showMainWindow(mainWindow));
+    ASSERT_TRUE(testutil::showMainWindow(mainWindow, kSettleMs));
 
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.what);
@@ -146,14 +131,8 @@ TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
             // Looked at once open, then answered with a click on its default
             // button, as a person would.
             QTimer::singleShot(0, [&] {
-                QMessageBox* box = nullptr;
-                const bool open = testutil::waitFor(
-                    [&] {
-                        box = shownBox();
-                        return box != nullptr;
-                    },
-                    kSettleMs);
-                if (!open) {
+                QMessageBox* box = testutil::waitForBox(kSettleMs);
+                if (box == nullptr) {
                     ADD_FAILURE() << "no box opened";
                     for (QWidget* w : QApplication::topLevelWidgets())
                         if (auto* hidden = qobject_cast<QMessageBox*>(w))
@@ -239,7 +218,7 @@ TEST_F(XvfbMessageBox, ABoxThatRefusesClosingOffersNoClose) {
     if (xConnection() == nullptr)
         GTEST_SKIP() << "not an X11 application";
     QWidget mainWindow;
-    ASSERT_TRUE(showMainWindow(mainWindow));
+    ASSERT_TRUE(testutil::showMainWindow(mainWindow, kSettleMs));
     const std::vector<Kind> kinds = {kKinds[0], kKinds[3], kKinds[4]}; // yes/no, 3 buttons, +cancel
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
@@ -249,7 +228,7 @@ TEST_F(XvfbMessageBox, ABoxThatRefusesClosingOffersNoClose) {
             QMessageBox* box = nullptr;
             const bool framed = testutil::waitFor(
                 [&] {
-                    box = shownBox();
+                    box = testutil::shownBox();
                     return box != nullptr && settled(*box) &&
                            !property(*box, "_NET_FRAME_EXTENTS").empty();
                 },
