@@ -195,11 +195,13 @@ bool RestoreTarget::createNamed(Pending& pending) {
     const OpenFolder& target = pending.folder->open;
     for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
         pending.temporary = temporaryName(pending.name, attempt);
-        // Tracked before it exists, so that no signal leaves it behind.
-        InterruptCleanup::track(target.fd(), pending.temporary);
-        if (holdCreated(pending, rt::FCreateNewIn(target, pending.temporary)))
+        // Created and tracked as one step, so that no signal leaves it
+        // behind and none erases a name that was taken.
+        const rt::StopSignalsDeferred deferred;
+        if (holdCreated(pending, rt::FCreateNewIn(target, pending.temporary))) {
+            InterruptCleanup::track(target.fd(), pending.temporary, pending.identity);
             return true;
-        InterruptCleanup::untrack();
+        }
         if (rt::FError() != rt::winerr::kFileExists)
             break;
     }
@@ -217,12 +219,12 @@ bool RestoreTarget::linkUnnamed(Pending& p) {
     // (never one that is taken) and replaces the copy in one rename.
     for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
         p.temporary = temporaryName(p.name, attempt);
-        // Tracked once it is this run's: a name that was taken is never
-        // erased by the signal handler.
-        if (rt::FLinkIn(p.file.get(), target, p.temporary)) {
-            InterruptCleanup::track(target.fd(), p.temporary);
+        // Tracked as this very file before it is linked: a signal right
+        // after the link erases it, and a name that was taken is never
+        // erased.
+        InterruptCleanup::track(target.fd(), p.temporary, p.identity);
+        if (rt::FLinkIn(p.file.get(), target, p.temporary))
             return target.rename(p.temporary, p.name);
-        }
         if (rt::FError() != rt::winerr::kFileExists)
             break;
     }

@@ -1,7 +1,7 @@
 // Both programs told to stop (SIGTERM, SIGINT, SIGHUP) while a job runs: each
 // ends by that signal, as a shell sees it (128 + its number), with one line on
 // standard error naming it; a stopped restore leaves its target folder as it
-// found it.
+// found it, however close to a file's last step the signal comes.
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const char* const kStrace = "/usr/bin/strace";
 
 class StopSignal : public ::testing::Test {
 protected:
@@ -84,6 +86,37 @@ TEST_F(StopSignal, EitherProgramEndsByTheSignalWithOneLineNamingIt) {
             EXPECT_EQ(files(out), before) << "the restore's target changed";
         }
     }
+}
+
+// The restore stopped at the very moment a rebuilt file is linked under its
+// temporary name, beside the earlier copy that still stands under its own
+// (strace delivers the signal as the link is made, so the handler runs
+// before the program's next step): nothing of the file is left behind.
+TEST_F(StopSignal, ARestoreStoppedAsAFileIsLinkedLeavesNothingUnderATemporaryName) {
+    ASSERT_TRUE(fs::exists(kStrace)) << "strace is needed (tools/install-deps.sh)";
+    const auto before = files(out);
+    const fs::path script = box.root() / "answers.txt";
+    e2e::writeFile(script, "ok\n");
+    testutil::ChildProcess child;
+    // The first link of A.DBF meets the earlier copy; the second makes the
+    // temporary name.
+    child.argv = {kStrace,        "-f",        "-qq",
+                  "-o",           "/dev/null", "-e",
+                  "trace=linkat", "-e",        "inject=linkat:signal=SIGTERM:when=2",
+                  VAULTLOAD_BIN,  "A:\\COPIE", "C:\\OUT"};
+    child.env = {{"VAULT_DRIVES", drives()},
+                 {"VAULT_OPERATOR", script.string()},
+                 {"VAULT_TRANSCRIPT", (box.root() / "boxes.jsonl").string()},
+                 {"VAULT_PAUSE_SCALE", "0"}};
+    child.workDir = box.root();
+    child.err = box.root() / "stderr.txt";
+    child.limit = e2e::kRunLimit;
+    EXPECT_EQ(child.run(), 128 + SIGTERM);
+    EXPECT_EQ(e2e::readFile(child.err), "vaultload: stopped by SIGTERM\n");
+    std::string names;
+    for (const auto& [name, bytes] : files(out))
+        names += name + " ";
+    EXPECT_TRUE(files(out) == before) << "the restore's target holds " << names;
 }
 
 } // namespace
