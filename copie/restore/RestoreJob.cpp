@@ -103,6 +103,9 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                                              static_cast<int>(l_TotalCopiedFile), l_swCopy2Source);
         switch (ledger.afterVolume(l_TotalFile, volumeOneHeader->InitByteArchivio)) {
         case RestoreLedger::End::Complete:
+            // Done only once the files are on the disk.
+            if (const auto lost = targets.syncPlaced())
+                ui.fatal("Errore durante la scrittura del file " + *lost + ".");
             return;
         case RestoreLedger::End::Inconsistent:
             ui.fatal(controlFileError(l_ControlFileName));

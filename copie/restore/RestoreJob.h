@@ -24,8 +24,10 @@ namespace vaultload {
 /// each, into the folder recorded on the volume (`l_swCopy2Source` true) or
 /// into `l_TargetFolder` (ending with "\"). It ends (with success) only when
 /// every file it started is complete and the files and bytes restored equal
-/// volume 1's header; while files or bytes are missing it asks for the next
-/// volume; a volume that brings more than the header counts is a read
+/// volume 1's header, and the restored files are on the disk (each target
+/// file system synced, RestoreTarget::syncPlaced; a failed sync is the write
+/// error of the last file restored there); while files or bytes are missing
+/// it asks for the next volume; a volume that brings more than the header counts is a read
 /// failure of its control file. Every target folder is held (RestoreTarget)
 /// from its first use to the end of the job: `l_Target`, when given, is
 /// `l_TargetFolder` already opened and locked; without it the folder is

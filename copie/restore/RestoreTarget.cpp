@@ -93,14 +93,14 @@ RestoreTarget::Result RestoreTarget::openFolder(const std::string& winFolder) {
             return Result::FolderBusy;
         lockedFolders_.push_back(*identity);
     }
-    folders_.emplace(winFolder, Folder{std::move(opened), {}, {}});
+    folders_.emplace(winFolder, Folder{std::move(opened), {}, {}, {}});
     return Result::Ok;
 }
 
 void RestoreTarget::adoptFolder(const std::string& winFolder, OpenFolder folder) {
     if (const auto identity = folder.state("."))
         lockedFolders_.push_back(*identity);
-    folders_.insert_or_assign(winFolder, Folder{std::move(folder), {}, {}});
+    folders_.insert_or_assign(winFolder, Folder{std::move(folder), {}, {}, {}});
 }
 
 bool RestoreTarget::reaches(const std::string& winFolder, const std::string& other) const {
@@ -265,6 +265,7 @@ RestoreTarget::Result RestoreTarget::finish() {
     if (target.names)
         target.names->add(p.name);
     target.placed.insert(p.name);
+    target.lastPlaced = p.name;
     // A file without a name is closed once it has its name: a delayed write
     // error then still fails the job.
     const bool closed = !p.file || p.file.close();
@@ -281,6 +282,22 @@ RestoreTarget::Result RestoreTarget::finish() {
             target.names->remove(*old);
     }
     return Result::Ok;
+}
+
+std::optional<std::string> RestoreTarget::syncPlaced() {
+    std::set<std::uint64_t> synced; // the devices
+    for (const auto& [winFolder, target] : folders_) {
+        if (target.placed.empty())
+            continue;
+        const std::optional<rt::FileState> identity = target.open.state(".");
+        if (identity && synced.count(identity->device))
+            continue;
+        if (!target.open.syncFileSystem())
+            return winFolder + target.lastPlaced;
+        if (identity)
+            synced.insert(identity->device);
+    }
+    return std::nullopt;
 }
 
 void RestoreTarget::abandon() {

@@ -87,12 +87,18 @@ public:
     Result finish();
     /// Erases the file being rebuilt.
     void abandon();
+    /// Puts every file this run put in place on its device: each file system
+    /// that holds one is synced once. Answers the Windows path of the last
+    /// file put in place in a folder whose file system fails to sync (a
+    /// write of it may be lost); nullopt when all are on their devices.
+    std::optional<std::string> syncPlaced();
 
 private:
     struct Folder {
         rt::OpenFolder open;
         std::optional<rt::FolderNames> names; // read at the folder's first file
         std::set<std::string> placed;         // the names this run put in place
+        std::string lastPlaced;               // the last of them
     };
     struct Pending {
         Folder* folder = nullptr;

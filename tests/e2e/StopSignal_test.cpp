@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kStrace = "/usr/bin/strace";
-
 class StopSignal : public ::testing::Test {
 protected:
     e2e::Sandbox box;
@@ -93,26 +91,18 @@ TEST_F(StopSignal, EitherProgramEndsByTheSignalWithOneLineNamingIt) {
 // (strace delivers the signal as the link is made, so the handler runs
 // before the program's next step): nothing of the file is left behind.
 TEST_F(StopSignal, ARestoreStoppedAsAFileIsLinkedLeavesNothingUnderATemporaryName) {
-    ASSERT_TRUE(fs::exists(kStrace)) << "strace is needed (tools/install-deps.sh)";
+    ASSERT_TRUE(fs::exists(e2e::kStrace)) << "strace is needed (tools/install-deps.sh)";
     const auto before = files(out);
-    const fs::path script = box.root() / "answers.txt";
-    e2e::writeFile(script, "ok\n");
-    testutil::ChildProcess child;
+    const fs::path errors = box.root() / "stderr.txt";
     // The first link of A.DBF meets the earlier copy; the second makes the
     // temporary name.
-    child.argv = {kStrace,        "-f",        "-qq",
-                  "-o",           "/dev/null", "-e",
-                  "trace=linkat", "-e",        "inject=linkat:signal=SIGTERM:when=2",
-                  VAULTLOAD_BIN,  "A:\\COPIE", "C:\\OUT"};
-    child.env = {{"VAULT_DRIVES", drives()},
-                 {"VAULT_OPERATOR", script.string()},
-                 {"VAULT_TRANSCRIPT", (box.root() / "boxes.jsonl").string()},
-                 {"VAULT_PAUSE_SCALE", "0"}};
-    child.workDir = box.root();
-    child.err = box.root() / "stderr.txt";
-    child.limit = e2e::kRunLimit;
-    EXPECT_EQ(child.run(), 128 + SIGTERM);
-    EXPECT_EQ(e2e::readFile(child.err), "vaultload: stopped by SIGTERM\n");
+    EXPECT_EQ(e2e::runScripted(VAULTLOAD_BIN, {"A:\\COPIE", "C:\\OUT"}, drives(), {"ok"},
+                               box.root(), box.root() / "answers.txt", box.root() / "boxes.jsonl",
+                               errors,
+                               {"-f", "-qq", "-o", "/dev/null", "-e", "trace=linkat", "-e",
+                                "inject=linkat:signal=SIGTERM:when=2"}),
+              128 + SIGTERM);
+    EXPECT_EQ(e2e::readFile(errors), "vaultload: stopped by SIGTERM\n");
     std::string names;
     for (const auto& [name, bytes] : files(out))
         names += name + " ";
