@@ -2,6 +2,7 @@
 
 #include "controls/base/MyDialog.h"
 #include "runtime/core/Process.h"
+#include "runtime/core/ReasonLine.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/StopSignals.h"
 #include "runtime/gui/EventQueue.h"
@@ -85,7 +86,7 @@ int runVolumeProgram(int argc, char** argv, const std::string& title,
     // Both programs end alike when told to stop, from their first step on.
     const rt::StopSignals stopSignals;
     if (const auto problem = rt::pauseScaleProblem()) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+        rt::tellWhy(*problem);
         return 2;
     }
     rt::ensureOperatorAvailable();
@@ -103,10 +104,9 @@ int runVolumeProgram(int argc, char** argv, const std::string& title,
         if (standIn) {
             unsetenv("QT_QPA_PLATFORM"); // not handed on to programs this one starts
             if (QGuiApplication::platformName() != "xcb" && rt::GetEnv("VAULT_OPERATOR").empty()) {
-                std::fprintf(stderr,
-                             "%s: DISPLAY=%s names no X server that answers, and no "
-                             "VAULT_OPERATOR answers file is set\n",
-                             program_invocation_short_name, display.c_str());
+                rt::tellWhy("DISPLAY=" + display +
+                            " names no X server that answers, and no VAULT_OPERATOR answers "
+                            "file is set");
                 return 2;
             }
         }
