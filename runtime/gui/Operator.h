@@ -29,8 +29,8 @@ bool displayAvailable();
 // when the script or a display can. A VAULT_OPERATOR file that cannot be read,
 // is no ordinary file or exceeds its bound (OperatorFiles.h) also counts as no
 // operator, so a mistyped name never runs a job unattended with every box
-// answered by Escape; so does a VAULT_TRANSCRIPT that names something other
-// than an ordinary file.
+// answered by Escape; so does a VAULT_TRANSCRIPT that cannot be written
+// (transcriptProblem: no ordinary file, or a folder that is not there).
 std::optional<std::string> operatorUnavailableReason();
 
 // Called by the program's start-up before the application object exists and
