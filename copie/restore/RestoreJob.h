@@ -55,9 +55,10 @@ void Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path,
 /// not where the data file stands, a name that fails the volume name rule or
 /// a record count other than the header's is a read failure of the control
 /// file. Every record is checked, and the data file's length against them,
-/// before any target changes; a target folder that is the volume's own folder
-/// (reached by any path, copie::sameFolder, or the very folder held for it in `targets`) ends the
-/// job before anything there changes. Each file is rebuilt
+/// before any target changes; the target folder is opened and held in
+/// `targets` first, and when the folder held is the volume's own folder
+/// (reached by any path) the job ends before anything there changes; a
+/// target folder that cannot be opened is the write error of its first file. Each file is rebuilt
 /// in `targets` under a temporary name and replaces its earlier copy only once whole; a file cut
 /// over volumes stays there between the calls. `l_TotalCopiedFile` (files
 /// completed on earlier volumes) drives the progress by files when the total

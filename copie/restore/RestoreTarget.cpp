@@ -104,10 +104,8 @@ void RestoreTarget::adoptFolder(const std::string& winFolder, OpenFolder folder)
 }
 
 bool RestoreTarget::reaches(const std::string& winFolder, const std::string& other) const {
-    if (const auto held = folders_.find(winFolder); held != folders_.end())
-        return held->second.open.isFolder(other);
-    OpenFolder probe;
-    return OpenFolder::open(winFolder, probe) == 0 && probe.isFolder(other);
+    const auto held = folders_.find(winFolder);
+    return held != folders_.end() && held->second.open.isFolder(other);
 }
 
 RestoreTarget::Folder* RestoreTarget::folder(const std::string& winFolder) {

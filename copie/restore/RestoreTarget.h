@@ -68,9 +68,8 @@ public:
     Result openFolder(const std::string& winFolder);
     /// Uses `folder`, opened and locked by the caller, as `winFolder`.
     void adoptFolder(const std::string& winFolder, rt::OpenFolder folder);
-    /// True when the folder the job writes into as `winFolder` (the one held
-    /// for it, else the one opening it would reach) is the folder `other`
-    /// names now.
+    /// True when the folder held for `winFolder`, the one the job writes
+    /// into, is the folder `other` names now; false when none is held.
     bool reaches(const std::string& winFolder, const std::string& other) const;
 
     /// Starts rebuilding `name` (`size` bytes) in `winFolder`: what stands
