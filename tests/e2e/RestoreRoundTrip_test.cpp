@@ -283,11 +283,13 @@ TEST_F(RestoreRoundTrip, ARestoreEndsOnlyOnceItsFilesAreOnTheDisk) {
     // The calls that succeeded, in order: the last file's name, then a sync.
     std::vector<std::string> calls;
     std::istringstream lines(readFile(trace));
-    const std::regex succeeded(R"(^\d+ +(\w+)\(.*\) += 0$)");
+    // "PID name(args) = 0", or, for a call another thread's interrupted,
+    // "PID <... name resumed>...) = 0".
+    const std::regex succeeded(R"(^(?:\d+ +)?(?:(\w+)\(|<\.\.\. (\w+) resumed>).*\) += 0$)");
     std::smatch call;
     for (std::string line; std::getline(lines, line);)
         if (std::regex_match(line, call, succeeded))
-            calls.push_back(call[1]);
+            calls.push_back(call[1].matched ? call[1] : call[2]);
     const auto lastName = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& c) {
         return c.rfind("link", 0) == 0 || c.rfind("rename", 0) == 0;
     });

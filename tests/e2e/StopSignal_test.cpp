@@ -10,6 +10,8 @@
 #include <map>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,12 +97,14 @@ TEST_F(StopSignal, ARestoreStoppedAsAFileIsLinkedLeavesNothingUnderATemporaryNam
     const auto before = files(out);
     const fs::path errors = box.root() / "stderr.txt";
     // The first link of A.DBF meets the earlier copy; the second makes the
-    // temporary name.
+    // temporary name. A user without root's power to link a file by its
+    // descriptor tries each link twice, the second time through /proc.
+    const std::string linkingTemporary = ::geteuid() == 0 ? "2" : "4";
     EXPECT_EQ(e2e::runScripted(VAULTLOAD_BIN, {"A:\\COPIE", "C:\\OUT"}, drives(), {"ok"},
                                box.root(), box.root() / "answers.txt", box.root() / "boxes.jsonl",
                                errors,
                                {"-f", "-qq", "-o", "/dev/null", "-e", "trace=linkat", "-e",
-                                "inject=linkat:signal=SIGTERM:when=2"}),
+                                "inject=linkat:signal=SIGTERM:when=" + linkingTemporary}),
               128 + SIGTERM);
     EXPECT_EQ(e2e::readFile(errors), "vaultload: stopped by SIGTERM\n");
     std::string names;
