@@ -2,6 +2,7 @@
 
 #include "controls/base/MyDialog.h"
 #include "runtime/core/Process.h"
+#include "runtime/core/ReasonLine.h"
 #include "runtime/core/Settings.h"
 #include "runtime/core/StopSignals.h"
 #include "runtime/gui/EventQueue.h"
@@ -82,7 +83,7 @@ int runVolumeProgram(int argc, char** argv, const std::string& title,
     // Both programs end alike when told to stop, from their first step on.
     const rt::StopSignals stopSignals;
     if (const auto problem = rt::pauseScaleProblem()) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+        rt::tellWhy(*problem);
         return 2;
     }
     rt::ensureOperatorAvailable();

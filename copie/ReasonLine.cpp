@@ -2,21 +2,49 @@
 
 #include "runtime/files/DriveMap.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <cstring>
 
 namespace copie {
-
-void tellWhy(const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
-    std::fflush(stderr);
-}
 
 std::optional<std::string> whyDriveNotReady(const std::string& winPath) {
     const char letter = rt::driveLetterOf(winPath);
     if (letter == 0)
         return std::nullopt;
-    return rt::DriveMap::instance().whyNotReady(letter);
+    using Problem = rt::DriveReadiness::Problem;
+    const rt::DriveReadiness ready = rt::DriveMap::instance().readiness(letter);
+    const std::string drive = std::string("drive ") + letter + ":";
+    const std::string is = drive + " is " + ready.root.string();
+    switch (ready.problem) {
+    case Problem::None:
+        return std::nullopt;
+    case Problem::Unmapped:
+        return drive + " is not in VAULT_DRIVES";
+    case Problem::FolderMissing:
+        return is + ", which does not exist";
+    case Problem::FolderUnusable:
+        return is + ": " + std::strerror(ready.hostError);
+    case Problem::NotAFolder:
+        return is + ", which is not a folder";
+    case Problem::NothingMounted:
+        return is + ", where nothing is mounted";
+    }
+    return std::nullopt;
+}
+
+std::string boxLine(const std::string& text) {
+    std::string line;
+    bool pendingBlank = false;
+    for (const char c : text) {
+        if (c == '|' || static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+            pendingBlank = !line.empty();
+            continue;
+        }
+        if (pendingBlank)
+            line += ' ';
+        pendingBlank = false;
+        line += c;
+    }
+    return line;
 }
 
 } // namespace copie

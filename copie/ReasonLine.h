@@ -1,17 +1,26 @@
 #pragma once
 // Why a box of a job comes, where the box's own fixed text cannot say (which
-// drive, which folder): one line on standard error, "<program>: <reason>".
+// drive, which folder), and which box ended a job: one line on standard
+// error, "<program>: <reason>" (rt::tellWhy writes every such line).
+
+#include "runtime/core/ReasonLine.h"
 
 #include <optional>
 #include <string>
 
 namespace copie {
 
-/// Writes "<program>: <reason>" as one line on standard error.
-void tellWhy(const std::string& reason);
+using rt::tellWhy;
 
-/// Why the drive of the Windows path `winPath` cannot be reached, naming the
-/// drive and its folder; nullopt when it can (or the path names no drive).
+/// Why the drive of the Windows path `winPath` cannot be reached, in words
+/// naming the drive and its folder ("drive A: is /media/usb, where nothing
+/// is mounted"); nullopt when it can (or the path names no drive).
 std::optional<std::string> whyDriveNotReady(const std::string& winPath);
+
+/// The text of a box (a "|" breaks its lines) as one line: each run of line
+/// breaks and control characters becomes one blank, and none is left at
+/// either end. "ATTENZIONE!|Errore ...||Riprovare?" gives
+/// "ATTENZIONE! Errore ... Riprovare?".
+std::string boxLine(const std::string& text);
 
 } // namespace copie

@@ -3,6 +3,7 @@
 #include "controls/base/MyStatic.h"
 #include "controls/base/ProgressBar.h"
 #include "copie/ProgressArea.h"
+#include "copie/ReasonLine.h"
 #include "services/MyMsgBox.h"
 
 using namespace services;
@@ -49,6 +50,7 @@ void WindowJobUi::drawHeld() {
 
 int WindowJobUi::messageBox(const std::string& text, int buttons, int style, int defaultButton) {
     drawHeld();
+    lastBox_ = text;
     return MY_MSGBOX(text, buttons, style, defaultButton);
 }
 
@@ -76,6 +78,10 @@ void WindowJobUi::setCaption(const std::string& text) {
 
 void WindowJobUi::quit() {
     drawHeld();
+    // The box that ends the job says why on standard error too, for whoever
+    // reads it after an unattended run.
+    if (lastBox_)
+        tellWhy(boxLine(*lastBox_));
     EXIT_PROGRAM();
 }
 

@@ -24,6 +24,9 @@ namespace copie {
 // A job that shows a caption for every small file then runs at disk speed,
 // and what it shows before anything the operator waits on is on the screen.
 // Without a clock every update is drawn at once.
+//
+// A job that ends (exit code 2) writes the text of its last box, the one that
+// ended it, as one line on standard error (copie::boxLine, rt::tellWhy).
 class WindowJobUi : public JobUi {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -55,6 +58,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastDrawn_;
     std::optional<std::string> heldCaption_;
     std::optional<double> heldProgress_;
+    std::optional<std::string> lastBox_; // the text of the last box shown
     rt::PauseHook previousHook_;
 
     rt::PartRef area_;

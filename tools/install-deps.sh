@@ -14,6 +14,7 @@ packages=(
   xvfb xauth openbox xdotool
   libxcb1-dev
   jq
+  strace
 )
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo

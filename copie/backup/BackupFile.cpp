@@ -1,3 +1,4 @@
+#include "copie/ReasonLine.h"
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
 #include "copie/format/ControlRecord.h"
@@ -48,11 +49,18 @@ private:
 void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::string& sourceFolder,
                  const std::string& filePattern) {
     const auto listing = rt::Directory(filePattern);
+    const int listingError = rt::FError();
     rt::JobContext job;
     job.declare("pr_TotalByte");
     job.declare("pr_TotalByteRead", 0);
-    if (listing.empty())
+    if (listing.empty()) {
+        // The box cannot tell a folder without files from one that cannot
+        // be listed: the line beside it names the folder.
+        if (listingError != 0)
+            copie::tellWhy("the folder " + sourceFolder + " cannot be listed (error " +
+                           std::to_string(listingError) + ")");
         ui.fatal("Non vi sono file da copiare.");
+    }
 
     // Everything that could not be stored or read back stops the backup here,
     // before the first volume is asked for.

@@ -5,7 +5,6 @@
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/PathEntry.h"
-#include "copie/format/SameFolder.h"
 #include "copie/format/VolumeNames.h"
 #include "copie/format/VolumeReader.h"
 #include "copie/format/WriteBackPacer.h"
@@ -107,6 +106,9 @@ void Restore_File(copie::JobUi& ui, const std::string& l_SourceFolder,
                             static_cast<int>(l_TotalCopiedFile), l_swCopy2Source, mark.marked());
         switch (ledger.afterVolume(l_TotalFile, volumeOneHeader->InitByteArchivio)) {
         case RestoreLedger::End::Complete:
+            // Done only once the files are on the disk.
+            if (const auto lost = targets.syncPlaced())
+                ui.fatal("Errore durante la scrittura del file " + *lost + ".");
             return;
         case RestoreLedger::End::Inconsistent:
             ui.fatal(controlFileError(l_ControlFileName));
@@ -188,18 +190,21 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targ
     if (l_swCopy2Source && !copie::recordedFolderIsValid(l_SourceFolder))
         ui.fatal(controlError);
     const std::string& l_Folder = l_swCopy2Source ? l_SourceFolder : l_TargetFolder;
+    // The folder is this run's from now on: held open, and both the check
+    // below and every write of this volume go through that one folder (the
+    // target as given may differ in letter case from its lower-cased name,
+    // and the exact name wins). One that cannot be opened is reported with
+    // the first file that should go there, and nothing is written to it.
+    const RestoreTarget::Result opened = targets.openFolder(l_Folder);
+    if (opened == RestoreTarget::Result::FolderBusy)
+        ui.fatal(targetFolderBusy(l_Folder));
+    const bool held = opened == RestoreTarget::Result::Ok;
     // The volume's own folder is never restored into: its data and control
-    // files would be replaced by the files they hold. The folder compared is
-    // the one the writes go to (the target as given may differ in letter
-    // case from its lower-cased name, and the exact name wins).
+    // files would be replaced by the files they hold.
     const std::string volumeFolder(rt::SplitFolderAndMask(l_ControlFileName).folder);
-    if (copie::sameFolder(l_Folder, volumeFolder) || targets.reaches(l_Folder, volumeFolder))
+    if (held && targets.reaches(l_Folder, volumeFolder))
         ui.fatal("La cartella di destinazione del ripristino " + l_Folder +
                  " coincide con la cartella delle copie archivi.");
-    // The folder is this run's from now on; one that cannot be opened is
-    // reported with the first file that should go there.
-    if (targets.openFolder(l_Folder) == RestoreTarget::Result::FolderBusy)
-        ui.fatal(targetFolderBusy(l_Folder));
 
     // The whole control file is read and checked before any target changes.
     // A partial record, a negative field, a piece longer than what remains of
@@ -267,7 +272,8 @@ int Ripristino_File(copie::JobUi& ui, RestoreLedger& ledger, RestoreTarget& targ
         // under its name (a file, a link) stays until the file is whole, and
         // what could never be replaced stops the restore now.
         if (verdict == RestoreLedger::Piece::NewFile)
-            check(targets.start(l_Folder, piece.NameArchivio, piece.SizeArchivio));
+            check(held ? targets.start(l_Folder, piece.NameArchivio, piece.SizeArchivio)
+                       : RestoreTarget::Result::WriteFailed);
         const int l_HandleOutput = targets.handle();
         // A later piece continues the file that the earlier volumes rebuilt in
         // this run: it must hold exactly the bytes before it.

@@ -25,8 +25,10 @@ namespace vaultload {
 /// each, into the folder recorded on the volume (`l_swCopy2Source` true) or
 /// into `l_TargetFolder` (ending with "\"). It ends (with success) only when
 /// every file it started is complete and the files and bytes restored equal
-/// volume 1's header; while files or bytes are missing it asks for the next
-/// volume; a volume that brings more than the header counts is a read
+/// volume 1's header, and the restored files are on the disk (each target
+/// file system synced, RestoreTarget::syncPlaced; a failed sync is the write
+/// error of the last file restored there); while files or bytes are missing
+/// it asks for the next volume; a volume that brings more than the header counts is a read
 /// failure of its control file. Every target folder is held (RestoreTarget)
 /// from its first use to the end of the job: `l_Target`, when given, is
 /// `l_TargetFolder` already opened and locked; without it the folder is
@@ -57,9 +59,10 @@ copie::RunMark Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path
 /// not where the data file stands, a name that fails the volume name rule or
 /// a record count other than the header's is a read failure of the control
 /// file. Every record is checked, and the data file's length against them,
-/// before any target changes; a target folder that is the volume's own folder
-/// (reached by any path, copie::sameFolder, or the very folder held for it in `targets`) ends the
-/// job before anything there changes. Each file is rebuilt
+/// before any target changes; the target folder is opened and held in
+/// `targets` first, and when the folder held is the volume's own folder
+/// (reached by any path) the job ends before anything there changes; a
+/// target folder that cannot be opened is the write error of its first file. Each file is rebuilt
 /// in `targets` under a temporary name and replaces its earlier copy only once whole; a file cut
 /// over volumes stays there between the calls. `l_TotalCopiedFile` (files
 /// completed on earlier volumes) drives the progress by files when the total

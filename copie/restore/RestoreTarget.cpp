@@ -93,21 +93,19 @@ RestoreTarget::Result RestoreTarget::openFolder(const std::string& winFolder) {
             return Result::FolderBusy;
         lockedFolders_.push_back(*identity);
     }
-    folders_.emplace(winFolder, Folder{std::move(opened), {}, {}});
+    folders_.emplace(winFolder, Folder{std::move(opened), {}, {}, {}});
     return Result::Ok;
 }
 
 void RestoreTarget::adoptFolder(const std::string& winFolder, OpenFolder folder) {
     if (const auto identity = folder.state("."))
         lockedFolders_.push_back(*identity);
-    folders_.insert_or_assign(winFolder, Folder{std::move(folder), {}, {}});
+    folders_.insert_or_assign(winFolder, Folder{std::move(folder), {}, {}, {}});
 }
 
 bool RestoreTarget::reaches(const std::string& winFolder, const std::string& other) const {
-    if (const auto held = folders_.find(winFolder); held != folders_.end())
-        return held->second.open.isFolder(other);
-    OpenFolder probe;
-    return OpenFolder::open(winFolder, probe) == 0 && probe.isFolder(other);
+    const auto held = folders_.find(winFolder);
+    return held != folders_.end() && held->second.open.isFolder(other);
 }
 
 RestoreTarget::Folder* RestoreTarget::folder(const std::string& winFolder) {
@@ -195,11 +193,13 @@ bool RestoreTarget::createNamed(Pending& pending) {
     const OpenFolder& target = pending.folder->open;
     for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
         pending.temporary = temporaryName(pending.name, attempt);
-        // Tracked before it exists, so that no signal leaves it behind.
-        InterruptCleanup::track(target.fd(), pending.temporary);
-        if (holdCreated(pending, rt::FCreateNewIn(target, pending.temporary)))
+        // Created and tracked as one step, so that no signal leaves it
+        // behind and none erases a name that was taken.
+        const rt::StopSignalsDeferred deferred;
+        if (holdCreated(pending, rt::FCreateNewIn(target, pending.temporary))) {
+            InterruptCleanup::track(target.fd(), pending.temporary, pending.identity);
             return true;
-        InterruptCleanup::untrack();
+        }
         if (rt::FError() != rt::winerr::kFileExists)
             break;
     }
@@ -217,12 +217,12 @@ bool RestoreTarget::linkUnnamed(Pending& p) {
     // (never one that is taken) and replaces the copy in one rename.
     for (int attempt = 1; attempt <= kTemporaryNameTries; ++attempt) {
         p.temporary = temporaryName(p.name, attempt);
-        // Tracked once it is this run's: a name that was taken is never
-        // erased by the signal handler.
-        if (rt::FLinkIn(p.file.get(), target, p.temporary)) {
-            InterruptCleanup::track(target.fd(), p.temporary);
+        // Tracked as this very file before it is linked: a signal right
+        // after the link erases it, and a name that was taken is never
+        // erased.
+        InterruptCleanup::track(target.fd(), p.temporary, p.identity);
+        if (rt::FLinkIn(p.file.get(), target, p.temporary))
             return target.rename(p.temporary, p.name);
-        }
         if (rt::FError() != rt::winerr::kFileExists)
             break;
     }
@@ -263,6 +263,7 @@ RestoreTarget::Result RestoreTarget::finish() {
     if (target.names)
         target.names->add(p.name);
     target.placed.insert(p.name);
+    target.lastPlaced = p.name;
     // A file without a name is closed once it has its name: a delayed write
     // error then still fails the job.
     const bool closed = !p.file || p.file.close();
@@ -279,6 +280,22 @@ RestoreTarget::Result RestoreTarget::finish() {
             target.names->remove(*old);
     }
     return Result::Ok;
+}
+
+std::optional<std::string> RestoreTarget::syncPlaced() {
+    std::set<std::uint64_t> synced; // the devices
+    for (const auto& [winFolder, target] : folders_) {
+        if (target.placed.empty())
+            continue;
+        const std::optional<rt::FileState> identity = target.open.state(".");
+        if (identity && synced.count(identity->device))
+            continue;
+        if (!target.open.syncFileSystem())
+            return winFolder + target.lastPlaced;
+        if (identity)
+            synced.insert(identity->device);
+    }
+    return std::nullopt;
 }
 
 void RestoreTarget::abandon() {

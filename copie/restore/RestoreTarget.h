@@ -68,9 +68,8 @@ public:
     Result openFolder(const std::string& winFolder);
     /// Uses `folder`, opened and locked by the caller, as `winFolder`.
     void adoptFolder(const std::string& winFolder, rt::OpenFolder folder);
-    /// True when the folder the job writes into as `winFolder` (the one held
-    /// for it, else the one opening it would reach) is the folder `other`
-    /// names now.
+    /// True when the folder held for `winFolder`, the one the job writes
+    /// into, is the folder `other` names now; false when none is held.
     bool reaches(const std::string& winFolder, const std::string& other) const;
 
     /// Starts rebuilding `name` (`size` bytes) in `winFolder`: what stands
@@ -87,12 +86,18 @@ public:
     Result finish();
     /// Erases the file being rebuilt.
     void abandon();
+    /// Puts every file this run put in place on its device: each file system
+    /// that holds one is synced once. Answers the Windows path of the last
+    /// file put in place in a folder whose file system fails to sync (a
+    /// write of it may be lost); nullopt when all are on their devices.
+    std::optional<std::string> syncPlaced();
 
 private:
     struct Folder {
         rt::OpenFolder open;
         std::optional<rt::FolderNames> names; // read at the folder's first file
         std::set<std::string> placed;         // the names this run put in place
+        std::string lastPlaced;               // the last of them
     };
     struct Pending {
         Folder* folder = nullptr;

@@ -117,4 +117,16 @@ StopSignalHook::~StopSignalHook() {
     stopHooks[slot_].function.store(nullptr);
 }
 
+StopSignalsDeferred::StopSignalsDeferred() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : kStopSignals)
+        sigaddset(&stops, signal);
+    ::pthread_sigmask(SIG_BLOCK, &stops, &previous_);
+}
+
+StopSignalsDeferred::~StopSignalsDeferred() {
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
 } // namespace rt

@@ -14,6 +14,8 @@
 #include <array>
 #include <csignal>
 
+#include <signal.h>
+
 namespace rt {
 
 /// The signals that stop a program.
@@ -44,6 +46,20 @@ public:
 private:
     StopSignals signals_;
     int slot_;
+};
+
+/// While one lives, the stop signals wait on this thread: one that comes
+/// meanwhile is handled (hooks, line, end) as soon as it goes. For a step
+/// and the bookkeeping its hook needs, which a signal must not come between.
+class StopSignalsDeferred {
+public:
+    StopSignalsDeferred();
+    ~StopSignalsDeferred();
+    StopSignalsDeferred(const StopSignalsDeferred&) = delete;
+    StopSignalsDeferred& operator=(const StopSignalsDeferred&) = delete;
+
+private:
+    sigset_t previous_;
 };
 
 } // namespace rt

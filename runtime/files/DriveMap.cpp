@@ -146,17 +146,47 @@ int DriveMap::setCurrentFolder(char letter, std::string_view winFolder) {
     return 0;
 }
 
-int DriveMap::touch(char letter) const {
-    auto driveInfo = drive(letter);
-    if (!driveInfo)
-        return winerr::kNotReady;
+DriveReadiness DriveMap::readiness(char letter) const {
+    const auto driveInfo = drive(letter);
+    if (!driveInfo) {
+        DriveReadiness out;
+        out.problem = DriveReadiness::Problem::Unmapped;
+        return out;
+    }
+    return readinessOf(*driveInfo);
+}
+
+DriveReadiness DriveMap::readinessOf(const DriveSpec& driveInfo) const {
+    using Problem = DriveReadiness::Problem;
+    DriveReadiness out;
+    out.root = driveInfo.root;
     struct stat st;
-    if (::stat(driveInfo->root.c_str(), &st) != 0)
-        return (errno == ENOENT || errno == ENOMEDIUM) ? winerr::kNotReady
-                                                       : winErrorFromErrno(errno);
-    if (!S_ISDIR(st.st_mode))
+    if (::stat(driveInfo.root.c_str(), &st) != 0) {
+        out.hostError = errno;
+        out.problem = errno == ENOENT ? Problem::FolderMissing : Problem::FolderUnusable;
+    } else if (!S_ISDIR(st.st_mode)) {
+        out.problem = Problem::NotAFolder;
+    } else if (!holdsMedium(driveInfo)) {
+        out.problem = Problem::NothingMounted;
+    }
+    return out;
+}
+
+int DriveReadiness::winError() const {
+    switch (problem) {
+    case Problem::None:
+        return 0;
+    case Problem::NotAFolder:
         return winerr::kPathNotFound;
-    return mediumError(*driveInfo);
+    case Problem::FolderUnusable:
+        return hostError == ENOMEDIUM ? winerr::kNotReady : winErrorFromErrno(hostError);
+    default:
+        return winerr::kNotReady;
+    }
+}
+
+int DriveMap::touch(char letter) const {
+    return readiness(letter).winError();
 }
 
 bool isMountPoint(const fs::path& folder) {
@@ -172,16 +202,15 @@ DriveMap::MountCheck DriveMap::setMountCheck(MountCheck check) {
     return std::exchange(mountCheck_, std::move(check));
 }
 
-int DriveMap::mediumError(const DriveSpec& driveInfo) const {
+bool DriveMap::holdsMedium(const DriveSpec& driveInfo) const {
     if (!driveInfo.mountPoint)
-        return 0;
+        return true;
     MountCheck check;
     {
         std::lock_guard lock(mutex_);
         check = mountCheck_;
     }
-    const bool mounted = check ? check(driveInfo.root) : isMountPoint(driveInfo.root);
-    return mounted ? 0 : winerr::kNotReady;
+    return check ? check(driveInfo.root) : isMountPoint(driveInfo.root);
 }
 
 char driveLetterOf(std::string_view drive) {

@@ -61,6 +61,27 @@ struct DriveSpec {
     bool emulated() const { return capacity > 0; }
 };
 
+// Whether a drive's folder can be reached now, and what keeps it from being
+// reached (DriveMap::readiness): the one check behind touch() and behind the
+// words a program tells the operator.
+struct DriveReadiness {
+    enum class Problem {
+        None,           // the folder is there and holds the drive's medium
+        Unmapped,       // the letter is not in the map
+        FolderMissing,  // the drive's folder does not exist
+        FolderUnusable, // the folder cannot be examined (hostError)
+        NotAFolder,     // something other than a folder stands there
+        NothingMounted  // a mount point with nothing mounted on it
+    };
+    Problem problem = Problem::None;
+    std::filesystem::path root; // the drive's folder; empty when unmapped
+    int hostError = 0;          // the errno of FolderUnusable
+    // The Windows error that stands for it: 0; 21 (not ready) for a drive
+    // unmapped, missing, without a medium or with nothing mounted; 3 for a
+    // folder that is no folder; otherwise that of hostError.
+    int winError() const;
+};
+
 // The outcome of resolving a Windows path.
 struct ResolvedPath {
     int error = 0;              // 0, or a Windows error number (rt::winerr)
@@ -120,14 +141,11 @@ public:
     // drive whose folder is missing, 15 for a drive that is not a letter.
     ResolvedPath resolve(std::string_view winPath) const;
 
-    // Checks that a drive's folder can be reached: 0, 21 when the drive is
-    // unmapped, its folder missing or (a mount point) nothing mounted there,
-    // or the error of the folder's stat.
+    // Whether a drive's folder can be reached, and what keeps it from it.
+    DriveReadiness readiness(char letter) const;
+    // Checks that a drive's folder can be reached: readiness(letter)'s
+    // Windows error (0 when it can).
     int touch(char letter) const;
-    // Why touch() does not answer 0, naming the drive and its folder
-    // ("drive A: is /media/usb, where nothing is mounted"); nullopt when it
-    // does.
-    std::optional<std::string> whyNotReady(char letter) const;
 
     // What tells whether a mount point has a medium (isMountPoint unless
     // replaced; tests stand in for mounting). An empty function restores
@@ -140,9 +158,10 @@ private:
     // whose entry names a capacity or a cluster.
     bool parseInto(std::string_view text, std::map<char, DriveSpec>& out,
                    std::set<char>* sized = nullptr) const;
-    // 0 when the drive's folder holds its medium, 21 when it is a mount point
-    // with nothing mounted.
-    int mediumError(const DriveSpec& drive) const;
+    // What keeps the folder of `drive` from being reached.
+    DriveReadiness readinessOf(const DriveSpec& drive) const;
+    // True unless the drive's folder is a mount point with nothing mounted.
+    bool holdsMedium(const DriveSpec& drive) const;
 
     mutable std::mutex mutex_;
     std::map<char, DriveSpec> drives_;

@@ -130,13 +130,9 @@ ResolvedPath DriveMap::resolve(std::string_view winPath) const {
     r.drive = letter;
     r.driveInfo = driveInfo;
 
-    struct stat st;
-    if (::stat(driveInfo.root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    // Whatever keeps the drive's folder from being reached: not ready.
+    if (readinessOf(driveInfo).problem != DriveReadiness::Problem::None) {
         r.error = winerr::kNotReady;
-        return r;
-    }
-    if (const int error = mediumError(driveInfo)) {
-        r.error = error;
         return r;
     }
 

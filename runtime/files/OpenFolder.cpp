@@ -199,12 +199,16 @@ bool OpenFolder::readSmallFile(std::string_view name, std::size_t limit, std::st
 }
 
 bool OpenFolder::sync() const {
-    if (fd_ < 0 || ::fsync(fd_) != 0) {
-        SetFError(fd_ < 0 ? winerr::kInvalidHandle : winErrorFromErrno(errno));
-        return false;
-    }
-    SetFError(0);
-    return true;
+    return flushed(fd_ >= 0 && ::fsync(fd_) == 0);
+}
+
+bool OpenFolder::syncFileSystem() const {
+    return flushed(fd_ >= 0 && ::syncfs(fd_) == 0);
+}
+
+bool OpenFolder::flushed(bool done) const {
+    SetFError(done ? 0 : fd_ < 0 ? winerr::kInvalidHandle : winErrorFromErrno(errno));
+    return done;
 }
 
 } // namespace rt

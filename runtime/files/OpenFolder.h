@@ -90,11 +90,17 @@ public:
 
     // Flushes the folder's entries to the device; false on failure.
     bool sync() const;
+    // Flushes the whole file system the folder lies on (every file written
+    // to it, their entries too); false when that fails, or when a write to
+    // it failed since the folder was opened.
+    bool syncFileSystem() const;
 
     void close();
 
 private:
     int makeChild(const std::string& name, OpenFolder& out) const;
+    // Sets FError() after a flush (from errno when it failed); answers `done`.
+    bool flushed(bool done) const;
 
     OpenFolder(int fd, DriveSpec drive, std::string winPath)
         : fd_(fd), drive_(std::move(drive)), winPath_(std::move(winPath)) {}

@@ -1,5 +1,6 @@
 #include "runtime/gui/GuiProgram.h"
 
+#include "runtime/core/ReasonLine.h"
 #include "runtime/gui/EventQueue.h"
 #include "runtime/gui/InputFilter.h"
 #include "runtime/gui/PlatformChoice.h"
@@ -55,7 +56,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv,
 }
 
 void refuse(const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    rt::tellWhy(why);
 }
 
 // Destroys the remaining windows while the QApplication still exists.

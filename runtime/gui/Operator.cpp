@@ -1,6 +1,7 @@
 #include "runtime/gui/Operator.h"
 
 #include "runtime/core/Process.h"
+#include "runtime/core/ReasonLine.h"
 #include "runtime/gui/MessageBoxDialog.h"
 #include "runtime/gui/OperatorDriveRemap.h"
 #include "runtime/gui/OperatorFiles.h"
@@ -59,8 +60,7 @@ std::optional<std::string> operatorUnavailableReason() {
 
 void ensureOperatorAvailable() {
     if (const auto reason = operatorUnavailableReason()) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason->c_str());
-        std::fflush(stderr);
+        tellWhy(*reason);
         std::exit(2);
     }
 }

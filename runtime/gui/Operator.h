@@ -29,9 +29,10 @@ bool displayAvailable();
 // out; nullopt otherwise. A VAULT_OPERATOR file that cannot be read, is no
 // ordinary file or exceeds its bound (OperatorFiles.h) counts as no operator,
 // so a mistyped name never runs a job unattended with every box answered by
-// Escape; so does a VAULT_TRANSCRIPT that names something other than an
-// ordinary file. Whether a person or only a script can answer where the
-// program runs is the platform's choice (PlatformChoice.h).
+// Escape; so does a VAULT_TRANSCRIPT that cannot be written (transcriptProblem:
+// no ordinary file, or a folder that is not there). Whether a person or only a
+// script can answer where the program runs is the platform's choice
+// (PlatformChoice.h).
 std::optional<std::string> operatorUnavailableReason();
 
 // Called by the program's start-up before the application object exists and

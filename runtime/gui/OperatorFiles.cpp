@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace rt {
 
@@ -69,10 +70,24 @@ std::optional<std::string> readOperatorScript(const std::string& path, std::stri
 
 std::optional<std::string> transcriptProblem(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
-        return std::nullopt; // not there yet, or unreachable: reported at the first box
-    if (!S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return "the transcript " + quoted("VAULT_TRANSCRIPT", path) + " is not an ordinary file";
+    const auto cannotWrite = [&](int error) {
+        return "cannot write the transcript " + quoted("VAULT_TRANSCRIPT", path) + ": " +
+               std::strerror(error);
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | kNoWait);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (errno != ENOENT)
+        return cannotWrite(errno);
+    // Not there yet: the first box creates it, in a folder that must be there
+    // and take a new file.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return cannotWrite(errno);
     return std::nullopt;
 }
 

@@ -19,8 +19,9 @@ inline constexpr std::size_t kOperatorScriptLimit = 1 << 20;
 std::optional<std::string> readOperatorScript(const std::string& path, std::string& text);
 
 // The reason the transcript at `path` cannot be used: something other than an
-// ordinary file stands under the name. Nullopt for an ordinary file and for
-// a name not there yet (the first box creates it).
+// ordinary file stands under the name, the file cannot be appended to, or,
+// for a name not there yet (the first box creates it), its folder is missing
+// or takes no new file. Nullopt when the boxes can be written there.
 std::optional<std::string> transcriptProblem(const std::string& path);
 
 // Opens the transcript for appending, created when missing: a host file

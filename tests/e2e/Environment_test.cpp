@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +173,8 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
     const std::string onC = "C=" + c.string() + ";";
     const std::string created =
         "ATTENZIONE!\nErrore nella creazione della cartella di destinazione.";
+    const std::string createdLine =
+        "vaultsave: ATTENZIONE! Errore nella creazione della cartella di destinazione.\n";
     const std::string gone = "vaultsave: drive A: is " + base +
                              "/gone, which does not exist; volume 1 is asked for again\n";
     const std::string unmounted = "vaultsave: drive A: is " + vol1.string() +
@@ -183,12 +188,13 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
         std::string errors;
     } cases[] = {
         {"B:\\COPIE", drives(), "yes\nok\n", 2, created,
-         "vaultsave: drive B: is not in VAULT_DRIVES\n"},
+         "vaultsave: drive B: is not in VAULT_DRIVES\n" + createdLine},
         {"B:\\", drives(), "yes\nok\n", 2,
          "ATTENZIONE!\nNon è possibile scrivere sul supporto di destinazione.",
-         "vaultsave: drive B: is not in VAULT_DRIVES\n"},
+         "vaultsave: drive B: is not in VAULT_DRIVES\nvaultsave: ATTENZIONE! Non è possibile "
+         "scrivere sul supporto di destinazione.\n"},
         {"A:\\X\\COPIE", drives(), "yes\nok\n", 2, created,
-         "vaultsave: the folder that holds A:\\X\\COPIE does not exist\n"},
+         "vaultsave: the folder that holds A:\\X\\COPIE does not exist\n" + createdLine},
         {"A:\\COPIE", onC + "A=" + base + "/gone", "yes\nyes\nyes then A=" + vol1.string() + "\n",
          0, "", gone + gone},
         {"A:\\COPIE", onC + "A=" + vol1.string() + ",mount",
@@ -253,9 +259,88 @@ TEST_F(Environment, ARestoreFromAMediumWithoutTheBackupFolderNamesIt) {
     ASSERT_EQ(run(VAULTSAVE_BIN, {}, errors), 0) << errors;
     fs::create_directories(c / "OUT");
     EXPECT_EQ(run(VAULTLOAD_BIN, {}, errors, "ok\nno\n", {"A:\\ALTRO", "C:\\OUT"}), 2);
-    EXPECT_EQ(errors,
-              "vaultload: there is no folder A:\\ALTRO on drive A: (" + vol1.string() + ")\n");
+    EXPECT_EQ(errors, "vaultload: there is no folder A:\\ALTRO on drive A: (" + vol1.string() +
+                          ")\nvaultload: ATTENZIONE! Non esiste la cartella di copia degli archivi "
+                          "su questo supporto. Riprovare?\n");
     EXPECT_FALSE(fs::exists(c / "OUT/A.DBF"));
+}
+
+// An unattended run (the nightly "yes" of the README) that a box ends says
+// why on standard error: the text of that box as one line after the
+// program's name, its line breaks (and a control character a file name
+// brings) one blank each. A source folder that cannot be listed is named
+// beside its box. A run that completes writes nothing there.
+TEST_F(Environment, AnUnattendedRunSaysWhyItEndedAndOneThatCompletesSaysNothing) {
+    const std::string yesUnfit = "VAULT_OPERATOR line 1: \"yes\" does not answer the box \"Avviso "
+                                 "di Vessimo per Windows\"; it gets its Escape answer\n";
+    const std::string noAnswer =
+        "VAULT_OPERATOR: no answer left for the box \"Avviso di Vessimo per Windows\"\n";
+    const std::string save = "vaultsave: ATTENZIONE! ";
+    const fs::path dati = c / "DATI";
+    // Root reads a folder whatever its bits: the run that must not list it
+    // goes without that power.
+    const std::vector<std::string> unprivileged =
+        ::geteuid() == 0 ? std::vector<std::string>{"/usr/bin/setpriv",
+                                                    "--bounding-set=-dac_override,-dac_read_search"}
+                         : std::vector<std::string>{};
+    const auto saving = [](std::vector<std::string> prefix, const char* files) {
+        prefix.insert(prefix.end(), {VAULTSAVE_BIN, files, "A:\\COPIE"});
+        return prefix;
+    };
+    const struct {
+        const char* why;
+        std::vector<std::string> argv;
+        std::string drives;
+        std::string answers;
+        std::function<void()> before;
+        int exitCode;
+        std::string errors;
+    } cases[] = {
+        {"missing source folder", saving({}, "C:\\NIENTE\\*.*"), drives(), "yes\n", [] {}, 2,
+         yesUnfit + save + "La cartella degli archivi originali non esiste.\n"},
+        {"refused file name", saving({}, "C:\\DATI\\*.*"), drives(), "yes\n",
+         [&] { e2e::writeFile(dati / "A\tB.DBF", "x"); }, 2,
+         yesUnfit + save +
+             "Il nome del file C:\\DATI\\A B.DBF non può essere registrato nelle copie archivi.\n"},
+        {"full medium", saving({}, "C:\\DATI\\*.*"),
+         "C=" + c.string() + ";A=" + vol1.string() + ",capacity=2048", "yes\n",
+         [&] { fs::remove(dati / "A\tB.DBF"); }, 2,
+         noAnswer + save + "Non è possibile scrivere sul supporto di destinazione.\n"},
+        {"source folder that cannot be listed", saving(unprivileged, "C:\\DATI\\*.*"), drives(),
+         "yes\n", [&] { fs::permissions(dati, fs::perms::owner_write | fs::perms::owner_exec); }, 2,
+         "vaultsave: the folder C:\\DATI\\ cannot be listed (error 5)\n" + yesUnfit + save +
+             "Non vi sono file da copiare.\n"},
+        {"completed backup", saving({}, "C:\\DATI\\*.*"), drives(), "yes\n",
+         [&] { fs::permissions(dati, fs::perms::owner_all); }, 0, ""},
+        {"folder without volumes",
+         {VAULTLOAD_BIN, "A:\\ALTRO", "C:\\OUT"},
+         drives(),
+         "ok\n",
+         [&] { fs::create_directories(c / "OUT"); },
+         2,
+         "vaultload: there is no folder A:\\ALTRO on drive A: (" + vol1.string() + ")\n" +
+             noAnswer +
+             "vaultload: ATTENZIONE! Non esiste la cartella di copia degli archivi su questo "
+             "supporto. Riprovare?\n"},
+        {"completed restore",
+         {VAULTLOAD_BIN, "A:\\COPIE", "C:\\OUT"},
+         drives(),
+         "ok\n",
+         [] {},
+         0,
+         ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.why);
+        k.before();
+        std::string errors;
+        const std::vector<std::string> args(k.argv.begin() + 1, k.argv.end());
+        EXPECT_EQ(
+            run(k.argv.front().c_str(), {{"VAULT_DRIVES", k.drives}}, errors, k.answers, args),
+            k.exitCode);
+        EXPECT_EQ(errors, k.errors);
+    }
+    EXPECT_EQ(e2e::readFile(c / "OUT/A.DBF"), e2e::readFile(dati / "A.DBF"));
 }
 
 } // namespace

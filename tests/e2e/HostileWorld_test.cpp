@@ -229,30 +229,52 @@ TEST_F(HostileWorld, ARestoreIntoItsOwnVolumeFolderIsRefused) {
     // C:\DATI, the folder the volume records, is the volume's folder there.
     const fs::path linkedC = box.dir("c2");
     fs::create_directory_symlink(copie, linkedC / "DATI");
-    // A folder beside the volume's whose name is the volume folder's in
-    // lower case: the target's lower-cased name finds it, the name as given
-    // finds the volume's folder.
-    box.dir("vol1/copie");
     const std::string volumeOnC = "C=" + box.root().string() + ";" + volume("vol1");
+    const auto coincides = [](const std::string& folder) {
+        return "La cartella di destinazione del ripristino " + folder +
+               " coincide con la cartella delle copie archivi.";
+    };
     const struct {
         std::vector<std::string> args;
         std::string drives;
-        std::string folder; // as the message names it
+        std::string message;
     } cases[] = {
-        {{"A:\\COPIE", "A:\\COPIE"}, drives(volume("vol1")), "a:\\copie\\"},
-        {{"A:\\COPIE", "a:/copie/"}, drives(volume("vol1")), "a:/copie/\\"},
-        {{"A:\\COPIE", "B:\\"}, drives(volume("vol1")) + ";B=" + copie.string(), "b:\\"},
-        {{"A:\\COPIE"}, drives(volume("vol1"), linkedC), "C:\\DATI\\"},
-        {{"A:\\COPIE", "C:\\vol1\\COPIE"}, volumeOnC, "c:\\vol1\\copie\\"},
+        {{"A:\\COPIE", "A:\\COPIE"}, drives(volume("vol1")), coincides("a:\\copie\\")},
+        {{"A:\\COPIE", "a:/copie/"}, drives(volume("vol1")), coincides("a:/copie/\\")},
+        {{"A:\\COPIE", "B:\\"}, drives(volume("vol1")) + ";B=" + copie.string(), coincides("b:\\")},
+        // Reached through a link, the folder is never opened to be written:
+        // the first file cannot be written.
+        {{"A:\\COPIE"},
+         drives(volume("vol1"), linkedC),
+         "Errore durante la scrittura del file C:\\DATI\\A.DBF."},
+        {{"A:\\COPIE", "C:\\vol1\\COPIE"}, volumeOnC, coincides("c:\\vol1\\copie\\")},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.args.back());
         const auto before = tree(box.root() / "vol1");
         const Outcome run = box.run(VAULTLOAD_BIN, k.args, k.drives, {"ok"});
         EXPECT_EQ(run.exitCode, 2) << run.errors;
-        EXPECT_EQ(lastText(run), "ATTENZIONE!\nLa cartella di destinazione del ripristino " +
-                                     k.folder + " coincide con la cartella delle copie archivi.");
+        EXPECT_EQ(lastText(run), "ATTENZIONE!\n" + k.message);
         EXPECT_EQ(tree(box.root() / "vol1"), before) << "the volume changed";
+    }
+}
+
+// The folder the restore is refused for is the one it would write into, and
+// only that one: a target beside the volume's folder whose name differs from
+// it only in letter case is another folder, and the files go there (its
+// lower-cased name, which the messages show, is the volume folder's).
+TEST_F(HostileWorld, ATargetBesideTheVolumeFolderNamedLikeItInAnotherCaseIsRestoredInto) {
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const auto volumeBefore = tree(box.root() / "vol1/COPIE");
+    for (const char* twin : {"Copie", "copie"}) {
+        SCOPED_TRACE(twin);
+        const fs::path folder = box.dir(std::string("vol1/") + twin);
+        const Outcome run = restore({"A:\\COPIE", std::string("A:\\") + twin}, volume("vol1"));
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        expectRestored(folder);
+        EXPECT_EQ(tree(box.root() / "vol1/COPIE"), volumeBefore) << "the volume changed";
+        fs::remove_all(folder);
     }
 }
 
@@ -329,9 +351,10 @@ TEST_F(HostileWorld, ATargetFolderAnotherRunHoldsIsRefusedAtOnce) {
     EXPECT_EQ(tree(out), before);
 }
 
-// The operator's files must be ordinary files: anything else ends the
-// program at once, before any file is touched, with the reason on standard
-// error.
+// The operator's files must be ordinary files, and the transcript one that
+// can be written (a name in a folder that is not there cannot): anything
+// else ends the program at once, before any file is touched, with the reason
+// on standard error.
 TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
     source("A.DBF", 1500);
     const fs::path out = backupBesideEarlierCopies();
@@ -354,6 +377,9 @@ TEST_F(HostileWorld, SpecialFilesAsOperatorScriptOrTranscriptAreRefusedAtOnce) {
         {huge, transcript, "is larger than 1048576 bytes"},
         {answers, fifo, "VAULT_TRANSCRIPT=" + fifo.string() + " is not an ordinary file"},
         {answers, "/dev/zero", "is not an ordinary file"},
+        {answers, box.root() / "gone/boxes.jsonl",
+         "cannot write the transcript VAULT_TRANSCRIPT=" +
+             (box.root() / "gone/boxes.jsonl").string() + ": No such file or directory"},
     };
     const auto media = tree(box.root() / "vol1");
     const auto before = tree(out);

@@ -11,6 +11,7 @@
 #include "tests/support/TempTree.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,16 +64,23 @@ inline std::vector<Box> readTranscript(const fs::path& path) {
     return boxes;
 }
 
+// strace, through which a test sees or tampers with the system calls a
+// program makes (tools/install-deps.sh installs it).
+inline const fs::path kStrace = "/usr/bin/strace";
+
 // Runs `program` with `args` (an argument vector, no shell) in `workDir`:
 // VAULT_DRIVES = drives, the operator's `answers` one a line in `script`, a
 // fresh `transcript`, pauses shortened to none; the program's standard error
-// goes to `errors` when one is given. Answers the exit code; a program that
-// hangs (a FIFO opened for ever) is killed after kRunLimit and answers
+// goes to `errors` when one is given. With `straceOptions` the program runs
+// under strace with them (and without the leak check at its end, which
+// cannot work under a tracer). Answers the exit code; a program that hangs
+// (a FIFO opened for ever) is killed after kRunLimit and answers
 // 128 + SIGKILL.
 inline int runScripted(const std::string& program, const std::vector<std::string>& args,
                        const std::string& drives, const std::vector<std::string>& answers,
                        const fs::path& workDir, const fs::path& script, const fs::path& transcript,
-                       const fs::path& errors = {}) {
+                       const fs::path& errors = {},
+                       const std::vector<std::string>& straceOptions = {}) {
     fs::create_directories(workDir);
     std::string text;
     for (const auto& a : answers)
@@ -81,12 +89,18 @@ inline int runScripted(const std::string& program, const std::vector<std::string
     fs::remove(transcript);
 
     testutil::ChildProcess child;
-    child.argv = {program};
+    if (!straceOptions.empty()) {
+        child.argv = {kStrace.string()};
+        child.argv.insert(child.argv.end(), straceOptions.begin(), straceOptions.end());
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        child.env.emplace_back("ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0");
+    }
+    child.argv.push_back(program);
     child.argv.insert(child.argv.end(), args.begin(), args.end());
-    child.env = {{"VAULT_DRIVES", drives},
-                 {"VAULT_OPERATOR", script.string()},
-                 {"VAULT_TRANSCRIPT", transcript.string()},
-                 {"VAULT_PAUSE_SCALE", "0"}};
+    child.env.insert(child.env.end(), {{"VAULT_DRIVES", drives},
+                                       {"VAULT_OPERATOR", script.string()},
+                                       {"VAULT_TRANSCRIPT", transcript.string()},
+                                       {"VAULT_PAUSE_SCALE", "0"}});
     child.workDir = workDir;
     child.err = errors;
     child.limit = kRunLimit;

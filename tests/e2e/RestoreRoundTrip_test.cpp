@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
+#include <sstream>
 
 namespace restore_e2e {
 namespace {
@@ -256,6 +259,56 @@ TEST_F(RestoreRoundTrip, AFileChangedBetweenItsTwoVolumesIsNeverRestored) {
         restored.push_back(e.path().filename().string());
     EXPECT_EQ(restored, std::vector<std::string>{"A.DBF"});
     EXPECT_TRUE(readFile(root / "c/OUT/A.DBF") == before.at("A.DBF"));
+}
+
+// A restore ends with exit code 0 only once its files are on the disk: the
+// file system that holds them is synced after the last file got its name.
+// When that sync fails, a write of the restored files may be lost: the
+// restore ends with the write error of the last file restored there.
+TEST_F(RestoreRoundTrip, ARestoreEndsOnlyOnceItsFilesAreOnTheDisk) {
+    ASSERT_TRUE(fs::exists(e2e::kStrace)) << "strace is needed (tools/install-deps.sh)";
+    makeSource("DATI", files);
+    ASSERT_EQ(backup("C:\\DATI\\*.*", "A:\\COPIE").exitCode, 0);
+    const int volumes = volumesWritten();
+    const fs::path trace = root / "work/trace.txt";
+    const std::vector<std::string> watched{
+        "-f",           "-qq", "-o",
+        trace.string(), "-e",  "trace=linkat,renameat,renameat2,rename,syncfs,sync"};
+
+    fs::create_directories(root / "c/OUT");
+    const ProgramRun run = runProgram(VAULTLOAD_BIN, {"A:\\COPIE", "C:\\OUT"}, drives(1),
+                                      requests(volumes), root / "work", watched);
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    expectSameFiles(files, root / "c/OUT");
+    // The calls that succeeded, in order: the last file's name, then a sync.
+    std::vector<std::string> calls;
+    std::istringstream lines(readFile(trace));
+    // "PID name(args) = 0", or, for a call another thread's interrupted,
+    // "PID <... name resumed>...) = 0".
+    const std::regex succeeded(R"(^(?:\d+ +)?(?:(\w+)\(|<\.\.\. (\w+) resumed>).*\) += 0$)");
+    std::smatch call;
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_match(line, call, succeeded))
+            calls.push_back(call[1].matched ? call[1] : call[2]);
+    const auto lastName = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& c) {
+        return c.rfind("link", 0) == 0 || c.rfind("rename", 0) == 0;
+    });
+    ASSERT_NE(lastName, calls.rend()) << readFile(trace);
+    EXPECT_TRUE(std::any_of(calls.rbegin(), lastName, [](const std::string& c) {
+        return c == "syncfs" || c == "sync";
+    })) << readFile(trace);
+
+    fs::remove_all(root / "c/OUT");
+    fs::create_directories(root / "c/OUT");
+    const ProgramRun failed = runProgram(
+        VAULTLOAD_BIN, {"A:\\COPIE", "C:\\OUT"}, drives(1), requests(volumes), root / "work",
+        {"-f", "-qq", "-o", "/dev/null", "-e", "inject=syncfs:error=EIO"});
+    EXPECT_EQ(failed.exitCode, 2) << failed.transcript();
+    ASSERT_FALSE(failed.boxes.empty());
+    EXPECT_NE(failed.boxes.back().find(
+                  "\"ATTENZIONE!\\nErrore durante la scrittura del file c:\\\\out\\\\TAB.NTX.\""),
+              std::string::npos)
+        << failed.transcript();
 }
 
 // Volumes written by hand, as a crafted or damaged medium would hold them.

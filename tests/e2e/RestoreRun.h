@@ -40,16 +40,19 @@ using volume_files::readFile;
 using volume_files::writeFile;
 
 // Runs `program` with `args` (an argument vector, no shell) in `workDir`,
-// with the drive map `drives` and the operator's `answers` (one a line).
+// with the drive map `drives` and the operator's `answers` (one a line);
+// under strace with `straceOptions` when there are any.
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
                              const std::string& drives, const std::vector<std::string>& answers,
-                             const fs::path& workDir) {
+                             const fs::path& workDir,
+                             const std::vector<std::string>& straceOptions = {}) {
     static int serial = 0;
     const std::string tag = std::to_string(++serial);
     const fs::path transcript = workDir / ("boxes-" + tag + ".jsonl");
     ProgramRun run;
-    run.exitCode = e2e::runScripted(program, args, drives, answers, workDir,
-                                    workDir / ("answers-" + tag + ".txt"), transcript);
+    run.exitCode =
+        e2e::runScripted(program, args, drives, answers, workDir,
+                         workDir / ("answers-" + tag + ".txt"), transcript, {}, straceOptions);
     std::ifstream in(transcript);
     for (std::string line; std::getline(in, line);)
         if (!line.empty())

@@ -1,7 +1,7 @@
 // Both programs told to stop (SIGTERM, SIGINT, SIGHUP) while a job runs: each
 // ends by that signal, as a shell sees it (128 + its number), with one line on
 // standard error naming it; a stopped restore leaves its target folder as it
-// found it.
+// found it, however close to a file's last step the signal comes.
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <csignal>
 #include <map>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +86,31 @@ TEST_F(StopSignal, EitherProgramEndsByTheSignalWithOneLineNamingIt) {
             EXPECT_EQ(files(out), before) << "the restore's target changed";
         }
     }
+}
+
+// The restore stopped at the very moment a rebuilt file is linked under its
+// temporary name, beside the earlier copy that still stands under its own
+// (strace delivers the signal as the link is made, so the handler runs
+// before the program's next step): nothing of the file is left behind.
+TEST_F(StopSignal, ARestoreStoppedAsAFileIsLinkedLeavesNothingUnderATemporaryName) {
+    ASSERT_TRUE(fs::exists(e2e::kStrace)) << "strace is needed (tools/install-deps.sh)";
+    const auto before = files(out);
+    const fs::path errors = box.root() / "stderr.txt";
+    // The first link of A.DBF meets the earlier copy; the second makes the
+    // temporary name. A user without root's power to link a file by its
+    // descriptor tries each link twice, the second time through /proc.
+    const std::string linkingTemporary = ::geteuid() == 0 ? "2" : "4";
+    EXPECT_EQ(e2e::runScripted(VAULTLOAD_BIN, {"A:\\COPIE", "C:\\OUT"}, drives(), {"ok"},
+                               box.root(), box.root() / "answers.txt", box.root() / "boxes.jsonl",
+                               errors,
+                               {"-f", "-qq", "-o", "/dev/null", "-e", "trace=linkat", "-e",
+                                "inject=linkat:signal=SIGTERM:when=" + linkingTemporary}),
+              128 + SIGTERM);
+    EXPECT_EQ(e2e::readFile(errors), "vaultload: stopped by SIGTERM\n");
+    std::string names;
+    for (const auto& [name, bytes] : files(out))
+        names += name + " ";
+    EXPECT_TRUE(files(out) == before) << "the restore's target holds " << names;
 }
 
 } // namespace

@@ -40,6 +40,29 @@ TEST(StopSignals, TheLivingHooksRunThenOneLineNamesTheSignalAndItEndsTheProcess)
     }
 }
 
+// A signal that comes while a step is deferred waits for the step's end:
+// what the step does before its end is done, then the hooks run and the
+// process ends by the signal.
+TEST(StopSignals, ADeferredSignalIsHandledWhenTheStepEnds) {
+    for (const auto& [signal, name] : kStops) {
+        SCOPED_TRACE(name);
+        const int stop = signal;
+        const auto stopped = [stop] {
+            rt::StopSignals program;
+            rt::StopSignalHook hook(sayContext, const_cast<char*>("hook\n"));
+            {
+                const rt::StopSignalsDeferred deferred;
+                ::raise(stop);
+                sayContext(const_cast<char*>("step done\n"));
+            }
+            sayContext(const_cast<char*>("after the step\n"));
+            ::_exit(0);
+        };
+        EXPECT_EXIT(stopped(), testing::KilledBySignal(signal),
+                    std::string("^step done\nhook\n[^\n]*: stopped by ") + name + "\n$");
+    }
+}
+
 // A run started with a stop signal ignored (nohup) is not stopped by it.
 TEST(StopSignals, ASignalIgnoredAtStartStaysIgnored) {
     const auto ignored = [] {

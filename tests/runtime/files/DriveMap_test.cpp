@@ -114,26 +114,34 @@ TEST_F(DriveMapTest, DriveWhoseFolderIsMissingIsNotReady) {
     EXPECT_EQ(map.touch('c'), 0);
 }
 
-// Each way a drive is not ready is told in words naming the drive and its
-// folder; a ready drive has nothing to tell.
-TEST_F(DriveMapTest, WhyADriveIsNotReadyNamesItAndItsFolder) {
+// Each way a drive is not ready is one problem of the one check, with the
+// drive's folder; touch() answers its Windows error and resolve() answers
+// "not ready" for every one of them.
+TEST_F(DriveMapTest, ReadinessTellsWhatKeepsADriveFromBeingReached) {
+    using Problem = rt::DriveReadiness::Problem;
     tree.file("plain", "a regular file, not a folder");
     tree.dir("usb");
     const std::string base = tree.root().string();
     const struct {
         std::string drives;
-        std::optional<std::string> why;
+        Problem problem;
+        std::string root;
+        int touch;
     } cases[] = {
-        {"C=" + base, "drive A: is not in VAULT_DRIVES"},
-        {"A=" + base + "/gone", "drive A: is " + base + "/gone, which does not exist"},
-        {"A=" + base + "/plain", "drive A: is " + base + "/plain, which is not a folder"},
-        {"A=" + base + "/usb,mount", "drive A: is " + base + "/usb, where nothing is mounted"},
-        {"A=" + base + "/usb", std::nullopt},
+        {"C=" + base, Problem::Unmapped, "", rt::winerr::kNotReady},
+        {"A=" + base + "/gone", Problem::FolderMissing, base + "/gone", rt::winerr::kNotReady},
+        {"A=" + base + "/plain", Problem::NotAFolder, base + "/plain", rt::winerr::kPathNotFound},
+        {"A=" + base + "/usb,mount", Problem::NothingMounted, base + "/usb", rt::winerr::kNotReady},
+        {"A=" + base + "/usb", Problem::None, base + "/usb", 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.drives);
         ASSERT_TRUE(map.load(k.drives));
-        EXPECT_EQ(map.whyNotReady('a'), k.why);
+        const rt::DriveReadiness ready = map.readiness('a');
+        EXPECT_EQ(ready.problem, k.problem);
+        EXPECT_EQ(ready.root.string(), k.root);
+        EXPECT_EQ(map.touch('a'), k.touch);
+        EXPECT_EQ(map.resolve("A:\\X").error, k.touch == 0 ? 0 : rt::winerr::kNotReady);
     }
 }
 

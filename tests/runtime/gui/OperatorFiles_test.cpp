@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <unistd.h>
 
 namespace {
@@ -50,6 +52,13 @@ TEST(OperatorFiles, TheTranscriptIsAnOrdinaryFileOrNothingYet) {
         EXPECT_NE(rt::transcriptProblem(special), std::nullopt) << special;
         EXPECT_EQ(rt::openTranscript(special), -1) << special;
     }
+    // A name in a folder that is not there is refused as well, by the same
+    // check, before anything is written.
+    const std::string nowhere = (tree / "gone/boxes.jsonl").string();
+    EXPECT_EQ(rt::transcriptProblem(nowhere), "cannot write the transcript VAULT_TRANSCRIPT=" +
+                                                  nowhere + ": No such file or directory");
+    EXPECT_EQ(rt::openTranscript(nowhere), -1);
+    EXPECT_FALSE(std::filesystem::exists(tree / "gone"));
 }
 
 } // namespace
