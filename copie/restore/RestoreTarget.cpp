@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -81,7 +82,9 @@ Font Font::fromCompoundName(const std::string& name) {
     if (i > 0) {
         std::size_t dot = rest.rfind('.', i - 1);
         if (dot != std::string::npos && dot > 0) {
-            f.points = std::strtod(rest.substr(0, dot).c_str(), nullptr);
+            // Read with "." whatever the process locale (the GUI library sets
+            // it from the environment: an Italian user's decimal comma).
+            std::from_chars(rest.data(), rest.data() + dot, f.points);
             rest = rest.substr(dot + 1);
         }
     }

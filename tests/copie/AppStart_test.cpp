@@ -13,7 +13,13 @@
 #include "runtime/gui/GuiProgram.h"
 #include "runtime/gui/PresParam.h"
 
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 using namespace controls;
 
@@ -129,6 +135,37 @@ TEST_F(MainWindow, ProgressAreaIsSixUnitsNarrowerThanItsParent) {
         EXPECT_EQ(caption->setFontCompoundName(), "11.Arial");
         EXPECT_TRUE(bar->isVisible() && caption->isVisible());
         dialog->destroy();
+    }
+}
+
+// The window manager may frame the main window while the progress area is
+// being made: creating a control lets window-system events through, and the
+// frame narrows the drawing area before the controls are all there. The bar
+// and the caption line still end 3 units in from both sides.
+TEST_F(MainWindow, ProgressAreaFollowsAFrameThatArrivesWhileItIsMade) {
+    const rt::PartRef area = window->drawingArea();
+    const double before = area->currentSize().w;
+    QWidget* shown = window->widget();
+    ASSERT_NE(shown, nullptr);
+    // The frame as the window system delivers it at its next turn: the
+    // window's client area narrower by the frame's borders.
+    bool framed = false;
+    QTimer::singleShot(0, shown, [&] {
+        shown->resize(shown->width() - 8, shown->height());
+        framed = true;
+    });
+    CREATE_XBP(area);
+    ASSERT_TRUE(framed) << "no window-system event came while the controls were made";
+    const double width = area->currentSize().w;
+    ASSERT_EQ(width, before - 8);
+    const auto bar = progressBarOf(area);
+    const auto caption = captionLineOf(area);
+    ASSERT_TRUE(bar && caption);
+    for (const auto& [what, line] : {std::pair<const char*, std::shared_ptr<MyStatic>>{"bar", bar},
+                                     {"caption line", caption}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(line->currentPos().x, 3);
+        EXPECT_EQ(line->currentSize().w, width - 6);
     }
 }
 

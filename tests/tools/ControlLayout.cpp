@@ -1,5 +1,6 @@
 #include "tests/tools/ControlLayout.h"
 
+#include "runtime/gui/EventQueue.h"
 #include "runtime/gui/XbpBrowse.h"
 #include "runtime/gui/XbpDesktop.h"
 #include "runtime/gui/XbpStatic.h"

@@ -4,8 +4,15 @@
 // are A and C. With the fixture's metrics (7 a character, 13 high) the group's
 // line is 17 high and an item with a text of n characters 15 + 7n + 4 wide.
 
+#include "controls/buttons/ChoiceGroup.h"
 #include "controls/buttons/MyCheckBox.h"
 #include "tests/controls/buttons/ButtonsFixture.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 template <class Group> class ChoiceGroupForm : public ButtonsFixture {
 protected:

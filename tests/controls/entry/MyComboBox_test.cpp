@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
+#include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -193,21 +194,14 @@ TEST(Numbers, TransformItalianAlwaysReadsBackAsTheRoundedNumber) {
 // The GUI library sets the process locale from the environment; numbers
 // must still read and write with "." as the decimal point.
 TEST(Numbers, IndependentOfTheProcessLocale) {
-    const char* chosen = nullptr;
-    for (const char* name : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8"})
-        if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            break;
-        }
-    // tools/install-deps.sh generates it_IT.UTF-8.
-    ASSERT_NE(chosen, nullptr) << "no locale with a decimal comma installed";
+    const testutil::CommaLocale comma;
+    ASSERT_NE(comma.chosen(), nullptr) << "no locale with a decimal comma installed";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_DOUBLE_EQ(rt::Val("27.5"), 27.5);
     EXPECT_DOUBLE_EQ(rt::Round(0.285, 2), 0.29);
     EXPECT_EQ(rt::Transform(1234.5, "9,999.99"), "1,234.50");
     EXPECT_EQ(rt::TransformItalian(1234.5, "9,999.99"), "1.234,50");
     EXPECT_EQ(rt::Str(2.25, 5, 1), "  2.3");
-    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace

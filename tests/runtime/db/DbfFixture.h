@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <shapefil.h>
@@ -16,8 +17,8 @@ namespace dbtest {
 class TempDir {
 public:
     TempDir() {
-        char tmpl[] = "/tmp/vault-db-XXXXXX";
-        path_ = ::mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vault-db-XXXXXX").string();
+        path_ = ::mkdtemp(tmpl.data());
     }
     ~TempDir() {
         std::error_code ec;

@@ -4,8 +4,13 @@
 #include "runtime/gui/XbpDialog.h"
 #include "runtime/gui/XbpStatic.h"
 #include "tests/support/Application.h"
+#include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace rt;
 
@@ -54,11 +59,21 @@ TEST(FontTest, CompoundNames) {
         {"Arial", 0, "Arial", "Arial"},
         {"12.Arial Bold", 12, "Arial", "12.Arial Bold"},
     };
-    for (const auto& c : cases) {
-        Font f = Font::fromCompoundName(c.name);
-        EXPECT_EQ(f.points, c.points) << c.name;
-        EXPECT_EQ(f.face, c.face) << c.name;
-        EXPECT_EQ(f.compoundName(), c.back) << c.name;
+    // The same in a locale with a decimal comma: the GUI library sets the
+    // process locale from the environment, an Italian user's among them.
+    for (const bool comma : {false, true}) {
+        std::optional<testutil::CommaLocale> locale;
+        if (comma) {
+            locale.emplace();
+            ASSERT_NE(locale->chosen(), nullptr) << "no locale with a decimal comma installed";
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name + (comma ? " (decimal comma)" : ""));
+            Font f = Font::fromCompoundName(c.name);
+            EXPECT_EQ(f.points, c.points);
+            EXPECT_EQ(f.face, c.face);
+            EXPECT_EQ(f.compoundName(), c.back);
+        }
     }
     EXPECT_FALSE(Font::fromCompoundName("").isSet());
 }

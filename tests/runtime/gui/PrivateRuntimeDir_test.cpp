@@ -4,6 +4,8 @@
 
 #include "runtime/gui/PrivateRuntimeDir.h"
 
+#include "tests/support/EnvScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,11 +80,8 @@ TEST_F(PrivateRuntimeDir, FolderThatIsNotPrivateIsNeverTaken) {
 }
 
 TEST_F(PrivateRuntimeDir, SetOnlyWhenTheSessionHasNone) {
-    const char* saved = std::getenv("XDG_RUNTIME_DIR");
-    const std::string keep = saved ? saved : "";
-    setenv("TMPDIR", temp.c_str(), 1);
-
-    setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
+    const testutil::EnvScope tmpdir("TMPDIR", temp);
+    const testutil::EnvScope runtimeDir("XDG_RUNTIME_DIR", "/run/user/4242");
     rt::ensurePrivateRuntimeDir();
     EXPECT_STREQ(std::getenv("XDG_RUNTIME_DIR"), "/run/user/4242");
 
@@ -95,12 +94,6 @@ TEST_F(PrivateRuntimeDir, SetOnlyWhenTheSessionHasNone) {
         ASSERT_NE(std::getenv("XDG_RUNTIME_DIR"), nullptr);
         EXPECT_EQ(std::string(std::getenv("XDG_RUNTIME_DIR")), expected);
     }
-
-    unsetenv("TMPDIR");
-    if (saved)
-        setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace rt;
 
 TEST(XbpBrowsePainter, DrawsTheCursorCellWhereTheGeometryPutsIt) {
@@ -142,4 +144,54 @@ TEST(XbpBrowsePainter, AColumnPartlyInViewIsCutAtTheEdgeNotSqueezed) {
                     ++differing;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Text keeps two units of margin from each of its cell's edges: a
+// right-aligned amount never touches the grid line on its right, a
+// left-aligned text never touches the one on its left, in a plain cell and in
+// the cursor's.
+TEST(XbpBrowsePainter, TextKeepsTheCellMarginFromTheGridLines) {
+    ensureGuiApplication();
+    CountingRows rows{4};
+    BrowseCursor c;
+    c.setSource(rows.source());
+    c.addColumn([&] { return Value("Articolo " + std::to_string(rows.cur)); });
+    // Amounts whose last digits carry ink up to the edge of their advance.
+    c.addColumn([&] { return Value(double(rows.cur) * 1111.0 + 0.09); });
+    BrowseGeometry g;
+    g.size = {60 + 70 + 2, 20 + 4 * 16 + 3};
+    g.headingHeight = 20;
+    g.rowHeight = 16;
+    g.widths = {60, 70};
+    c.setRowCount(g.rowCount());
+    c.goTop();
+    c.down();
+    c.right();
+    c.hilite(); // row 2 of the amounts is the cursor cell
+    BrowseLook look;
+    QImage img(int(g.size.w), int(g.size.h), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    {
+        QPainter p(&img);
+        paintBrowse(p, g, c, look);
+    }
+    const int top = int(g.headingHeight) + 1; // below the heading's line
+    const auto inked = [&](int x) {
+        int n = 0;
+        for (int y = top; y < img.height(); ++y)
+            if (const QColor px = img.pixelColor(x, y);
+                px != look.background && px != look.cursorBackground && px != look.grid)
+                ++n;
+        return n;
+    };
+    // The margins: the units between each column's grid line and its text
+    // (a cell's grid line is its own last unit).
+    const int amountsGrid = int(g.columnX(2) + g.width(2)) - 1;
+    EXPECT_EQ(inked(amountsGrid - 1), 0) << "right of the amounts";
+    for (int x : {0, 1, int(g.columnX(2)), int(g.columnX(2)) + 1}) {
+        SCOPED_TRACE("left edge, x " + std::to_string(x));
+        EXPECT_EQ(inked(x), 0);
+    }
+    // The amounts are drawn, right-aligned up to their margin.
+    EXPECT_GT(inked(amountsGrid - 2) + inked(amountsGrid - 3), 0);
 }
