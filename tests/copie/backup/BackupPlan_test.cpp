@@ -177,10 +177,11 @@ public:
         events.push_back("free " + std::to_string(volume));
         return volume == 1 ? first_ : later_;
     }
-    void writeVolume(int volume, const VolumePlan& plan) override {
+    VolumePlan writeVolume(int volume, const VolumePlan& plan, const PlanWithin&) override {
         written.push_back(volume);
         plans.push_back(plan);
         data += plan.dataBytes();
+        return plan;
     }
     void nextVolume(int volume) override { asked.push_back(volume); }
 
