@@ -108,6 +108,9 @@ std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, i
                 writeBack.wrote(static_cast<std::int64_t>(chunk));
             });
         };
+        // Where the piece begins in the data file (the recorded position is
+        // clamped to its field in a volume of more than 2 GiB).
+        const std::int64_t pieceAt = rt::FSeek(data.handle(), 0, rt::FS_RELATIVE);
         const std::int64_t pieceStart = totalRead;
         auto status = copy(piece.Byte2WriteArchivio);
         if (status == copie::ChunkCopier::Status::WriteFailed &&
@@ -119,9 +122,9 @@ std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, i
             // file ends.
             nearlyFull = true;
             copier = copie::ChunkCopier(kNearlyFullBlock);
-            const std::int64_t into = data.size() - piece.InitPositionArchivio;
-            if (into < 0 || into > piece.Byte2WriteArchivio ||
-                rt::FSeek(data.handle(), piece.InitPositionArchivio + into) < 0)
+            const std::int64_t into = data.size() - pieceAt;
+            if (pieceAt < 0 || into < 0 || into > piece.Byte2WriteArchivio ||
+                rt::FSeek(data.handle(), pieceAt + into) < 0)
                 ui.fatal(kDataWriteError);
             if (rt::FSeek(source.get(), piece.InitByteArchivio + into) < 0)
                 ui.fatal(sourceReadError);
