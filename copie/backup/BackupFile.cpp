@@ -1,6 +1,7 @@
 #include "copie/ReasonLine.h"
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
+#include "copie/backup/VolumeFileNames.h"
 #include "copie/format/ControlRecord.h"
 #include "copie/format/SameFolder.h"
 #include "copie/format/VolumeWriter.h"
@@ -32,8 +33,8 @@ public:
         return FIND_NUMBERBYTECLUSTER(ui_, drive(), volume == 1 ? kLeastFreeToMeasure : 0);
     }
     std::int64_t freeSpace(int) override { return rt::DiskFree(drive()); }
-    void writeVolume(int volume, const VolumePlan& plan) override {
-        WRITE_CONTROLFILE(ui_, run_, volume, plan);
+    VolumePlan writeVolume(int volume, const VolumePlan& plan, const PlanWithin& within) override {
+        return WRITE_CONTROLFILE(ui_, run_, volume, plan, within);
     }
     void nextVolume(int volume) override { VIS_AVVISO(ui_, volume, run_); }
 
@@ -43,6 +44,25 @@ private:
     copie::JobUi& ui_;
     BackupRun& run_;
 };
+
+// The control file of the volume that holds the pieces of `plan`.
+std::string controlFileOf(const BackupRun& run, const VolumePlan& plan) {
+    const auto total = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByte").number());
+    const ControlRecord header{run.sourceFolder, 0, clampToField(total),
+                               clampToField(static_cast<std::int64_t>(run.entries.size()) - 1),
+                               clampToField(static_cast<std::int64_t>(plan.pieces.size()) - 1)};
+    std::vector<ControlRecord> records;
+    for (const auto& piece : plan.pieces)
+        records.push_back({run.entries[piece.entry].name, clampToField(piece.position),
+                           clampToField(piece.offset), clampToField(piece.length),
+                           clampToField(piece.remaining)});
+    return copie::controlFileBytes(header, records);
+}
+
+void writeControl(copie::JobUi& ui, const BackupRun& run, int volume, const std::string& bytes) {
+    if (!copie::writeControlFile(run.folder, copie::CONTROLFILENAME("", volume), bytes))
+        ui.fatal(kControlWriteError);
+}
 
 } // namespace
 
@@ -94,30 +114,40 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
     }
 }
 
-std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
-                               const VolumePlan& plan) {
-    const auto total = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByte").number());
-    const ControlRecord header{run.sourceFolder, 0, clampToField(total),
-                               clampToField(static_cast<std::int64_t>(run.entries.size()) - 1),
-                               clampToField(static_cast<std::int64_t>(plan.pieces.size()) - 1)};
-    std::vector<ControlRecord> records;
-    for (const auto& piece : plan.pieces)
-        records.push_back({run.entries[piece.entry].name, clampToField(piece.position),
-                           clampToField(piece.offset), clampToField(piece.length),
-                           clampToField(piece.remaining)});
-    std::string bytes = copie::controlFileBytes(header, records);
+VolumePlan WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume, const VolumePlan& plan,
+                             const VolumeSteps::PlanWithin& within) {
+    const double doneBefore = rt::JobContext::get("pr_TotalByteRead").number();
+    std::string bytes = controlFileOf(run, plan);
     // The run's mark goes first: it makes no volume whole, since a volume
     // stopped after it has no data file, and it keeps a volume of another
     // run, whose control file may be the same byte for byte, from passing for
     // one of this run.
-    if (!run.mark.write(run.folder) ||
-        !copie::writeControlFile(run.folder, copie::CONTROLFILENAME("", volume), bytes))
-        ui.fatal("Errore durante la scrittura del file di controllo sul supporto di destinazione.");
+    if (!run.mark.write(run.folder))
+        ui.fatal(kControlWriteError);
+    writeControl(ui, run, volume, bytes);
 
-    COPIA_FILE(ui, run, volume);
+    copie::VolumeDataFile data;
+    VolumePlan held = plan;
+    if (const auto taken = COPIA_FILE(ui, run, volume, data)) {
+        // The medium is full before the volume is: what it took is in the
+        // data file, and the volume is planned again within it. Its control
+        // file, of no more records than before, takes no more room; the data
+        // past the new plan goes to the next volume.
+        auto again = within(*taken);
+        if (!again)
+            return {};
+        held = std::move(*again);
+        bytes = controlFileOf(run, held);
+        writeControl(ui, run, volume, bytes);
+        const double done = doneBefore + static_cast<double>(held.dataBytes());
+        rt::JobContext::set("pr_TotalByteRead", done);
+        ui.displayProgress(done);
+        if (!data.cut(held.dataBytes()) || !data.complete())
+            ui.fatal(kDataWriteError);
+    }
     run.writtenControls.resize(static_cast<std::size_t>(volume));
     run.writtenControls.back() = std::move(bytes);
-    return plan.pieces.empty() ? 0 : plan.pieces.back().length;
+    return held;
 }
 
 } // namespace vaultsave

@@ -5,6 +5,9 @@
 //                       -> spanBackup -> FIND_NUMBERBYTECLUSTER (on each volume)
 //                                     -> WRITE_CONTROLFILE -> COPIA_FILE
 //
+// VIS_AVVISO and FIND_NUMBERBYTECLUSTER make their test file in the medium's
+// root through RootTestFile.
+//
 // Every failure shows its message and ends the program with exit code 2
 // through the job's JobUi (fatal / exitProgram), so these functions return
 // only on success. The PRIVATE variables pr_RecordLength (declared by MAIN),
@@ -14,10 +17,11 @@
 #include "copie/JobUi.h"
 #include "copie/backup/BackupPlan.h"
 #include "copie/format/RunMark.h"
+#include "copie/format/VolumeDataFile.h"
 #include "runtime/files/OpenFolder.h"
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,58 +55,57 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
 std::string changedSourceMessage(const std::string& sourcePath);
 
 /// Asks for volume `volume` (Yes/No overwrite warning) and empties or creates
-/// the destination folder; a "No" ends the program. The folder is opened once
-/// without following a link below the drive's root, locked for the run and
-/// emptied through that handle, which `run.folder` then holds. Nothing is
-/// erased when the folder is the source folder, when another program holds
-/// it, when (volume 1) a listed file cannot be read or the source folder has
-/// gone, or when the folder cannot be listed. When (volume 2 and above) the
-/// medium holds a volume this run wrote, or the drive is not ready, nothing
-/// is erased: the operator is told (of the volume) and asked again for volume
-/// `volume`. Nothing is erased either when the medium's root cannot take the
-/// test file of FIND_NUMBERBYTECLUSTER (checkTestFileFits).
+/// the destination folder; a "No" ends the program. Four steps, each done
+/// whole before the next: the folder is opened (once, without following a
+/// link below the drive's root, and locked for the run); the medium is
+/// checked; the folder is cleared through that handle, or created; `run.folder`
+/// then holds it. Nothing on the medium is erased or made before the check has
+/// found that it takes the volume: the source folder is still there and every
+/// listed file can be read (volume 1), the folder can be listed, the medium's
+/// root takes the unit's test file (RootTestFile), and no name the volume
+/// writes (volumeFileNames) is taken by anything the clearing does not erase
+/// (a folder, a pipe, a link that leads to no file), which stops the backup
+/// with the error of that file. Nothing is erased either when the folder is
+/// the source folder or another program holds it. When (volume 2 and above)
+/// the medium holds a volume this run wrote, or the drive is not ready,
+/// nothing is erased: the operator is told (of the volume) and asked again for
+/// volume `volume`.
 void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run);
 
 /// The free bytes the first volume needs before its unit is measured.
 inline constexpr std::int64_t kLeastFreeToMeasure = 4096;
 
 /// Measures the allocation unit of `drive` ("A:") with a one-byte test file
-/// in its root: the free space lost by writing it, 1024 when none was lost.
-/// Under `leastFree` bytes free, or when the test file cannot be created, the
-/// medium cannot be written; a test byte that cannot be written, a full one.
-/// The test file is the first of "\RZ01" ... "\RZ99" that is not there; an
-/// existing one (a leftover of an interrupted run, a link) is never touched.
-/// The test file is always erased.
+/// in its root (RootTestFile): the free space lost by writing it, 1024 when
+/// none was lost. Under `leastFree` bytes free, or when the test file cannot
+/// be made, the medium cannot be written; a test byte that cannot be written,
+/// a full one. The test file is always erased.
 std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive,
                                     std::int64_t leastFree = kLeastFreeToMeasure);
 
-/// Makes sure, before a medium is cleared, that FIND_NUMBERBYTECLUSTER can
-/// create its test file in the root of `drive`: the test file is created empty
-/// (it takes no free space) and erased again. When it cannot be created, the
-/// error FIND_NUMBERBYTECLUSTER would give once the medium was cleared ends the
-/// program now.
-void checkTestFileFits(copie::JobUi& ui, const std::string& drive);
-
-/// The test file FIND_NUMBERBYTECLUSTER uses on `drive`: the first of
-/// drive + "\RZ01" ... "\RZ99" for which `exists` is false; "" when all are.
-std::string clusterTestFile(const std::string& drive,
-                            const std::function<bool(const std::string&)>& exists);
-
 /// Writes the run's mark (copie::RunMark) and the control file of volume
 /// `volume` in `run.folder` for the pieces of `plan` (entries index
-/// `run.entries`), then fills the volume's data file (COPIA_FILE). Answers
-/// the length of the volume's last piece.
-std::int64_t WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume,
-                               const VolumePlan& plan);
+/// `run.entries`), then fills the volume's data file
+/// (COPIA_FILE). A medium that is full before the data file is whole (its file
+/// system spends units on the file's own bookkeeping) has said what it takes:
+/// the volume is planned again within the data it took (`within`), its control
+/// file written again for that plan and its data file cut to it, so nothing is
+/// copied twice. Answers the plan the volume holds; no piece when `within`
+/// gives none, and the volume is left without its data file.
+VolumePlan WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume, const VolumePlan& plan,
+                             const VolumeSteps::PlanWithin& within);
 
 /// Reads the control file of volume `volume` in `run.folder` back and copies
-/// each piece from its source file into the volume's data file, showing the
-/// file in the caption line and the bytes done, 1000 at a time, on the
-/// progress bar. A source file that is no longer the one listed (another file
-/// under its name, another modification time, shorter) stops the backup. The
-/// data file, the control file and the folder reach the device before it
-/// returns. The data file is written under a temporary name and named last
-/// (copie::VolumeDataFile): a volume whose copy stops has no data file.
-void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume);
+/// each piece from its source file into the volume's data file, made in
+/// `data`, showing the file in the caption line and the bytes done, 1000 at a
+/// time, on the progress bar. A source file that is no longer the one listed
+/// (another file under its name, another modification time, shorter) stops the
+/// backup. Once every piece is in, the data file, the control file and the
+/// folder reach the device (copie::VolumeDataFile: a volume whose copy stops
+/// has no data file) and nullopt is answered. When the medium is full first,
+/// the bytes the data file took are answered and `data` is left as it is,
+/// under its temporary name, for the caller to complete.
+std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume,
+                                       copie::VolumeDataFile& data);
 
 } // namespace vaultsave

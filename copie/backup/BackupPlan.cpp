@@ -3,6 +3,7 @@
 #include "copie/format/ControlRecord.h"
 
 #include <limits>
+#include <utility>
 
 namespace vaultsave {
 
@@ -76,6 +77,35 @@ VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first
     return plan;
 }
 
+std::optional<VolumePlan> planVolumeWithin(const std::vector<BackupEntry>& entries,
+                                           std::size_t first, std::int64_t free, std::int64_t unit,
+                                           std::int64_t taken) {
+    const auto planned = [&](std::int64_t units) {
+        return planVolume(entries, first, units * unit, unit);
+    };
+    // The least volume that can start (volumeCanStart): the control file's
+    // header and one record, one unit of data. The whole free space is the
+    // plan that did not fit.
+    std::int64_t fits = static_cast<std::int64_t>(clusters(2 * kRecordLength, unit) / unit) + 1;
+    std::int64_t overflows = wholeUnits(free, unit) / unit;
+    if (fits >= overflows)
+        return std::nullopt;
+    VolumePlan plan = planned(fits);
+    if (plan.dataBytes() > taken)
+        return std::nullopt;
+    while (overflows - fits > 1) {
+        const std::int64_t units = fits + (overflows - fits) / 2;
+        VolumePlan tried = planned(units);
+        if (tried.dataBytes() <= taken) {
+            fits = units;
+            plan = std::move(tried);
+        } else {
+            overflows = units;
+        }
+    }
+    return plan;
+}
+
 std::size_t applyVolume(std::vector<BackupEntry>& entries, const VolumePlan& plan) {
     std::size_t next = entries.size();
     for (const auto& p : plan.pieces) {
@@ -94,9 +124,13 @@ SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps) {
         const std::int64_t free = steps.freeSpace(volume);
         if (!volumeCanStart(free, unit))
             return SpanEnd::VolumeTooSmall;
-        const VolumePlan plan = planVolume(entries, first, free, unit);
-        steps.writeVolume(volume, plan);
-        first = applyVolume(entries, plan);
+        const VolumePlan written = steps.writeVolume(
+            volume, planVolume(entries, first, free, unit), [&](std::int64_t taken) {
+                return planVolumeWithin(entries, first, free, unit, taken);
+            });
+        if (written.pieces.empty())
+            return SpanEnd::VolumeTooSmall;
+        first = applyVolume(entries, written);
         if (first >= entries.size())
             break;
         if (++volume > kLastVolume)
@@ -108,29 +142,42 @@ SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps) {
 
 namespace {
 
-// Every volume offers the same free space in the same unit; the plans are kept.
+// Every volume offers the same free space in the same unit and takes the data
+// `takes` says of a planned data file; the plans the volumes hold are kept.
 class ArithmeticSteps : public VolumeSteps {
 public:
-    ArithmeticSteps(std::int64_t free, std::int64_t unit) : free_(free), unit_(unit) {}
+    ArithmeticSteps(std::int64_t free, std::int64_t unit,
+                    std::function<std::int64_t(std::int64_t)> takes)
+        : free_(free), unit_(unit), takes_(std::move(takes)) {}
     std::int64_t allocationUnit(int) override { return unit_; }
     std::int64_t freeSpace(int) override { return free_; }
-    void writeVolume(int, const VolumePlan& plan) override { volumes.push_back(plan); }
+    VolumePlan writeVolume(int, const VolumePlan& plan, const PlanWithin& within) override {
+        const std::int64_t taken = takes_ ? takes_(plan.dataBytes()) : plan.dataBytes();
+        if (taken >= plan.dataBytes())
+            return volumes.emplace_back(plan);
+        auto held = within(taken);
+        if (!held)
+            return {};
+        return volumes.emplace_back(std::move(*held));
+    }
     void nextVolume(int) override {}
     std::vector<VolumePlan> volumes;
 
 private:
     std::int64_t free_;
     std::int64_t unit_;
+    std::function<std::int64_t(std::int64_t)> takes_;
 };
 
 } // namespace
 
 std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
-                                   std::int64_t unit) {
+                                   std::int64_t unit,
+                                   const std::function<std::int64_t(std::int64_t)>& takes) {
     std::vector<BackupEntry> entries;
     for (std::size_t i = 0; i < sizes.size(); ++i)
         entries.push_back({"F" + std::to_string(i + 1), sizes[i], sizes[i], 0, {}});
-    ArithmeticSteps steps(free, unit);
+    ArithmeticSteps steps(free, unit, takes);
     spanBackup(entries, steps);
     return steps.volumes;
 }

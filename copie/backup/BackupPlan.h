@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,18 @@ bool volumeCanStart(std::int64_t free, std::int64_t unit);
 VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first, std::int64_t free,
                       std::int64_t unit);
 
+/// The plan of the volume that starts with entry `first` on a medium that took
+/// only `taken` bytes of the data file planned for `free` bytes free (its file
+/// system spends units of its own on a file's bookkeeping): the plan for one
+/// unit less free, and one less again, while its data file is longer than
+/// `taken`. Within each volume the plans' data grows with the free space, so the
+/// unit where it stops is found by halving the range. nullopt when no volume
+/// that can start (volumeCanStart) has so little data. Requires
+/// volumeCanStart(free, unit).
+std::optional<VolumePlan> planVolumeWithin(const std::vector<BackupEntry>& entries,
+                                           std::size_t first, std::int64_t free, std::int64_t unit,
+                                           std::int64_t taken);
+
 /// Records a written volume in the list (the placed bytes leave each entry's
 /// remaining bytes and move its offset) and answers the index of the entry that
 /// opens the next volume: entries.size() when every file is placed.
@@ -81,8 +95,15 @@ public:
     virtual std::int64_t allocationUnit(int volume) = 0;
     /// Free bytes of volume `volume`, which is in place.
     virtual std::int64_t freeSpace(int volume) = 0;
-    /// Writes volume `volume` as planned.
-    virtual void writeVolume(int volume, const VolumePlan& plan) = 0;
+    /// The plan of a volume whose medium took only the given bytes of the
+    /// planned data file (planVolumeWithin); nullopt when none can start.
+    using PlanWithin = std::function<std::optional<VolumePlan>(std::int64_t taken)>;
+    /// Writes volume `volume` as planned, as far as its medium takes it, and
+    /// answers the plan the volume holds: `plan`, or the one `within` gave for
+    /// the data the medium took; no piece at all when `within` gave none (the
+    /// volume is not written).
+    virtual VolumePlan writeVolume(int volume, const VolumePlan& plan,
+                                   const PlanWithin& within) = 0;
     /// Asks for volume `volume` (2 and above; volume 1 is in place before the
     /// spanning starts) and prepares it.
     virtual void nextVolume(int volume) = 0;
@@ -98,13 +119,16 @@ enum class SpanEnd {
 /// Spans `entries` over volumes 1, 2, ...: for each volume its allocation
 /// unit and free space, its plan, the written volume, and the question for the
 /// next one. Volume kLastVolume + 1 is never asked for. `entries` keeps the
-/// placed bytes (applyVolume).
+/// placed bytes (applyVolume) of the plans the volumes hold.
 SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps);
 
 /// A whole backup as arithmetic: files of the given sizes over volumes that
-/// each offer `free` bytes in units of `unit`, through spanBackup. Answers the
-/// volumes planned, up to the one that could not start.
+/// each offer `free` bytes in units of `unit`, through spanBackup. Each volume's
+/// medium takes at most `takes(data bytes planned)` bytes of its data file
+/// (all of them when no function is given). Answers the volumes as they hold
+/// their plans, up to the one that could not start.
 std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
-                                   std::int64_t unit);
+                                   std::int64_t unit,
+                                   const std::function<std::int64_t(std::int64_t)>& takes = {});
 
 } // namespace vaultsave

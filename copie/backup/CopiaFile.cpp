@@ -1,4 +1,5 @@
 #include "copie/backup/BackupJob.h"
+#include "copie/backup/VolumeFileNames.h"
 #include "copie/format/ChunkCopier.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/VolumeDataFile.h"
@@ -6,6 +7,7 @@
 #include "copie/format/WriteBackPacer.h"
 #include "runtime/core/Settings.h"
 #include "runtime/files/Files.h"
+#include "runtime/files/WinError.h"
 
 #include <algorithm>
 
@@ -20,6 +22,8 @@ namespace {
 // Bytes moved in one call of the copy: large calls keep the kernel copying,
 // the progress still advances chunk by chunk.
 constexpr std::size_t kCopyBlock = 16 * copie::ChunkCopier::kBlockLength;
+// Bytes moved in one call once the medium has refused a block: about a page.
+constexpr std::size_t kNearlyFullBlock = 4 * copie::kChunkLength;
 
 // The file open as `source` is still the one the listing saw: the same file
 // (device and inode), not modified since, not shorter. A file that only grew
@@ -53,11 +57,10 @@ std::string changedSourceMessage(const std::string& sourcePath) {
     return "Il file di origine " + sourcePath + " è stato modificato durante la copia.";
 }
 
-void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
+std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume,
+                                       copie::VolumeDataFile& data) {
     const std::string controlReadError =
         "Errore durante la lettura del file di controllo sul supporto di destinazione.";
-    const std::string dataWriteError =
-        "Errore durante la scrittura del file di dati sul supporto di destinazione.";
     const std::string controlName = copie::CONTROLFILENAME("", volume);
 
     VolumeReader reader;
@@ -70,13 +73,13 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
 
     // The data file has its name only once the volume is whole; a stop on
     // the way leaves the volume without one.
-    copie::VolumeDataFile data;
     if (!data.create(run.folder, controlName))
-        ui.fatal(dataWriteError);
+        ui.fatal(kDataWriteError);
 
     auto totalRead = static_cast<std::int64_t>(rt::JobContext::get("pr_TotalByteRead").number());
     copie::WriteBackPacer writeBack(data.handle());
     copie::ChunkCopier copier(kCopyBlock);
+    bool nearlyFull = false;
     auto next = run.entries.begin();
     for (std::int64_t k = 0; k < count; ++k) {
         ControlRecord piece;
@@ -98,21 +101,55 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
         if (!source ||
             rt::FSeek(source.get(), piece.InitByteArchivio, rt::FS_SET) != piece.InitByteArchivio)
             ui.fatal(sourceReadError);
+        const auto copy = [&](std::int64_t length) {
+            return copier.copy(source.get(), data.handle(), length, [&](std::size_t chunk) {
+                totalRead += static_cast<std::int64_t>(chunk);
+                ui.displayProgress(static_cast<double>(totalRead));
+                writeBack.wrote(static_cast<std::int64_t>(chunk));
+            });
+        };
+        // Where the piece begins in the data file (the recorded position is
+        // clamped to its field in a volume of more than 2 GiB).
+        const std::int64_t pieceAt = rt::FSeek(data.handle(), 0, rt::FS_RELATIVE);
+        const std::int64_t pieceStart = totalRead;
+        auto status = copy(piece.Byte2WriteArchivio);
+        if (status == copie::ChunkCopier::Status::WriteFailed &&
+            rt::FError() == rt::winerr::kDiskFull && !nearlyFull) {
+            // A file system that finds a write's units and their bookkeeping
+            // at once refuses the whole of a large write some way before it
+            // is full. The medium may take more in small ones: the rest of
+            // the volume goes a few chunks at a time, from where the data
+            // file ends.
+            nearlyFull = true;
+            copier = copie::ChunkCopier(kNearlyFullBlock);
+            const std::int64_t into = data.size() - pieceAt;
+            if (pieceAt < 0 || into < 0 || into > piece.Byte2WriteArchivio ||
+                rt::FSeek(data.handle(), pieceAt + into) < 0)
+                ui.fatal(kDataWriteError);
+            if (rt::FSeek(source.get(), piece.InitByteArchivio + into) < 0)
+                ui.fatal(sourceReadError);
+            totalRead = pieceStart + into;
+            ui.displayProgress(static_cast<double>(totalRead));
+            status = copy(piece.Byte2WriteArchivio - into);
+        }
         // A read failure, or a file that has become shorter than its recorded
         // piece: the piece cannot be stored with its recorded length.
-        switch (copier.copy(source.get(), data.handle(), piece.Byte2WriteArchivio,
-                            [&](std::size_t chunk) {
-                                totalRead += static_cast<std::int64_t>(chunk);
-                                ui.displayProgress(static_cast<double>(totalRead));
-                                writeBack.wrote(static_cast<std::int64_t>(chunk));
-                            })) {
+        switch (status) {
         case copie::ChunkCopier::Status::Ok:
             break;
         case copie::ChunkCopier::Status::ReadFailed:
             ui.fatal(unchangedSinceListed(source.get(), *entry) ? sourceReadError
                                                                 : changedSourceMessage(sourcePath));
         case copie::ChunkCopier::Status::WriteFailed:
-            ui.fatal(dataWriteError);
+            if (rt::FError() != rt::winerr::kDiskFull)
+                ui.fatal(kDataWriteError);
+            // The medium is full: what it took of the piece is the source's
+            // as listed, or nothing of it may be kept.
+            if (!unchangedSinceListed(source.get(), *entry))
+                ui.fatal(changedSourceMessage(sourcePath));
+            if (const std::int64_t taken = data.size(); taken >= 0)
+                return taken;
+            ui.fatal(kDataWriteError);
         }
         // A file rewritten, replaced or cut while it was copied, or since an
         // earlier piece of it was: the pieces would restore a file that never
@@ -129,7 +166,8 @@ void COPIA_FILE(copie::JobUi& ui, const BackupRun& run, int volume) {
     // operator may pull the medium as soon as the next question shows, so
     // everything of it reaches the device first.
     if (!data.complete())
-        ui.fatal(dataWriteError);
+        ui.fatal(kDataWriteError);
+    return std::nullopt;
 }
 
 } // namespace vaultsave

@@ -2,12 +2,16 @@
 #include "copie/ReasonLine.h"
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
+#include "copie/backup/RootTestFile.h"
+#include "copie/backup/VolumeFileNames.h"
 #include "copie/format/ControlRecord.h"
 #include "copie/format/FileHandle.h"
 #include "copie/format/SameFolder.h"
 #include "runtime/core/Process.h"
 #include "runtime/files/Files.h"
 #include "runtime/files/WinError.h"
+
+#include <algorithm>
 
 namespace vaultsave {
 
@@ -35,9 +39,13 @@ void checkSources(copie::JobUi& ui, const BackupRun& run) {
 }
 
 // The volume of this run whose control file the medium's folder holds as it
-// was written (the latest first); 0 when none: the medium is not one of this
-// run's volumes.
+// was written (the latest first), beside this run's mark; 0 when none: the
+// medium is not one of this run's volumes (an older run's volume of the same
+// files may hold the same control file, but not this run's mark).
 int writtenVolumeIn(const BackupRun& run, const rt::OpenFolder& folder) {
+    if (run.mark.fileName().empty() ||
+        folder.entry(run.mark.fileName()) != rt::OpenFolder::Entry::File)
+        return 0;
     for (auto volume = static_cast<int>(run.writtenControls.size()); volume >= 1; --volume) {
         const std::string& written = run.writtenControls[static_cast<std::size_t>(volume - 1)];
         std::string bytes;
@@ -65,99 +73,158 @@ std::string whyNot(const std::string& folder, int error, const std::string& done
     }
 }
 
-} // namespace
+// The destination folder as VIS_AVVISO opens it: without its trailing
+// separator, and whether it is the drive's root (no separator after the drive).
+struct Destination {
+    std::string folder;
+    bool root = false;
+};
 
-void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
-    run.folder.close();
-    std::string folder = run.destination;
-    if (copie::CHECKING_PATHDELIM(folder))
-        folder.pop_back();
-    // The drive's root: no separator after the drive.
-    const bool root = folder.find_first_of("\\/") == std::string::npos;
+Destination destinationOf(const std::string& destination) {
+    Destination where{destination, false};
+    if (copie::CHECKING_PATHDELIM(where.folder))
+        where.folder.pop_back();
+    where.root = where.folder.find_first_of("\\/") == std::string::npos;
+    return where;
+}
 
+void askForVolume(copie::JobUi& ui, int volume) {
     const std::string question =
         "Inserire il supporto destinazione n. " + std::to_string(volume) + "||" + "ATTENZIONE!|" +
         "I dati dell'azienda contenuti nella cartella di destinazione del supporto saranno "
         "sovrascritti!||" +
         "Continuare?";
-    for (;;) {
-        if (ui.messageBox(question, rt::MB_YESNO, rt::MB_ICONINFORMATION, rt::MB_DEFBUTTON1) ==
-            rt::IDNO)
-            ui.exitProgram();
+    if (ui.messageBox(question, rt::MB_YESNO, rt::MB_ICONINFORMATION, rt::MB_DEFBUTTON1) ==
+        rt::IDNO)
+        ui.exitProgram();
+}
 
-        // The medium may have been swapped while the question was open: compare
-        // the folders again as they resolve now.
-        if (copie::sameFolder(run.destination, run.sourceFolder))
-            ui.fatal(kSameFolder);
+enum class Opened {
+    Ready,    // `opened` holds the folder, or it is missing and may be created
+    AskAgain, // no medium, or one that holds a volume of this run
+    NotMapped // the root of a drive that is not mapped: nothing to clear
+};
 
-        // The folder is opened once, without following a link on the medium,
-        // and everything of this volume goes through that handle.
-        rt::OpenFolder opened;
-        const int missing = rt::OpenFolder::open(folder, opened);
-        // A drive that holds no medium (its folder missing, or a mount point
-        // with nothing mounted): the volume is asked for again.
-        if (missing == rt::winerr::kNotReady &&
-            rt::DriveMap::instance().drive(rt::driveLetterOf(folder))) {
-            copie::tellWhy(whyNot(folder, missing, "opened") + "; volume " +
-                           std::to_string(volume) + " is asked for again");
-            continue;
-        }
-        if (missing != 0 && (root || missing != rt::winerr::kFileNotFound)) {
-            copie::tellWhy(whyNot(folder, missing, "opened"));
-            // A drive that is not mapped: nothing to clear; the unit's test
-            // file reports it.
-            if (root)
-                return;
-            ui.fatal(kCreateFailed);
-        }
-        if (opened && opened.isFolder(run.sourceFolder))
-            ui.fatal(kSameFolder);
-        if (opened && !opened.lock())
-            ui.fatal("La cartella di destinazione è in uso da parte di un'altra copia o di un "
-                     "ripristino degli archivi.");
-        if (const int written = opened ? writtenVolumeIn(run, opened) : 0; written != 0) {
-            // A volume of this run (the one just written, left in the drive,
-            // or an earlier one put back): clearing it would lose it. Nothing
-            // is erased; the volume is asked for again.
-            ui.messageBox("ATTENZIONE!|Questo supporto contiene già il volume n. " +
-                              std::to_string(written) + " di queste copie archivi.",
-                          rt::MB_OK, rt::MB_ICONERROR, rt::MB_DEFBUTTON1);
-            continue;
-        }
+// The first step: the destination folder on the medium now in the drive,
+// opened once, without following a link on the medium, and locked; everything
+// of this volume goes through that handle.
+Opened openDestination(copie::JobUi& ui, int volume, const BackupRun& run, const Destination& where,
+                       rt::OpenFolder& opened) {
+    // The medium may have been swapped while the question was open: compare
+    // the folders again as they resolve now.
+    if (copie::sameFolder(run.destination, run.sourceFolder))
+        ui.fatal(kSameFolder);
+    const int missing = rt::OpenFolder::open(where.folder, opened);
+    // A drive that holds no medium (its folder missing, or a mount point
+    // with nothing mounted): the volume is asked for again.
+    if (missing == rt::winerr::kNotReady &&
+        rt::DriveMap::instance().drive(rt::driveLetterOf(where.folder))) {
+        copie::tellWhy(whyNot(where.folder, missing, "opened") + "; volume " +
+                       std::to_string(volume) + " is asked for again");
+        return Opened::AskAgain;
+    }
+    if (missing != 0 && (where.root || missing != rt::winerr::kFileNotFound)) {
+        copie::tellWhy(whyNot(where.folder, missing, "opened"));
+        // A drive that is not mapped: nothing to clear; the unit's test
+        // file reports it.
+        if (where.root)
+            return Opened::NotMapped;
+        ui.fatal(kCreateFailed);
+    }
+    if (opened && opened.isFolder(run.sourceFolder))
+        ui.fatal(kSameFolder);
+    if (opened && !opened.lock())
+        ui.fatal("La cartella di destinazione è in uso da parte di un'altra copia o di un "
+                 "ripristino degli archivi.");
+    if (const int written = opened ? writtenVolumeIn(run, opened) : 0; written != 0) {
+        // A volume of this run (the one just written, left in the drive, or
+        // an earlier one put back): clearing it would lose it. Nothing is
+        // erased; the volume is asked for again.
+        ui.messageBox("ATTENZIONE!|Questo supporto contiene già il volume n. " +
+                          std::to_string(written) + " di queste copie archivi.",
+                      rt::MB_OK, rt::MB_ICONERROR, rt::MB_DEFBUTTON1);
+        return Opened::AskAgain;
+    }
+    return Opened::Ready;
+}
 
-        if (opened) {
-            ui.setCaption("Fase cancellazione cartella destinazione");
-            rt::Sleep(copie::kPhasePause);
-            if (volume == 1)
-                checkSources(ui, run);
-            // Only what the listing shows is erased (ordinary files; a link to
-            // one goes as the link itself): sub-folders stay. A folder that
-            // cannot be listed cannot be cleared, and no volume goes beside
-            // what it may hold.
-            const auto files = rt::Directory(opened);
-            if (rt::FError() != 0)
+// The second step: everything that would stop the volume once the medium was
+// cleared is found out while the medium is as it was. Answers the files the
+// clearing erases (none for a folder still to be created).
+std::vector<rt::DirEntry> checkMedium(copie::JobUi& ui, int volume, const BackupRun& run,
+                                      const rt::OpenFolder& opened) {
+    if (volume == 1)
+        checkSources(ui, run);
+    std::vector<rt::DirEntry> files;
+    if (opened) {
+        // Only what the listing shows is erased (ordinary files; a link to
+        // one goes as the link itself): sub-folders stay. A folder that
+        // cannot be listed cannot be cleared, and no volume goes beside what
+        // it may hold; nor can one with a file that may not be erased.
+        files = rt::Directory(opened);
+        if (rt::FError() != 0)
+            ui.fatal(kEraseFailed);
+        const auto erased = [&files](const std::string& name) {
+            return std::any_of(files.begin(), files.end(),
+                               [&name](const rt::DirEntry& file) { return file.name == name; });
+        };
+        for (const auto& file : files)
+            if (opened.entry(file.name) == rt::OpenFolder::Entry::ReadOnlyFile)
                 ui.fatal(kEraseFailed);
-            // A medium whose root cannot take the unit's test file would
-            // stop the backup once it was cleared: it is found out first.
-            checkTestFileFits(ui, run.destination.substr(0, 2));
-            for (const auto& file : files)
-                if (rt::FEraseIn(opened, file.name) != 0)
-                    ui.fatal(kEraseFailed);
-        } else {
-            ui.setCaption("Fase creazione cartella destinazione");
-            rt::Sleep(copie::kPhasePause);
-            if (volume == 1)
-                checkSources(ui, run);
-            // A single level: the parent must exist, and no link on the way
-            // to it is followed either. The new folder's entry reaches the
-            // device with the volume.
-            if (const int error = rt::OpenFolder::create(folder, opened); error != 0) {
-                copie::tellWhy(whyNot(folder, error, "created"));
-                ui.fatal(kCreateFailed);
-            }
-            if (!opened.lock())
-                ui.fatal(kCreateFailed);
-        }
+        // A name the volume writes, taken by what the clearing leaves (a
+        // folder, a pipe, a link that leads to no file).
+        for (const auto& [name, writeError] : volumeFileNames(volume, run.mark.fileName()))
+            if (!erased(name) && opened.entry(name) != rt::OpenFolder::Entry::None)
+                ui.fatal(writeError);
+    }
+    // The root takes the unit's test file, which FIND_NUMBERBYTECLUSTER makes
+    // again once the folder is ready: made here, and erased again.
+    const RootTestFile testFile(ui, run.destination.substr(0, 2));
+    return files;
+}
+
+// The third step, for a folder that is there: the files the check listed
+// are erased.
+void clearDestination(copie::JobUi& ui, const rt::OpenFolder& opened,
+                      const std::vector<rt::DirEntry>& files) {
+    for (const auto& file : files)
+        if (rt::FEraseIn(opened, file.name) != 0)
+            ui.fatal(kEraseFailed);
+}
+
+// The third step, for a folder that is missing: a single level is created
+// (the parent must exist, and no link on the way to it is followed either)
+// and locked. The new folder's entry reaches the device with the volume.
+void createDestination(copie::JobUi& ui, const std::string& folder, rt::OpenFolder& opened) {
+    if (const int error = rt::OpenFolder::create(folder, opened); error != 0) {
+        copie::tellWhy(whyNot(folder, error, "created"));
+        ui.fatal(kCreateFailed);
+    }
+    if (!opened.lock())
+        ui.fatal(kCreateFailed);
+}
+
+} // namespace
+
+void VIS_AVVISO(copie::JobUi& ui, int volume, BackupRun& run) {
+    run.folder.close();
+    const Destination where = destinationOf(run.destination);
+    for (;;) {
+        askForVolume(ui, volume);
+        rt::OpenFolder opened;
+        const Opened state = openDestination(ui, volume, run, where, opened);
+        if (state == Opened::AskAgain)
+            continue;
+        if (state == Opened::NotMapped)
+            return;
+        ui.setCaption(opened ? "Fase cancellazione cartella destinazione"
+                             : "Fase creazione cartella destinazione");
+        rt::Sleep(copie::kPhasePause);
+        const auto files = checkMedium(ui, volume, run, opened);
+        if (opened)
+            clearDestination(ui, opened, files);
+        else
+            createDestination(ui, where.folder, opened);
         run.folder = std::move(opened);
         return;
     }

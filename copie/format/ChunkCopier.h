@@ -30,7 +30,8 @@ public:
     enum class Status {
         Ok,
         ReadFailed, // a read failed, or the source ended before the piece did
-        WriteFailed // the target took fewer bytes than it was given
+        WriteFailed // the target took fewer bytes than it was given; FError()
+                    // tells why (112: its medium is full)
     };
 
     explicit ChunkCopier(std::size_t blockLength = kBlockLength);

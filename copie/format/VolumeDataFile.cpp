@@ -30,6 +30,15 @@ bool VolumeDataFile::create(const rt::OpenFolder& folder, std::string_view contr
     return static_cast<bool>(file_);
 }
 
+std::int64_t VolumeDataFile::size() const {
+    const auto state = rt::FState(file_.get());
+    return state ? state->size : -1;
+}
+
+bool VolumeDataFile::cut(std::int64_t length) {
+    return rt::FTruncate(file_.get(), length);
+}
+
 bool VolumeDataFile::complete() {
     if (!file_ || !rt::FCommit(file_.get()) || !file_.close() ||
         !folder_->rename(temporary_, name_))

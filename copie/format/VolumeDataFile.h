@@ -11,6 +11,7 @@
 
 #include "copie/format/FileHandle.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ public:
 
     /// The runtime handle of the temporary, for the pieces to be written.
     int handle() const { return file_.get(); }
+
+    /// The bytes written so far; -1 when they cannot be told.
+    std::int64_t size() const;
+
+    /// Cuts the file to its first `length` bytes (a volume planned again
+    /// within what its medium took); false on failure.
+    bool cut(std::int64_t length);
 
     /// Puts the complete file on the device, closes it, gives it the data
     /// file's name and puts the folder's entries on the device. False on any

@@ -74,6 +74,30 @@ bool FCommit(int handle) {
     return true;
 }
 
+bool FTruncate(int handle, std::int64_t length) {
+    auto f = FileTable::instance().open.get(handle);
+    if (!f) {
+        setError(winerr::kInvalidHandle);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(f->fd, &st) != 0) {
+        setError(winErrorFromErrno(errno));
+        return false;
+    }
+    if (length < 0 || length > st.st_size) {
+        setError(winerr::kInvalidParameter);
+        return false;
+    }
+    if (::ftruncate(f->fd, static_cast<off_t>(length)) != 0 ||
+        ::lseek(f->fd, static_cast<off_t>(length), SEEK_SET) < 0) {
+        setError(winErrorFromErrno(errno));
+        return false;
+    }
+    setError(0);
+    return true;
+}
+
 bool FStartWriteBack(int handle, std::int64_t offset, std::int64_t length) {
     auto f = FileTable::instance().open.get(handle);
     if (!f) {

@@ -100,6 +100,10 @@ bool FClose(int handle);
 // Flushes a handle's data to the device (fsync); false on failure.
 bool FCommit(int handle);
 
+// Cuts a handle's file to its first `length` bytes (no more than it holds) and
+// puts the position at its end; false on failure.
+bool FTruncate(int handle, std::int64_t length);
+
 // Starts writing `length` bytes of a handle's file from `offset` to the
 // device without waiting for them, so that a later FCommit finds less to do;
 // false when the handle is not open.

@@ -2,6 +2,7 @@
 
 #include "runtime/files/CaseFold.h"
 #include "runtime/files/Files.h"
+#include "runtime/files/FolderFlush.h"
 #include "runtime/files/WinError.h"
 
 #include <fcntl.h>
@@ -199,7 +200,7 @@ bool OpenFolder::readSmallFile(std::string_view name, std::size_t limit, std::st
 }
 
 bool OpenFolder::sync() const {
-    return flushed(fd_ >= 0 && ::fsync(fd_) == 0);
+    return flushed(fd_ >= 0 && flushFolder(fd_) == 0);
 }
 
 bool OpenFolder::syncFileSystem() const {

@@ -88,7 +88,8 @@ public:
     // false when it cannot be read, is not an ordinary file or is longer.
     bool readSmallFile(std::string_view name, std::size_t limit, std::string& bytes) const;
 
-    // Flushes the folder's entries to the device; false on failure.
+    // Flushes the folder's entries to the device (flushFolder); false on
+    // failure.
     bool sync() const;
     // Flushes the whole file system the folder lies on (every file written
     // to it, their entries too); false when that fails, or when a write to

@@ -30,8 +30,9 @@ int winErrorFromErrno(int err) {
         return winerr::kNotReady;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return winerr::kDiskFull;
+    case EFBIG:
+        return winerr::kFileTooLarge;
     case EEXIST:
         return winerr::kAlreadyExists;
     case ENOTEMPTY:

@@ -27,6 +27,7 @@ constexpr int kNegativeSeek = 131;
 constexpr int kDirNotEmpty = 145;
 constexpr int kAlreadyExists = 183;
 constexpr int kFilenameTooLong = 206;
+constexpr int kFileTooLarge = 223;
 } // namespace winerr
 
 // The Windows error number closest to a host errno (ENOENT 2, EACCES 5,

@@ -2,13 +2,16 @@
 // operator; the transcript, the exit code and the volumes are checked.
 #include "copie/format/ControlRecord.h"
 #include "copie/format/RunMark.h"
+#include "tests/e2e/MountedMedium.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -112,14 +115,16 @@ protected:
                    const std::vector<std::string>& answers) {
         return box.run(VAULTSAVE_BIN, args, drives(volumeEntry), answers);
     }
-    // The backup run as a user, for whom a folder's permission bits hold:
-    // root is left without the power to override them (setpriv takes it out
-    // of the bounding set before the program starts).
+    // The backup run as a user, for whom a folder's permission bits hold and
+    // a file system's reserved units are out of reach: root is left without
+    // the powers to override them (setpriv takes them out of the bounding set
+    // before the program starts).
     Outcome backupAsUser(const std::vector<std::string>& args, const std::string& volumeEntry,
                          const std::vector<std::string>& answers) {
         if (::geteuid() != 0)
             return backup(args, volumeEntry, answers);
-        std::vector<std::string> wrapped{"--bounding-set=-dac_override", VAULTSAVE_BIN};
+        std::vector<std::string> wrapped{"--bounding-set=-dac_override,-sys_resource",
+                                         VAULTSAVE_BIN};
         wrapped.insert(wrapped.end(), args.begin(), args.end());
         return box.run("/usr/bin/setpriv", wrapped, drives(volumeEntry), answers);
     }
@@ -202,6 +207,62 @@ TEST_F(BackupProcess, AMediumWithALargerUnitIsFilledInItsOwnUnits) {
     for (const char* later : {"vol2", "vol3"}) {
         EXPECT_LE(usage(box.root() / later, 4096), 16384u) << later;
         EXPECT_FALSE(fs::exists(box.root() / later / "RZ01")) << later;
+    }
+}
+
+// Media formatted by their owner, mounted, written by a user without the
+// reserve, whose file systems spend units of their own on a file's
+// bookkeeping (an extent block, indirect blocks). Each volume is planned to
+// fill its medium, written as far as the medium takes it and planned again
+// within that: it fits, leaves the medium full to within a few units, and
+// the files come back whole.
+TEST_F(BackupProcess, EachVolumeFitsItsMediumAsItIsFormatted) {
+    // Megabytes of one pattern, each numbered: quick to make, no two alike.
+    const std::string block = volume_files::pattern(1 << 20, 7);
+    for (const auto& [name, size] : {std::pair<std::string, std::size_t>{"A.DBF", 5'000'000},
+                                     {"B.DBF", 4'000'000},
+                                     {"C.DBF", 3'500'000}}) {
+        std::string& bytes = sources[name];
+        for (int mb = 0; bytes.size() < size; ++mb)
+            bytes += std::to_string(mb) + name + block;
+        bytes.resize(size);
+        e2e::writeFile(dati / name, bytes);
+    }
+    const struct {
+        const char* what;
+        std::vector<std::string> mkfs;
+    } kinds[] = {
+        {"ext4 with 1 KiB blocks", {"/usr/sbin/mkfs.ext4", "-q", "-F", "-m", "0", "-b", "1024"}},
+        {"ext2", {"/usr/sbin/mkfs.ext2", "-q", "-F", "-m", "0"}},
+        {"ext3", {"/usr/sbin/mkfs.ext3", "-q", "-F", "-m", "0"}},
+    };
+    std::vector<e2e::MountedMedium> media;
+    std::vector<fs::path> folders;
+    std::vector<std::string> answers{"yes"};
+    for (const auto& kind : kinds) {
+        const std::string name = "medium" + std::to_string(media.size() + 1);
+        const fs::path at = box.dir(name);
+        media.push_back(
+            e2e::MountedMedium::image(box.root() / (name + ".img"), 4 << 20, kind.mkfs, at));
+        if (!media.back().mounted())
+            GTEST_SKIP() << "no " << kind.what << " can be mounted here";
+        folders.push_back(at / "COPIE");
+        if (media.size() > 1)
+            answers.push_back("yes then A=" + at.string());
+    }
+    answers.push_back("yes then A=" + box.dir("rest").string());
+    folders.push_back(box.root() / "rest/COPIE");
+
+    const Outcome run = backupAsUser({"C:\\DATI\\*.*", "A:\\COPIE"},
+                                     "A=" + folders[0].parent_path().string(), answers);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.boxes.size(), 4u);
+    EXPECT_EQ(reassemble(folders), sources);
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        struct statvfs left;
+        ASSERT_EQ(::statvfs(folders[k].parent_path().c_str(), &left), 0);
+        EXPECT_LE(left.f_bavail, 8u)
+            << kinds[k].what << ": units of " << left.f_frsize << " bytes left free";
     }
 }
 
@@ -378,15 +439,73 @@ TEST_F(BackupProcess, ExistingDestinationIsEmptiedMissingOneIsCreated) {
     expectError(run, "Errore nella creazione della cartella di destinazione.");
 }
 
+// A read-only file among last night's volume: the folder cannot be cleared,
+// and nothing of it is erased.
 TEST_F(BackupProcess, ReadOnlyFileInTheDestinationStopsTheClearing) {
     source("A.DBF", 100);
     const fs::path vol = box.dir("vol1");
+    e2e::writeFile(vol / "COPIE/FCTRL001.REC", "last night's control");
+    e2e::writeFile(vol / "COPIE/FBACK001.REC", "last night's data");
     e2e::writeFile(vol / "COPIE/LOCKED.TXT", "locked");
     fs::permissions(vol / "COPIE/LOCKED.TXT", fs::perms::owner_read | fs::perms::group_read);
+    const auto before = filesUnder(vol);
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1"), {"yes"});
     expectError(run, "Non è possibile cancellare la cartella di destinazione.");
-    EXPECT_EQ(e2e::readFile(vol / "COPIE/LOCKED.TXT"), "locked");
-    EXPECT_FALSE(fs::exists(vol / "COPIE/FCTRL001.REC"));
+    EXPECT_EQ(filesUnder(vol), before);
+}
+
+// A name the volume writes, taken in the destination by what the clearing
+// does not erase (a folder, a link that leads nowhere; every name and kind in
+// HostileMedium_test.cpp), for volume 1 or a later one, in a folder or a
+// drive's root: found before anything is erased; the backup stops with the
+// error of the file that could not be written, and the medium is as it was.
+TEST_F(BackupProcess, ANameTheVolumeNeedsTakenStopsBeforeTheMediumIsCleared) {
+    source("A.DBF", 3000);
+    source("B.DBF", 5000);
+    const std::string control =
+        "Errore durante la scrittura del file di controllo sul supporto di destinazione.";
+    const std::string data =
+        "Errore durante la scrittura del file di dati sul supporto di destinazione.";
+    enum Kind { Folder, DanglingLink };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::string destination;
+        bool second; // the medium is inserted for volume 2
+        std::string message;
+    } cases[] = {
+        {"FBACK001.TMP", Folder, "A:\\COPIE", false, data},
+        {"FCTRL002.REC", DanglingLink, "A:\\", true, control},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(std::string(tc.name) + " in " + tc.destination +
+                     (tc.second ? ", volume 2" : ""));
+        for (const char* name : {"vol1", "medium"})
+            fs::remove_all(box.root() / name);
+        const fs::path medium = box.dir("medium");
+        const fs::path folder = tc.destination == "A:\\" ? medium : box.dir("medium/COPIE");
+        e2e::writeFile(folder / "OLD.DBF", "last night's");
+        e2e::writeFile(medium / "KEEP.TXT", "keep");
+        const fs::path taken = folder / tc.name;
+        switch (tc.kind) {
+        case Folder:
+            fs::create_directory(taken);
+            break;
+        case DanglingLink:
+            fs::create_symlink(box.root() / "nowhere", taken);
+            break;
+        }
+        const auto before = filesUnder(medium);
+        const std::string mediumEntry = volume("medium", 8192);
+        const Outcome run = tc.second
+                                ? backup({"C:\\DATI\\*.*", tc.destination}, volume("vol1", 4096),
+                                         {"yes", "yes then " + mediumEntry})
+                                : backup({"C:\\DATI\\*.*", tc.destination}, mediumEntry, {"yes"});
+        expectError(run, tc.message);
+        EXPECT_EQ(run.boxes.size(), tc.second ? 3u : 2u);
+        EXPECT_EQ(filesUnder(medium), before) << "the medium was changed";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(taken)));
+    }
 }
 
 // A medium the user may write only below its root (a disk mounted by root,
@@ -498,17 +617,41 @@ TEST_F(BackupProcess, DestinationThatIsTheSourceFolderStopsBeforeAnythingIsErase
     EXPECT_EQ(e2e::readFile(dati / "A.DBF"), sources["A.DBF"]);
 }
 
-TEST_F(BackupProcess, ExistingTestFileInTheRootIsLeftAlone) {
-    // A test file left by a run that was killed (or somebody's file of that
-    // name) neither blocks the backup nor is touched: the next free name
-    // measures the unit and goes again.
-    source("A.DBF", 10);
-    e2e::writeFile(box.root() / "vol1/RZ01", "somebody's file");
-    const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1"), {"yes"});
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(e2e::readFile(box.root() / "vol1/RZ01"), "somebody's file");
-    EXPECT_FALSE(fs::exists(box.root() / "vol1/RZ02"));
-    EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC").size(), 10u);
+// The root's test files that stopped runs left (killed while one was there:
+// empty, or holding its one byte) are erased by the next complete backup, for
+// volume 1 and for a later volume, which leaves the medium's root and
+// destination holding only its own files. Somebody's file of such a name is
+// neither erased nor used: the next free name measures.
+TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone) {
+    source("A.DBF", 3000);
+    source("B.DBF", 5000);
+    for (const char* vol : {"vol1", "vol2"}) {
+        e2e::writeFile(box.root() / vol / "RZ01", "");
+        e2e::writeFile(box.root() / vol / "RZ02", "1");
+        e2e::writeFile(box.root() / vol / "RZ03", "somebody's file");
+        e2e::writeFile(box.root() / vol / "COPIE/FBACK001.TMP", "a stopped volume");
+    }
+    const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 8192),
+                               {"yes", "yes then " + volume("vol2", 8192)});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.boxes.size(), 2u);
+    EXPECT_EQ(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE"}), sources);
+    for (const auto& [vol, number] : {std::pair{"vol1", "001"}, {"vol2", "002"}}) {
+        std::set<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(box.root() / vol))
+            names.insert(fs::relative(e.path(), box.root() / vol).string());
+        // Beside its two files, the volume holds the run's one mark.
+        const auto marks = std::count_if(names.begin(), names.end(), [](const std::string& n) {
+            return n.rfind("COPIE/FMARK", 0) == 0;
+        });
+        EXPECT_EQ(marks, 1) << vol;
+        std::erase_if(names, [](const std::string& n) { return n.rfind("COPIE/FMARK", 0) == 0; });
+        EXPECT_EQ(names,
+                  (std::set<std::string>{"COPIE", "COPIE/FCTRL" + std::string(number) + ".REC",
+                                         "COPIE/FBACK" + std::string(number) + ".REC", "RZ03"}))
+            << vol;
+        EXPECT_EQ(e2e::readFile(box.root() / vol / "RZ03"), "somebody's file");
+    }
 }
 
 TEST_F(BackupProcess, VolumeTooSmallForItsControlFileStops) {

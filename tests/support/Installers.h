@@ -7,6 +7,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/EntryReader.h"
+#include "runtime/files/FolderFlush.h"
 #include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/TextMetrics.h"
 #include "runtime/platform/ShellFolder.h"
@@ -57,6 +58,20 @@ public:
 
 private:
     rt::EntryReader previous_;
+};
+
+// Open folders' entries flushed through `flusher` (a medium whose flush
+// fails); through the one before again at the end.
+class FolderFlusherScope {
+public:
+    explicit FolderFlusherScope(rt::FolderFlusher flusher)
+        : previous_(rt::setFolderFlusher(std::move(flusher))) {}
+    ~FolderFlusherScope() { rt::setFolderFlusher(std::move(previous_)); }
+    FolderFlusherScope(const FolderFlusherScope&) = delete;
+    FolderFlusherScope& operator=(const FolderFlusherScope&) = delete;
+
+private:
+    rt::FolderFlusher previous_;
 };
 
 // A sleeper in place of the real pauses.

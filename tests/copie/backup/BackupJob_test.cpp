@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -121,6 +122,13 @@ protected:
         return run;
     }
 
+    // COPIA_FILE into a data file of its own: what it answers; a data file
+    // it did not complete is erased.
+    std::optional<std::int64_t> copyStep(const BackupRun& run, int volume) {
+        copie::VolumeDataFile data;
+        return COPIA_FILE(*ui, run, volume, data);
+    }
+
     // Runs f and answers the exit code it ended the program with (-1: returned).
     template <class F> int exitCodeOf(F f) {
         try {
@@ -159,7 +167,7 @@ TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
     bar->unlockPS(ps);
 
     const BackupRun run = listedRun();
-    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 1); }), -1) << lastBox();
+    EXPECT_EQ(exitCodeOf([&] { copyStep(run, 1); }), -1) << lastBox();
     EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), a + b + c + d.substr(1200));
     EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 6300);
     EXPECT_EQ(bar->current().number(), 6300);
@@ -194,7 +202,7 @@ TEST_F(CopyStep, SourceShorterThanItsPieceOrMissingIsAReadFailure) {
     };
     for (const auto& c : cases) {
         control({{"C:\\DATI\\", 0, 2000, 0, 0}, c.piece});
-        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 1); }), 2) << c.piece.NameArchivio;
+        EXPECT_EQ(exitCodeOf([&] { copyStep(run, 1); }), 2) << c.piece.NameArchivio;
         EXPECT_EQ(lastBox(), c.message);
     }
 }
@@ -204,22 +212,24 @@ TEST_F(CopyStep, MissingOrDamagedControlFileAndFullVolume) {
                                      "controllo sul supporto di destinazione.";
     writeFile(root / "c/DATI/A.DBF", pattern(3000, 'a'));
     const BackupRun run = listedRun();
-    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 9); }), 2);
+    EXPECT_EQ(exitCodeOf([&] { copyStep(run, 9); }), 2);
     EXPECT_EQ(lastBox(), controlError);
     for (const ControlRecord& damaged :
          {ControlRecord{"A.DBF", 0, 0, -1, 3000}, ControlRecord{"A.DBF", 0, -5, 10, 3000}}) {
         control({{"C:\\DATI\\", 0, 3000, 0, 0}, damaged});
-        EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, run, 1); }), 2);
+        EXPECT_EQ(exitCodeOf([&] { copyStep(run, 1); }), 2);
         EXPECT_EQ(lastBox(), controlError);
     }
 
-    // A volume that fills up while the data file is written.
+    // A volume that fills up while the data file is written: no error; the
+    // copy answers what the medium took beside the control file's unit.
     rt::DriveMap::instance().remap("A=" + (root / "vol").string() + ",capacity=2048,cluster=512");
     control({{"C:\\DATI\\", 0, 3000, 0, 0}, {"A.DBF", 0, 0, 3000, 3000}});
     const BackupRun full = listedRun();
-    EXPECT_EQ(exitCodeOf([&] { COPIA_FILE(*ui, full, 1); }), 2);
-    EXPECT_EQ(lastBox(), "ATTENZIONE!\nErrore durante la scrittura del file di dati sul "
-                         "supporto di destinazione.");
+    const std::string before = lastBox();
+    EXPECT_EQ(exitCodeOf([&] { EXPECT_EQ(copyStep(full, 1), 1536); }), -1);
+    EXPECT_EQ(lastBox(), before);
+    EXPECT_FALSE(fs::exists(root / "vol/COPIE/FBACK001.REC"));
 }
 
 TEST_F(CopyStep, ControlFileFieldsAboveTheirRangeAreStoredAsTheLargestValue) {
@@ -228,7 +238,14 @@ TEST_F(CopyStep, ControlFileFieldsAboveTheirRangeAreStoredAsTheLargestValue) {
     BackupRun run = listedRun();
     VolumePlan plan;
     plan.pieces.push_back({0, 2500000000LL, 0, 5, 5});
-    EXPECT_EQ(exitCodeOf([&] { EXPECT_EQ(WRITE_CONTROLFILE(*ui, run, 1, plan), 5); }), -1)
+    const auto never = [](std::int64_t) -> std::optional<VolumePlan> {
+        ADD_FAILURE() << "the medium took the plan";
+        return std::nullopt;
+    };
+    EXPECT_EQ(exitCodeOf([&] {
+                  EXPECT_EQ(WRITE_CONTROLFILE(*ui, run, 1, plan, never).pieces, plan.pieces);
+              }),
+              -1)
         << lastBox();
     const std::string bytes = readFile(root / "vol/COPIE/FCTRL001.REC");
     ASSERT_EQ(bytes.size(), 282u);
@@ -239,6 +256,56 @@ TEST_F(CopyStep, ControlFileFieldsAboveTheirRangeAreStoredAsTheLargestValue) {
     EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), "12345");
 }
 
+// A medium that takes less than its plan (a file system spending units on the
+// file's own bookkeeping, here a volume one unit smaller than it was planned
+// for): the volume holds the plan made within what the medium took, its
+// control file says so, its data file is the head of the copied data, and
+// the rest is left for the next volume, counted once on the progress bar.
+TEST_F(CopyStep, AVolumeThatTakesLessThanItsPlanHoldsThePlanMadeWithinWhatItTook) {
+    const std::string a = pattern(5000, 'a');
+    writeFile(root / "c/DATI/A.DBF", a);
+    rt::DriveMap::instance().remap("A=" + (root / "vol").string() + ",capacity=4096,cluster=512");
+    rt::JobContext::set("pr_TotalByte", 5000);
+    rt::JobContext::set("pr_TotalByteRead", 0);
+    BackupRun run = listedRun();
+    const VolumePlan plan = planVolume(run.entries, 0, 4608, 512);
+    ASSERT_EQ(plan.dataBytes(), 4096);
+    std::vector<std::int64_t> asked;
+    VolumePlan held;
+    EXPECT_EQ(exitCodeOf([&] {
+                  held = WRITE_CONTROLFILE(*ui, run, 1, plan, [&](std::int64_t taken) {
+                      asked.push_back(taken);
+                      return planVolumeWithin(run.entries, 0, 4608, 512, taken);
+                  });
+              }),
+              -1)
+        << lastBox();
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{3584}));
+    ASSERT_EQ(held.pieces, (std::vector<PlannedPiece>{{0, 0, 0, 3584, 5000}}));
+    EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), a.substr(0, 3584));
+    EXPECT_FALSE(fs::exists(root / "vol/COPIE/FBACK001.TMP"));
+    const std::string bytes = readFile(root / "vol/COPIE/FCTRL001.REC");
+    ASSERT_EQ(bytes.size(), 282u);
+    EXPECT_EQ(ControlRecord::decode(std::string_view(bytes).substr(141)).Byte2WriteArchivio, 3584);
+    EXPECT_EQ(run.writtenControls.back(), bytes);
+    EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 3584);
+    EXPECT_EQ(progressBarOf(area)->current().number(), 3584);
+
+    // A medium that took too little for any volume: none is written.
+    fs::remove_all(root / "vol/COPIE");
+    fs::create_directories(root / "vol/COPIE");
+    rt::DriveMap::instance().remap("A=" + (root / "vol").string() + ",capacity=2048,cluster=512");
+    run = listedRun();
+    EXPECT_EQ(exitCodeOf([&] {
+                  held = WRITE_CONTROLFILE(*ui, run, 1, plan,
+                                           [](std::int64_t) { return std::nullopt; });
+              }),
+              -1);
+    EXPECT_TRUE(held.pieces.empty());
+    EXPECT_FALSE(fs::exists(root / "vol/COPIE/FBACK001.REC"));
+    EXPECT_FALSE(fs::exists(root / "vol/COPIE/FBACK001.TMP"));
+}
+
 TEST_F(CopyStep, AllocationUnitIsMeasuredWithATestFileThatIsErasedAgain) {
     for (const int cluster : {512, 4096}) {
         rt::DriveMap::instance().remap("A=" + (root / "vol").string() +
@@ -246,21 +313,35 @@ TEST_F(CopyStep, AllocationUnitIsMeasuredWithATestFileThatIsErasedAgain) {
         EXPECT_EQ(FIND_NUMBERBYTECLUSTER(*ui, "A:"), cluster);
         EXPECT_FALSE(fs::exists(root / "vol/RZ01"));
     }
-    // Test files already there (a leftover of an interrupted run, in any
-    // letter case, or a link that leads nowhere) are left alone: the first
-    // free name measures.
-    writeFile(root / "vol/rz01", "mine");
-    fs::create_symlink(root / "nowhere", root / "vol/RZ02");
+    // Test files a stopped run left (its name exactly, holding nothing or the
+    // test byte) are erased; whatever else stands under a test file's name
+    // (another letter case, other bytes, a read-only file, a link that leads
+    // nowhere, a folder) is left alone, and the first free name measures.
+    writeFile(root / "vol/RZ01", "");
+    writeFile(root / "vol/RZ02", "1");
+    writeFile(root / "vol/rz03", "");
+    writeFile(root / "vol/RZ04", "12");
+    writeFile(root / "vol/RZ05", "");
+    fs::permissions(root / "vol/RZ05", fs::perms::owner_read);
+    fs::create_symlink(root / "nowhere", root / "vol/RZ06");
+    fs::create_directory(root / "vol/RZ07");
+    writeFile(root / "vol/RZ08", "1");
     EXPECT_EQ(FIND_NUMBERBYTECLUSTER(*ui, "A:"), 4096);
-    EXPECT_EQ(readFile(root / "vol/rz01"), "mine");
-    EXPECT_TRUE(fs::is_symlink(root / "vol/RZ02"));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(root / "vol"))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"COPIE", "rz03", "RZ04", "RZ05", "RZ06", "RZ07"}));
+    EXPECT_EQ(readFile(root / "vol/RZ04"), "12");
     EXPECT_FALSE(fs::exists(root / "nowhere"));
-    EXPECT_FALSE(fs::exists(root / "vol/RZ03"));
-    // All 99 names taken: the unit cannot be measured.
-    for (int n = 3; n <= 99; ++n)
-        writeFile(root / "vol" / ("RZ" + std::string(n < 10 ? "0" : "") + std::to_string(n)), "");
+    // All 99 names taken by what is not a stopped run's: the unit cannot be
+    // measured.
+    for (int n = 1; n <= 99; ++n)
+        if (n < 3 || n > 7)
+            writeFile(root / "vol" / ("RZ" + std::string(n < 10 ? "0" : "") + std::to_string(n)),
+                      "somebody's");
     EXPECT_EQ(exitCodeOf([&] { FIND_NUMBERBYTECLUSTER(*ui, "A:"); }), 2);
     EXPECT_EQ(lastBox(), "ATTENZIONE!\nNon è possibile scrivere sul supporto di destinazione.");
+    fs::permissions(root / "vol/RZ05", fs::perms::owner_all);
 }
 
 TEST_F(CopyStep, WholeJobSetsTheBarPausesAfterEachFolderPhaseAndEndsOnTheLastFile) {

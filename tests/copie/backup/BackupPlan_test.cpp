@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace {
@@ -110,12 +112,100 @@ TEST(VolumeSpanning, AFreshVolumeMustTakeItsControlFileAndOneByte) {
         EXPECT_GE(v.dataBytes(), 1);
 }
 
+// A medium that took only part of a volume's planned data (its file system
+// spends units on the file's bookkeeping): the volume is planned again with
+// fewer whole units free, as large as the data taken allows. Its data is
+// the head of the data already written for the first plan.
+TEST(VolumeSpanning, APlanWithinWhatTheMediumTookIsTheLargestThatFits) {
+    // {entry, position, offset, length, remaining}
+    const struct {
+        std::vector<std::int64_t> sizes;
+        std::int64_t free, unit, taken;
+        std::optional<Pieces> expected;
+    } cases[] = {
+        // Planned: A 1000 and 2584 of B, 3584 bytes.
+        {{1000, 5000}, 4096, 512, 3583, Pieces{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 2072, 5000}}},
+        {{1000, 5000}, 4096, 512, 3072, Pieces{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 2072, 5000}}},
+        {{1000, 5000}, 4096, 512, 3071, Pieces{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 1560, 5000}}},
+        // B's record goes with the last of B's piece: A alone, cut.
+        {{1000, 5000}, 4096, 512, 1023, Pieces{{0, 0, 0, 512, 1000}}},
+        // Less than the least volume holds.
+        {{1000, 5000}, 4096, 512, 511, std::nullopt},
+        // The plan that did not fit was already the least volume.
+        {{1000, 5000}, 1024, 512, 100, std::nullopt},
+        // 4096-byte units: one unit less of data for an extent block.
+        {{70000}, 40960, 4096, 32768, Pieces{{0, 0, 0, 32768, 70000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        std::vector<BackupEntry> entries;
+        for (const auto size : c.sizes)
+            entries.push_back({"F", size, size, 0, {}});
+        const auto plan = planVolumeWithin(entries, 0, c.free, c.unit, c.taken);
+        ASSERT_EQ(plan.has_value(), c.expected.has_value());
+        if (plan) {
+            EXPECT_EQ(plan->pieces, *c.expected);
+        }
+    }
+}
+
+// Random volumes and what their media took of them: the plan within it
+// holds no more data than was taken, begins as the first plan did (only its
+// last piece shorter, or pieces fewer), and no plan for fewer whole units of
+// free space holds more of what was taken.
+TEST(VolumeSpanning, RandomPlansWithinWhatTheMediumTookAreTheLargestHeadsThatFit) {
+    std::mt19937 rng(4711);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const std::int64_t unit = std::int64_t{512} << (rng() % 4);
+        const std::int64_t free = static_cast<std::int64_t>(rng() % 60000) + 2 * unit;
+        std::vector<BackupEntry> entries;
+        for (auto files = rng() % 8 + 1; files > 0; --files) {
+            const auto size =
+                static_cast<std::int64_t>(rng() % 3 == 0 ? rng() % 600 : rng() % 20000);
+            entries.push_back({"F", size, size, 0, {}});
+        }
+        if (!volumeCanStart(free, unit))
+            continue;
+        const VolumePlan planned = planVolume(entries, 0, free, unit);
+        if (planned.dataBytes() == 0)
+            continue;
+        const auto taken =
+            static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(planned.dataBytes()));
+        const auto within = planVolumeWithin(entries, 0, free, unit, taken);
+        std::int64_t best = -1;
+        for (std::int64_t units = 1; units < free / unit; ++units)
+            if (volumeCanStart(units * unit, unit))
+                if (const auto d = planVolume(entries, 0, units * unit, unit).dataBytes();
+                    d <= taken)
+                    best = std::max(best, d);
+        if (!within) {
+            EXPECT_EQ(best, -1);
+            continue;
+        }
+        EXPECT_EQ(within->dataBytes(), best);
+        ASSERT_FALSE(within->pieces.empty());
+        ASSERT_LE(within->pieces.size(), planned.pieces.size());
+        for (std::size_t k = 0; k + 1 < within->pieces.size(); ++k)
+            EXPECT_EQ(within->pieces[k], planned.pieces[k]);
+        const PlannedPiece& last = within->pieces.back();
+        const PlannedPiece& same = planned.pieces[within->pieces.size() - 1];
+        EXPECT_EQ(last.entry, same.entry);
+        EXPECT_EQ(last.position, same.position);
+        EXPECT_EQ(last.offset, same.offset);
+        EXPECT_LE(last.length, same.length);
+    }
+}
+
 // Random backups: every volume stays within its free space as the file
 // system allocates it, pieces are never negative, only a volume's last piece
-// can be partial, and each file's pieces put together give the whole file.
+// can be partial, and each file's pieces put together give the whole file;
+// also where each medium takes less data than planned, and every volume holds
+// the plan made within what it took.
 TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
     std::mt19937 rng(12345);
-    for (int round = 0; round < 400; ++round) {
+    int shrunk = 0;
+    for (int round = 0; round < 800; ++round) {
         const std::int64_t unit = std::int64_t{512} << (rng() % 4);
         const std::int64_t free = static_cast<std::int64_t>(rng() % 40000) + 1024;
         const int files = static_cast<int>(rng() % 12) + 1;
@@ -128,7 +218,14 @@ TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
         }
         if (!volumeCanStart(free, unit))
             continue;
-        const auto volumes = planBackup(sizes, free, unit);
+        // Odd rounds: media that spend a unit on every sixteen of data.
+        const auto takes = [unit, &shrunk](std::int64_t data) {
+            const std::int64_t spent = data / (16 * unit) * unit;
+            shrunk += spent > 0 ? 1 : 0;
+            return data - spent;
+        };
+        const auto volumes =
+            round % 2 == 0 ? planBackup(sizes, free, unit) : planBackup(sizes, free, unit, takes);
         std::vector<std::int64_t> placed(sizes.size(), 0);
         std::vector<bool> seen(sizes.size(), false);
         for (const auto& v : volumes) {
@@ -158,6 +255,7 @@ TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
             EXPECT_TRUE(seen[i]);
         }
     }
+    EXPECT_GT(shrunk, 100) << "volumes planned again";
 }
 
 namespace {
@@ -177,10 +275,11 @@ public:
         events.push_back("free " + std::to_string(volume));
         return volume == 1 ? first_ : later_;
     }
-    void writeVolume(int volume, const VolumePlan& plan) override {
+    VolumePlan writeVolume(int volume, const VolumePlan& plan, const PlanWithin&) override {
         written.push_back(volume);
         plans.push_back(plan);
         data += plan.dataBytes();
+        return plan;
     }
     void nextVolume(int volume) override { asked.push_back(volume); }
 

@@ -5,6 +5,7 @@
 // changed. The operator is a recording fake, the pauses are injected, and no
 // case waits for anything.
 #include "copie/backup/BackupJob.h"
+#include "copie/backup/VolumeFileNames.h"
 #include "copie/format/ControlRecord.h"
 #include "runtime/core/Settings.h"
 #include "runtime/files/Files.h"
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -142,13 +144,14 @@ std::string attention(const std::string& message) {
 // not be read or that went away during the pause. Yesterday's backup stays.
 TEST_F(HostileMedium, RefusedBeforeTheMediumIsCleared) {
     const std::string created = attention("Errore nella creazione della cartella di destinazione.");
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         std::string destination;
         std::function<void(const fs::path&)> prepare;
         std::function<void(const fs::path&)> duringPause;
         std::string message;
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"the destination folder is a link to a folder off the medium",
          "A:\\COPIE\\",
          [](const fs::path& top) {
@@ -195,12 +198,34 @@ TEST_F(HostileMedium, RefusedBeforeTheMediumIsCleared) {
          "A:\\COPIE\\",
          [](const fs::path& top) {
              for (int n = 1; n <= 99; ++n)
-                 writeFile(top / "vol1" / ((n < 10 ? "RZ0" : "RZ") + std::to_string(n)), "");
+                 writeFile(top / "vol1" / ((n < 10 ? "RZ0" : "RZ") + std::to_string(n)),
+                           "somebody's");
          },
          {},
          attention("Non è possibile scrivere sul supporto di destinazione.")},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // A name the volume writes, taken by what the clearing leaves: the error
+    // of the file that would fail, before anything is erased.
+    const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link that leads nowhere",
+         [](const fs::path& p) { fs::create_symlink(p.parent_path() / "nowhere", p); }},
+        {"a link to a folder",
+         [](const fs::path& p) { fs::create_directory_symlink(p.parent_path(), p); }},
+    };
+    for (const auto& [name, error] : volumeFileNames(1))
+        for (const auto& [kind, make] : kinds)
+            all.push_back({name + " taken by " + kind,
+                           "A:\\COPIE\\",
+                           [name, make](const fs::path& top) {
+                               fs::remove(top / "vol1/COPIE" / name);
+                               make(top / "vol1/COPIE" / name);
+                           },
+                           {},
+                           attention(error)});
+    for (const auto& c : all) {
         SCOPED_TRACE(c.what);
         fresh();
         if (c.prepare)
@@ -323,6 +348,35 @@ TEST_F(HostileMedium, AnEarlierVolumePutBackIsNotClearedForALaterOne) {
     EXPECT_EQ(backup(ui), 0) << ui.transcript();
     EXPECT_EQ(ui.boxes.size(), 3u) << ui.transcript();
     EXPECT_FALSE(fs::exists(root / "vol2/COPIE/FCTRL001.REC"));
+}
+
+// An older run's volume 1 of the same files, its control file the same byte
+// for byte as this run's, in the drive for volume 2: it is not this run's
+// volume (it lacks this run's mark), so it is cleared and used.
+TEST_F(HostileMedium, AnOlderRunsVolumeOfTheSameFilesIsClearedForALaterOne) {
+    fresh(4096);
+    // Volume 1 fills a medium of 4096 bytes; volume 2 takes the rest.
+    const auto swapTo = [this](const std::string& folder) {
+        return yes([this, folder] { rt::DriveMap::instance().remap(medium(folder, 8192)); });
+    };
+    {
+        RecordingUi older;
+        older.answers = {yes(), swapTo("vol2")};
+        ASSERT_EQ(backup(older), 0) << older.transcript();
+    }
+    fs::remove_all(root / "vol3");
+    fs::create_directories(root / "vol3");
+    fs::copy(root / "vol1/COPIE", root / "vol3/COPIE");
+    rt::DriveMap::instance().remap(medium("vol1", 4096));
+    RecordingUi ui;
+    ui.answers = {yes(), swapTo("vol3")};
+    EXPECT_EQ(backup(ui), 0) << ui.transcript();
+    EXPECT_EQ(ui.boxes.size(), 2u) << ui.transcript();
+    const auto one = filesOf(root / "vol1/COPIE");
+    const auto two = filesOf(root / "vol3/COPIE");
+    ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC")) << ui.transcript();
+    EXPECT_FALSE(two.count("FCTRL001.REC"));
+    EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
 }
 
 // A destination folder that cannot be listed when volume 2 is to go there
@@ -456,6 +510,42 @@ TEST_F(HostileMedium, ASourceChangedWhileItIsBackedUpStopsTheJob) {
         EXPECT_EQ(backup(ui), 2);
         EXPECT_EQ(ui.lastBox(), attention(changedSourceMessage("C:\\DATI\\B.DBF")))
             << ui.transcript();
+    }
+}
+
+// The last steps of a volume fail: its data file cannot take its name (a
+// folder put there while the volume was copied), or the folder's entries do
+// not reach the device. The backup stops with the data file's write error and
+// leaves no volume that restores: no data file under its name, nor its
+// temporary.
+TEST_F(HostileMedium, AVolumeWhoseLastStepsFailIsNotLeftAsAVolume) {
+    bool flushFails = false;
+    testutil::FolderFlusherScope flusher([&flushFails](int folder) {
+        if (!flushFails)
+            return ::fsync(folder);
+        errno = EIO;
+        return -1;
+    });
+    const struct {
+        const char* what;
+        std::function<void()> duringCopy;
+    } cases[] = {
+        {"a folder under the data file's name",
+         [this] { fs::create_directory(root / "vol1/COPIE/FBACK001.REC"); }},
+        {"the folder's entries not flushed", [&flushFails] { flushFails = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        flushFails = false;
+        CopyingUi ui;
+        ui.answers = {yes()};
+        ui.onDisplay = c.duringCopy;
+        EXPECT_EQ(backup(ui), 2);
+        EXPECT_EQ(ui.lastBox(), attention(kDataWriteError)) << ui.transcript();
+        EXPECT_FALSE(fs::is_regular_file(root / "vol1/COPIE/FBACK001.REC"));
+        EXPECT_FALSE(fs::exists(root / "vol1/COPIE/FBACK001.TMP"));
+        EXPECT_TRUE(fs::exists(root / "vol1/COPIE/FCTRL001.REC"));
     }
 }
 

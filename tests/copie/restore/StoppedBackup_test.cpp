@@ -221,14 +221,14 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
              ui.caption = kCopyingC;
              ui.action = [this] { rewrite(root / "c/DATI/C.DBF"); };
          }},
-        {"the data file's name taken by a folder",
+        {"the data file's name taken by a folder while volume 2 is written",
          2,
          kDataWriteError,
-         [this] {
-             fs::remove(medium(2) / "COPIE/FBACK002.REC");
-             fs::create_directories(medium(2) / "COPIE/FBACK002.REC");
-         },
-         {}},
+         {},
+         [this](MomentUi& ui) {
+             ui.caption = kCopyingC;
+             ui.action = [this] { fs::create_directories(medium(2) / "COPIE/FBACK002.REC"); };
+         }},
         {"a write refused by the process's file size limit",
          2,
          kDataWriteError,
@@ -241,17 +241,16 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
                  ::setrlimit(RLIMIT_FSIZE, &limit);
              };
          }},
-        {"medium 2 filled by another program",
+        {"medium 2 filled by another program before it takes any data",
          2,
-         kDataWriteError,
+         "Problemi in scrittura sul supporto di destinazione o supporto pieno.",
          {},
          [this](MomentUi& ui) {
              ui.caption = kCopyingB;
              ui.showing = 2;
              ui.action = [this] {
                  writeFile(medium(2) / "FILLER",
-                           std::string(
-                               static_cast<std::size_t>(kCapacity - usage(2) - 2 * kCluster), 'f'));
+                           std::string(static_cast<std::size_t>(kCapacity - usage(2)), 'f'));
              };
          }},
         {"SIGTERM between two pieces of volume 2",

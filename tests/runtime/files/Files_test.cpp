@@ -51,6 +51,25 @@ TEST_F(FilesTest, CreateWriteSeekReadClose) {
     EXPECT_FALSE(std::filesystem::exists(tree / "c/DATI/OLD.TXT"));
 }
 
+// A file cut to its head: the bytes past the length go, the next write
+// follows the head. A length past the end (the file is never grown) or below
+// nothing is refused, and the file stays as it was.
+TEST_F(FilesTest, TruncateCutsToTheHeadAndNeverGrows) {
+    const int h = FCreate("C:\\DATI\\cut.bin");
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FWrite(h, "0123456789"), 10);
+    EXPECT_TRUE(FTruncate(h, 4));
+    EXPECT_EQ(FWrite(h, "x"), 1);
+    for (const std::int64_t wrong : {std::int64_t{6}, std::int64_t{-1}}) {
+        EXPECT_FALSE(FTruncate(h, wrong)) << wrong;
+        EXPECT_EQ(FError(), winerr::kInvalidParameter);
+    }
+    EXPECT_FALSE(FTruncate(99, 0));
+    EXPECT_EQ(FError(), winerr::kInvalidHandle);
+    EXPECT_TRUE(FClose(h));
+    EXPECT_EQ(TempTree::read(tree / "c/DATI/cut.bin"), "0123x");
+}
+
 TEST_F(FilesTest, OpenModesAndFailures) {
     tree.file("c/DATI/data.bin", "0123456789");
     int r = FOpen("C:\\DATI\\data.bin", FO_READ);
