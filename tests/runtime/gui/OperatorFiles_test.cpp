@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 
 #include <unistd.h>
@@ -56,7 +59,7 @@ TEST(OperatorFiles, TheTranscriptIsAnOrdinaryFileOrNothingYet) {
     // check, before anything is written.
     const std::string nowhere = (tree / "gone/boxes.jsonl").string();
     EXPECT_EQ(rt::transcriptProblem(nowhere), "cannot write the transcript VAULT_TRANSCRIPT=" +
-                                                  nowhere + ": No such file or directory");
+                                                  nowhere + ": " + std::strerror(ENOENT));
     EXPECT_EQ(rt::openTranscript(nowhere), -1);
     EXPECT_FALSE(std::filesystem::exists(tree / "gone"));
 }
