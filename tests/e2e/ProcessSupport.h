@@ -92,6 +92,10 @@ inline int runScripted(const std::string& program, const std::vector<std::string
     if (!straceOptions.empty()) {
         child.argv = {kStrace.string()};
         child.argv.insert(child.argv.end(), straceOptions.begin(), straceOptions.end());
+        // LeakSanitizer stops the program's threads with ptrace at its exit,
+        // which a program already traced by strace refuses: its leak check
+        // would end the run with its own fatal error, whatever leaked. Only
+        // these traced runs go without it; every other run keeps it.
         const char* asan = std::getenv("ASAN_OPTIONS");
         child.env.emplace_back("ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0");
     }
