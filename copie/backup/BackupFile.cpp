@@ -1,11 +1,13 @@
 #include "copie/ReasonLine.h"
 #include "copie/backup/BackupChecks.h"
 #include "copie/backup/BackupJob.h"
+#include "copie/backup/KeptRoom.h"
 #include "copie/backup/VolumeFileNames.h"
 #include "copie/format/ControlRecord.h"
 #include "copie/format/SameFolder.h"
 #include "copie/format/VolumeWriter.h"
 #include "runtime/core/Settings.h"
+#include "runtime/files/FileSystemTraits.h"
 #include "runtime/files/Files.h"
 
 namespace vaultsave {
@@ -33,8 +35,10 @@ public:
         return FIND_NUMBERBYTECLUSTER(ui_, drive(), volume == 1 ? kLeastFreeToMeasure : 0);
     }
     std::int64_t freeSpace(int) override { return rt::DiskFree(drive()); }
+    std::int64_t largestFile(int) override { return rt::DiskTraits(drive()).largestFile; }
     VolumePlan writeVolume(int volume, const VolumePlan& plan, const PlanWithin& within) override {
-        return WRITE_CONTROLFILE(ui_, run_, volume, plan, within);
+        return WRITE_CONTROLFILE(ui_, run_, volume, plan, within,
+                                 rt::DiskTraits(drive()).copyOnWrite);
     }
     void nextVolume(int volume) override { VIS_AVVISO(ui_, volume, run_); }
 
@@ -115,7 +119,7 @@ void BACKUP_FILE(copie::JobUi& ui, const std::string& destination, const std::st
 }
 
 VolumePlan WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume, const VolumePlan& plan,
-                             const VolumeSteps::PlanWithin& within) {
+                             const VolumeSteps::PlanWithin& within, bool copyOnWrite) {
     const double doneBefore = rt::JobContext::get("pr_TotalByteRead").number();
     std::string bytes = controlFileOf(run, plan);
     // The run's mark goes first: it makes no volume whole, since a volume
@@ -126,6 +130,11 @@ VolumePlan WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume, const
         ui.fatal(kControlWriteError);
     writeControl(ui, run, volume, bytes);
 
+    // Kept where it can be: without it the volume is written as on any
+    // other medium, and one that fills may not be completed.
+    KeptRoom room;
+    if (copyOnWrite)
+        room.keep(run.folder, KeptRoom::nameBeside(copie::CONTROLFILENAME("", volume)));
     copie::VolumeDataFile data;
     VolumePlan held = plan;
     if (const auto taken = COPIA_FILE(ui, run, volume, data)) {
@@ -137,14 +146,22 @@ VolumePlan WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume, const
         if (!again)
             return {};
         held = std::move(*again);
+        // The room kept is given back, then the data file cut: the control
+        // file written again and the data file's name need room the full
+        // medium no longer has.
+        if (!room.release() || !data.cut(held.dataBytes()))
+            ui.fatal(kDataWriteError);
         bytes = controlFileOf(run, held);
         writeControl(ui, run, volume, bytes);
         const double done = doneBefore + static_cast<double>(held.dataBytes());
         rt::JobContext::set("pr_TotalByteRead", done);
         ui.displayProgress(done);
-        if (!data.cut(held.dataBytes()) || !data.complete())
+        if (!data.complete())
             ui.fatal(kDataWriteError);
     }
+    // The volume is whole without it: a room that cannot be erased is only
+    // a file the next backup clears.
+    room.release();
     run.writtenControls.resize(static_cast<std::size_t>(volume));
     run.writtenControls.back() = std::move(bytes);
     return held;

@@ -90,10 +90,12 @@ std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive,
 /// system spends units on the file's own bookkeeping) has said what it takes:
 /// the volume is planned again within the data it took (`within`), its control
 /// file written again for that plan and its data file cut to it, so nothing is
-/// copied twice. Answers the plan the volume holds; no piece when `within`
-/// gives none, and the volume is left without its data file.
+/// copied twice. On a copy-on-write medium (`copyOnWrite`) room is kept
+/// while the data file is written (KeptRoom) and given back before the volume
+/// planned again is written. Answers the plan the volume holds; no piece when
+/// `within` gives none, and the volume is left without its data file.
 VolumePlan WRITE_CONTROLFILE(copie::JobUi& ui, BackupRun& run, int volume, const VolumePlan& plan,
-                             const VolumeSteps::PlanWithin& within);
+                             const VolumeSteps::PlanWithin& within, bool copyOnWrite = false);
 
 /// Reads the control file of volume `volume` in `run.folder` back and copies
 /// each piece from its source file into the volume's data file, made in

@@ -2,6 +2,7 @@
 
 #include "copie/format/ControlRecord.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -49,7 +50,7 @@ bool volumeCanStart(std::int64_t free, std::int64_t unit) {
 }
 
 VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first, std::int64_t free,
-                      std::int64_t unit) {
+                      std::int64_t unit, std::int64_t largestFile) {
     free = wholeUnits(free, unit);
     VolumePlan plan;
     Wide running = 0;
@@ -57,17 +58,19 @@ VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first
         running += entries[i].remaining;
         const std::int64_t records = static_cast<std::int64_t>(i - first) + 2;
         const Wide control = clusters(records * kRecordLength, unit);
-        const bool fits = clusters(running, unit) + control <= free;
+        const bool fits = clusters(running, unit) + control <= free && running <= largestFile;
         const bool last = i + 1 == entries.size();
-        // Every entry before this one fitted: its position lies within `free`.
+        // Every entry before this one fitted: its position lies within `free`
+        // and within the largest file.
         const auto position = static_cast<std::int64_t>(running - entries[i].remaining);
         if (fits && !last) {
             plan.pieces.push_back(
                 {i, position, entries[i].offset, entries[i].remaining, entries[i].remaining});
             continue;
         }
+        const Wide room = std::min<Wide>(free - control, largestFile);
         const auto length =
-            fits ? entries[i].remaining : static_cast<std::int64_t>((free - control) - position);
+            fits ? entries[i].remaining : static_cast<std::int64_t>(room - position);
         // A negative piece: the entry's own record costs one more unit of control
         // file than the volume has left; the entry goes whole to the next volume.
         if (length >= 0)
@@ -124,8 +127,10 @@ SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps) {
         const std::int64_t free = steps.freeSpace(volume);
         if (!volumeCanStart(free, unit))
             return SpanEnd::VolumeTooSmall;
+        const std::int64_t largest = steps.largestFile(volume);
         const VolumePlan written = steps.writeVolume(
-            volume, planVolume(entries, first, free, unit), [&](std::int64_t taken) {
+            volume, planVolume(entries, first, free, unit, largest), [&](std::int64_t taken) {
+                // Within the bytes taken, and so within the largest file.
                 return planVolumeWithin(entries, first, free, unit, taken);
             });
         if (written.pieces.empty())
@@ -147,10 +152,11 @@ namespace {
 class ArithmeticSteps : public VolumeSteps {
 public:
     ArithmeticSteps(std::int64_t free, std::int64_t unit,
-                    std::function<std::int64_t(std::int64_t)> takes)
-        : free_(free), unit_(unit), takes_(std::move(takes)) {}
+                    std::function<std::int64_t(std::int64_t)> takes, std::int64_t largestFile)
+        : free_(free), unit_(unit), takes_(std::move(takes)), largestFile_(largestFile) {}
     std::int64_t allocationUnit(int) override { return unit_; }
     std::int64_t freeSpace(int) override { return free_; }
+    std::int64_t largestFile(int) override { return largestFile_; }
     VolumePlan writeVolume(int, const VolumePlan& plan, const PlanWithin& within) override {
         const std::int64_t taken = takes_ ? takes_(plan.dataBytes()) : plan.dataBytes();
         if (taken >= plan.dataBytes())
@@ -167,17 +173,19 @@ private:
     std::int64_t free_;
     std::int64_t unit_;
     std::function<std::int64_t(std::int64_t)> takes_;
+    std::int64_t largestFile_;
 };
 
 } // namespace
 
 std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
                                    std::int64_t unit,
-                                   const std::function<std::int64_t(std::int64_t)>& takes) {
+                                   const std::function<std::int64_t(std::int64_t)>& takes,
+                                   std::int64_t largestFile) {
     std::vector<BackupEntry> entries;
     for (std::size_t i = 0; i < sizes.size(); ++i)
         entries.push_back({"F" + std::to_string(i + 1), sizes[i], sizes[i], 0, {}});
-    ArithmeticSteps steps(free, unit, takes);
+    ArithmeticSteps steps(free, unit, takes, largestFile);
     spanBackup(entries, steps);
     return steps.volumes;
 }

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,12 +61,16 @@ std::int64_t wholeUnits(std::int64_t free, std::int64_t unit);
 /// and one record) and one byte of data.
 bool volumeCanStart(std::int64_t free, std::int64_t unit);
 
+/// No limit on a volume's data file but the free space.
+inline constexpr std::int64_t kAnyFileSize = std::numeric_limits<std::int64_t>::max();
+
 /// Plans the volume that starts with entry `first` (first < entries.size()),
 /// with `free` bytes free (counted in whole units here) and allocation unit
-/// `unit`. Requires volumeCanStart(free, unit); the plan then holds at least
-/// one piece and never a negative one.
+/// `unit`, its data file no longer than `largestFile` (above 0: the largest
+/// file the medium takes). Requires volumeCanStart(free, unit); the plan then
+/// holds at least one piece and never a negative one.
 VolumePlan planVolume(const std::vector<BackupEntry>& entries, std::size_t first, std::int64_t free,
-                      std::int64_t unit);
+                      std::int64_t unit, std::int64_t largestFile = kAnyFileSize);
 
 /// The plan of the volume that starts with entry `first` on a medium that took
 /// only `taken` bytes of the data file planned for `free` bytes free (its file
@@ -95,6 +100,8 @@ public:
     virtual std::int64_t allocationUnit(int volume) = 0;
     /// Free bytes of volume `volume`, which is in place.
     virtual std::int64_t freeSpace(int volume) = 0;
+    /// The largest file (above 0) the medium of volume `volume` takes.
+    virtual std::int64_t largestFile(int volume) = 0;
     /// The plan of a volume whose medium took only the given bytes of the
     /// planned data file (planVolumeWithin); nullopt when none can start.
     using PlanWithin = std::function<std::optional<VolumePlan>(std::int64_t taken)>;
@@ -123,12 +130,14 @@ enum class SpanEnd {
 SpanEnd spanBackup(std::vector<BackupEntry>& entries, VolumeSteps& steps);
 
 /// A whole backup as arithmetic: files of the given sizes over volumes that
-/// each offer `free` bytes in units of `unit`, through spanBackup. Each volume's
-/// medium takes at most `takes(data bytes planned)` bytes of its data file
-/// (all of them when no function is given). Answers the volumes as they hold
-/// their plans, up to the one that could not start.
+/// each offer `free` bytes in units of `unit` and take files of up to
+/// `largestFile` bytes, through spanBackup. Each volume's medium takes at most
+/// `takes(data bytes planned)` bytes of its data file (all of them when no
+/// function is given). Answers the volumes as they hold their plans, up to the
+/// one that could not start.
 std::vector<VolumePlan> planBackup(const std::vector<std::int64_t>& sizes, std::int64_t free,
                                    std::int64_t unit,
-                                   const std::function<std::int64_t(std::int64_t)>& takes = {});
+                                   const std::function<std::int64_t(std::int64_t)>& takes = {},
+                                   std::int64_t largestFile = kAnyFileSize);
 
 } // namespace vaultsave

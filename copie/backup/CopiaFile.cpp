@@ -51,6 +51,16 @@ listedEntry(const std::vector<BackupEntry>& entries, const std::string& name,
     return found;
 }
 
+// The medium takes no more of the data file: it is full, or the file has
+// reached the largest its file system takes (EFBIG: a FAT medium at 4 GiB - 1
+// whose type was not known, a file system with a smaller bound, a limit on
+// the size of the files this process writes). Either way the volume ends
+// within what the data file holds and the rest goes to the next volume; a
+// file too large for the medium is no reason to lose the backup.
+bool mediumTookNoMore(int error) {
+    return error == rt::winerr::kDiskFull || error == rt::winerr::kFileTooLarge;
+}
+
 } // namespace
 
 std::string changedSourceMessage(const std::string& sourcePath) {
@@ -113,8 +123,8 @@ std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, i
         const std::int64_t pieceAt = rt::FSeek(data.handle(), 0, rt::FS_RELATIVE);
         const std::int64_t pieceStart = totalRead;
         auto status = copy(piece.Byte2WriteArchivio);
-        if (status == copie::ChunkCopier::Status::WriteFailed &&
-            rt::FError() == rt::winerr::kDiskFull && !nearlyFull) {
+        if (status == copie::ChunkCopier::Status::WriteFailed && mediumTookNoMore(rt::FError()) &&
+            !nearlyFull) {
             // A file system that finds a write's units and their bookkeeping
             // at once refuses the whole of a large write some way before it
             // is full. The medium may take more in small ones: the rest of
@@ -141,7 +151,7 @@ std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, i
             ui.fatal(unchangedSinceListed(source.get(), *entry) ? sourceReadError
                                                                 : changedSourceMessage(sourcePath));
         case copie::ChunkCopier::Status::WriteFailed:
-            if (rt::FError() != rt::winerr::kDiskFull)
+            if (!mediumTookNoMore(rt::FError()))
                 ui.fatal(kDataWriteError);
             // The medium is full: what it took of the piece is the source's
             // as listed, or nothing of it may be kept.

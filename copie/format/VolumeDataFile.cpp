@@ -36,7 +36,11 @@ std::int64_t VolumeDataFile::size() const {
 }
 
 bool VolumeDataFile::cut(std::int64_t length) {
-    return rt::FTruncate(file_.get(), length);
+    // A copy-on-write file system gives back what the cut frees only once it
+    // commits: until then the full medium has no room for anything written
+    // after the cut, the volume's control file included.
+    return rt::FTruncate(file_.get(), length) && rt::FCommit(file_.get()) &&
+           folder_->syncFileSystem();
 }
 
 bool VolumeDataFile::complete() {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,21 @@ bool FClose(int handle) {
         return false;
     }
     if (::close(f->fd) != 0 && errno != EINTR) {
+        setError(winErrorFromErrno(errno));
+        return false;
+    }
+    setError(0);
+    return true;
+}
+
+bool FSetAttribute(int handle, std::string_view name, std::string_view value) {
+    auto f = FileTable::instance().open.get(handle);
+    if (!f) {
+        setError(winerr::kInvalidHandle);
+        return false;
+    }
+    const std::string attribute = "user." + std::string(name);
+    if (::fsetxattr(f->fd, attribute.c_str(), value.data(), value.size(), 0) != 0) {
         setError(winErrorFromErrno(errno));
         return false;
     }

@@ -100,6 +100,11 @@ bool FClose(int handle);
 // Flushes a handle's data to the device (fsync); false on failure.
 bool FCommit(int handle);
 
+// Gives a handle's file the extended attribute "user.<name>" holding `value`
+// (replacing one of that name); false with FError() on failure (a file system
+// without such attributes, a value larger than it takes, no room).
+bool FSetAttribute(int handle, std::string_view name, std::string_view value);
+
 // Cuts a handle's file to its first `length` bytes (no more than it holds) and
 // puts the position at its end; false on failure.
 bool FTruncate(int handle, std::int64_t length);

@@ -7,6 +7,7 @@
 #include "runtime/core/Process.h"
 #include "runtime/files/DriveMap.h"
 #include "runtime/files/EntryReader.h"
+#include "runtime/files/FileSystemTraits.h"
 #include "runtime/files/FolderFlush.h"
 #include "runtime/gui/MonotonicClock.h"
 #include "runtime/gui/TextMetrics.h"
@@ -58,6 +59,20 @@ public:
 
 private:
     rt::EntryReader previous_;
+};
+
+// The file systems' types are read through `typer` (a medium of another kind
+// than the test's folder); through the one before again at the end.
+class FileSystemTyperScope {
+public:
+    explicit FileSystemTyperScope(rt::FileSystemTyper typer)
+        : previous_(rt::setFileSystemTyper(std::move(typer))) {}
+    ~FileSystemTyperScope() { rt::setFileSystemTyper(std::move(previous_)); }
+    FileSystemTyperScope(const FileSystemTyperScope&) = delete;
+    FileSystemTyperScope& operator=(const FileSystemTyperScope&) = delete;
+
+private:
+    rt::FileSystemTyper previous_;
 };
 
 // Open folders' entries flushed through `flusher` (a medium whose flush

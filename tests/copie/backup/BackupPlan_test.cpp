@@ -42,6 +42,7 @@ TEST(VolumeSpanning, WorkedExamplesGiveThesePiecesPerVolume) {
         std::vector<std::int64_t> sizes;
         std::int64_t free, unit;
         std::vector<Pieces> expected;
+        std::int64_t largest = kAnyFileSize; // the largest file the medium takes
     };
     const Case cases[] = {
         {"two files, the second cut (1000 + 5000 on 4096 free, unit 512)",
@@ -91,9 +92,46 @@ TEST(VolumeSpanning, WorkedExamplesGiveThesePiecesPerVolume) {
          4096,
          512,
          {{{0, 0, 0, 3584, 9000}}, {{0, 0, 3584, 3584, 5416}}, {{0, 0, 7168, 1832, 1832}}}},
+        // A medium whose file system takes no file above a size (FAT): each
+        // data file is planned within it, however much room is free.
+        {"one file over three volumes of ample room, files of 4000 bytes at the most",
+         {9000},
+         1 << 20,
+         512,
+         {{{0, 0, 0, 4000, 9000}}, {{0, 0, 4000, 4000, 5000}}, {{0, 0, 8000, 1000, 1000}}},
+         4000},
+        {"files that fill the largest file exactly: the next opens the next volume",
+         {1000, 3000, 10},
+         1 << 20,
+         512,
+         {{{0, 0, 0, 1000, 1000}, {1, 1000, 0, 3000, 3000}, {2, 4000, 0, 0, 10}},
+          {{2, 0, 0, 10, 10}}},
+         4000},
+        {"the free space is the tighter bound",
+         {5000},
+         4096,
+         512,
+         {{{0, 0, 0, 3584, 5000}}, {{0, 0, 3584, 1416, 1416}}},
+         4000},
+        {"files of one byte at the most",
+         {2},
+         1 << 20,
+         512,
+         {{{0, 0, 0, 1, 2}}, {{0, 0, 1, 1, 1}}},
+         1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(piecesOf(planBackup(c.sizes, c.free, c.unit)), c.expected) << c.what;
+        EXPECT_EQ(piecesOf(planBackup(c.sizes, c.free, c.unit, {}, c.largest)), c.expected)
+            << c.what;
+}
+
+// At the FAT bound (4 GiB - 1), with free space counted in 64 bits.
+TEST(VolumeSpanning, ADataFileStopsAtTheLargestFileOfAFatMedium) {
+    const std::int64_t fat = 0xFFFFFFFFLL;
+    const auto volumes = planBackup({std::int64_t{5} << 30}, std::int64_t{7} << 30, 32768, {}, fat);
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_EQ(volumes[0].dataBytes(), fat);
+    EXPECT_EQ(volumes[1].dataBytes(), (std::int64_t{5} << 30) - fat);
 }
 
 TEST(VolumeSpanning, AFreshVolumeMustTakeItsControlFileAndOneByte) {
@@ -218,14 +256,17 @@ TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
         }
         if (!volumeCanStart(free, unit))
             continue;
-        // Odd rounds: media that spend a unit on every sixteen of data.
+        // Odd rounds: media that spend a unit on every sixteen of data. One
+        // round in four: media that take no file above a random size.
         const auto takes = [unit, &shrunk](std::int64_t data) {
             const std::int64_t spent = data / (16 * unit) * unit;
             shrunk += spent > 0 ? 1 : 0;
             return data - spent;
         };
-        const auto volumes =
-            round % 2 == 0 ? planBackup(sizes, free, unit) : planBackup(sizes, free, unit, takes);
+        const std::int64_t largest =
+            round % 4 >= 2 ? static_cast<std::int64_t>(rng() % 30000) + 1 : kAnyFileSize;
+        const auto volumes = round % 2 == 0 ? planBackup(sizes, free, unit, {}, largest)
+                                            : planBackup(sizes, free, unit, takes, largest);
         std::vector<std::int64_t> placed(sizes.size(), 0);
         std::vector<bool> seen(sizes.size(), false);
         for (const auto& v : volumes) {
@@ -249,6 +290,7 @@ TEST(VolumeSpanning, RandomBackupsFitTheirVolumesAndReassembleWhole) {
             const auto roundUp = [unit](std::int64_t n) { return (n + unit - 1) / unit * unit; };
             ASSERT_LE(roundUp(v.dataBytes()) + roundUp(records * 141), free / unit * unit)
                 << "round " << round;
+            ASSERT_LE(v.dataBytes(), largest) << "round " << round;
         }
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             EXPECT_EQ(placed[i], sizes[i]) << "round " << round << " file " << i;
@@ -275,6 +317,7 @@ public:
         events.push_back("free " + std::to_string(volume));
         return volume == 1 ? first_ : later_;
     }
+    std::int64_t largestFile(int) override { return kAnyFileSize; }
     VolumePlan writeVolume(int volume, const VolumePlan& plan, const PlanWithin&) override {
         written.push_back(volume);
         plans.push_back(plan);

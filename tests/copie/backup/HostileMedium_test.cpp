@@ -549,6 +549,34 @@ TEST_F(HostileMedium, AVolumeWhoseLastStepsFailIsNotLeftAsAVolume) {
     }
 }
 
+// A copy-on-write medium (btrfs) needs room of its own to rewrite, cut and
+// name files once the data file has filled it: the room is kept beside the
+// control file while the data file is written, and nothing of it is left on
+// the volume. Other media keep none.
+TEST_F(HostileMedium, ACopyOnWriteMediumKeepsRoomOnlyWhileItsDataFileIsWritten) {
+    const struct {
+        const char* what;
+        unsigned long type;
+        bool kept;
+    } cases[] = {{"btrfs", rt::kCopyOnWriteFileSystem, true}, {"ext4", 0xEF53, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        drives.emplace("C=" + (root / "c").string() + ";A=" + (root / "vol1").string());
+        testutil::FileSystemTyperScope typer([&c](int) { return static_cast<long>(c.type); });
+        const fs::path room = root / "vol1/COPIE/FCTRL001.TMP";
+        bool keptWhileCopying = false;
+        CopyingUi ui;
+        ui.answers = {yes()};
+        ui.onDisplay = [&] { keptWhileCopying = fs::is_regular_file(room); };
+        EXPECT_EQ(backup(ui), 0) << ui.transcript();
+        EXPECT_EQ(keptWhileCopying, c.kept);
+        const auto volume = filesOf(root / "vol1/COPIE");
+        EXPECT_EQ(volume.count("FCTRL001.TMP"), 0u);
+        EXPECT_EQ(volume.at("FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    }
+}
+
 // Source and volumes on one drive: the source folder of the medium inserted
 // for volume 2 holds the file as its application saved it meanwhile. Its
 // tail is not taken from there behind the head from volume 1.

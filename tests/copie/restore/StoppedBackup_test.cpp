@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,18 +227,6 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
          [this](MomentUi& ui) {
              ui.caption = kCopyingC;
              ui.action = [this] { fs::create_directories(medium(2) / "COPIE/FBACK002.REC"); };
-         }},
-        {"a write refused by the process's file size limit",
-         2,
-         kDataWriteError,
-         {},
-         [](MomentUi& ui) {
-             ui.caption = kCopyingC;
-             ui.action = [] {
-                 std::signal(SIGXFSZ, SIG_IGN);
-                 const rlimit limit{6000, 6000};
-                 ::setrlimit(RLIMIT_FSIZE, &limit);
-             };
          }},
         {"medium 2 filled by another program before it takes any data",
          2,
