@@ -15,6 +15,7 @@ packages=(
   libxcb1-dev
   jq
   strace
+  btrfs-progs
 )
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
