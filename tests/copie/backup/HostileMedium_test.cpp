@@ -549,6 +549,37 @@ TEST_F(HostileMedium, AVolumeWhoseLastStepsFailIsNotLeftAsAVolume) {
     }
 }
 
+// The run's mark cannot be made on the medium for volume 2: its name is
+// taken (a folder made there) once the medium was cleared, while it is
+// measured. The backup stops with the control file's write error; it never
+// ends with a volume that lacks the mark, which no restore takes for one of
+// this run's.
+TEST_F(HostileMedium, AVolumeWhoseRunMarkCannotBeMadeStopsTheBackup) {
+    fresh(4096);
+    writeFile(root / "vol2/COPIE/OLD.DBF", "an older file");
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] { rt::DriveMap::instance().remap(medium("vol2", 8192)); })};
+    // The medium is measured by walking its folders: the first walk after the
+    // clearing takes the name.
+    fs::path taken;
+    testutil::EntryReaderScope reader([&](DIR* folder) -> const dirent* {
+        const fs::path copie = root / "vol2/COPIE";
+        if (taken.empty() && fs::exists(copie) && !fs::exists(copie / "OLD.DBF")) {
+            const auto marks = volume_files::runMarksIn(root / "vol1/COPIE");
+            if (marks.size() == 1) {
+                taken = copie / *marks.begin();
+                fs::create_directory(taken);
+            }
+        }
+        return ::readdir(folder);
+    });
+    EXPECT_EQ(backup(ui), 2) << ui.transcript();
+    ASSERT_FALSE(taken.empty()) << "the medium was never cleared";
+    EXPECT_EQ(ui.lastBox(), attention(kControlWriteError)) << ui.transcript();
+    EXPECT_FALSE(fs::exists(root / "vol2/COPIE/FCTRL002.REC"));
+    EXPECT_FALSE(fs::exists(root / "vol2/COPIE/FBACK002.REC"));
+}
+
 // Source and volumes on one drive: the source folder of the medium inserted
 // for volume 2 holds the file as its application saved it meanwhile. Its
 // tail is not taken from there behind the head from volume 1.
