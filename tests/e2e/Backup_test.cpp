@@ -620,8 +620,9 @@ TEST_F(BackupProcess, DestinationThatIsTheSourceFolderStopsBeforeAnythingIsErase
 // The root's test files that stopped runs left (killed while one was there:
 // empty, or holding its one byte) are erased by the next complete backup, for
 // volume 1 and for a later volume, which leaves the medium's root and
-// destination holding only its own files. Somebody's file of such a name is
-// neither erased nor used: the next free name measures.
+// destination holding only its own files. Somebody's file of such a name
+// (longer, or one byte that is not the test byte) is neither erased nor used:
+// the next free name measures.
 TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone) {
     source("A.DBF", 3000);
     source("B.DBF", 5000);
@@ -629,6 +630,7 @@ TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone
         e2e::writeFile(box.root() / vol / "RZ01", "");
         e2e::writeFile(box.root() / vol / "RZ02", "1");
         e2e::writeFile(box.root() / vol / "RZ03", "somebody's file");
+        e2e::writeFile(box.root() / vol / "RZ04", "2");
         e2e::writeFile(box.root() / vol / "COPIE/FBACK001.TMP", "a stopped volume");
     }
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 8192),
@@ -646,11 +648,12 @@ TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone
         });
         EXPECT_EQ(marks, 1) << vol;
         std::erase_if(names, [](const std::string& n) { return n.rfind("COPIE/FMARK", 0) == 0; });
-        EXPECT_EQ(names,
-                  (std::set<std::string>{"COPIE", "COPIE/FCTRL" + std::string(number) + ".REC",
-                                         "COPIE/FBACK" + std::string(number) + ".REC", "RZ03"}))
+        EXPECT_EQ(names, (std::set<std::string>{
+                             "COPIE", "COPIE/FCTRL" + std::string(number) + ".REC",
+                             "COPIE/FBACK" + std::string(number) + ".REC", "RZ03", "RZ04"}))
             << vol;
         EXPECT_EQ(e2e::readFile(box.root() / vol / "RZ03"), "somebody's file");
+        EXPECT_EQ(e2e::readFile(box.root() / vol / "RZ04"), "2");
     }
 }
 
