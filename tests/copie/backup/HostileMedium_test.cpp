@@ -14,6 +14,7 @@
 #include "tests/copie/VolumeFiles.h"
 #include "tests/support/FailingFolderRead.h"
 #include "tests/support/Installers.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +279,8 @@ TEST_F(HostileMedium, AFolderSwappedForALinkDuringThePauseChangesNothing) {
     });
     EXPECT_EQ(untouchable(), expected) << "the sources were touched";
     EXPECT_EQ(code, 0) << ui.transcript();
-    EXPECT_EQ(readFile(root / "vol1/OPENED/FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "vol1/OPENED/FBACK001.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // "Sì" at volume 2 with volume 1 still in the drive: nothing is erased, the
@@ -300,7 +302,8 @@ TEST_F(HostileMedium, VolumeOneLeftInTheDriveIsNotClearedForVolumeTwo) {
     const auto one = filesOf(root / "vol1/COPIE");
     const auto two = filesOf(root / "vol2/COPIE");
     ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC"));
-    EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(one.at("FBACK001.REC") + two.at("FBACK002.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // An earlier volume of the run put back when volume 3 is asked for, as it
@@ -376,7 +379,8 @@ TEST_F(HostileMedium, AnOlderRunsVolumeOfTheSameFilesIsClearedForALaterOne) {
     const auto two = filesOf(root / "vol3/COPIE");
     ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC")) << ui.transcript();
     EXPECT_FALSE(two.count("FCTRL001.REC"));
-    EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(one.at("FBACK001.REC") + two.at("FBACK002.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // A destination folder that cannot be listed when volume 2 is to go there
@@ -459,7 +463,8 @@ TEST_F(HostileMedium, AMountPointDriveIsWrittenOnlyOnceItsMediumIsMounted) {
     EXPECT_EQ(ui.boxes[1].text, ui.boxes[0].text);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front(), root / "vol1");
-    EXPECT_EQ(readFile(root / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "vol1/COPIE/FBACK001.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // A source file that is no longer the file listed once a piece of it is
