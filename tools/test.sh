@@ -39,7 +39,7 @@ trap 'rm -rf "$test_tmp"' EXIT
 # Fails, listing it, when a run left anything in the tests' TMPDIR.
 check_nothing_left() {
   local left
-  left=$(find "$test_tmp" -mindepth 1 -maxdepth 3 | sed "s|^$test_tmp/|  |" | head -n 50)
+  left=$(find "$test_tmp" -mindepth 1 -maxdepth 3 | sed "s|^$test_tmp/|  |" | head -n 50 || true)
   [[ -z $left ]] && return 0
   {
     echo "tools/test.sh: the tests left this in their TMPDIR ($test_tmp):"

@@ -234,7 +234,6 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
             EXPECT_EQ(boxes.back().text, k.lastBox);
         }
     }
-    fs::permissions(locked, fs::perms::owner_all);
 }
 
 // The restore from a drive whose folder is a mount point with nothing
