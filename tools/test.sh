@@ -7,6 +7,8 @@
 # their own, and runs them the same way. VAULT_BUILD_DIR names the build
 # folder (default build-test; the ThreadSanitizer one is its name followed by
 # -tsan); VAULT_JOBS limits the parallel compile jobs (default: one a core).
+# The tests run with TMPDIR naming a fresh folder of their own under the
+# caller's; anything they leave in it fails the run, which names what was left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -30,12 +32,30 @@ print_seeds() {
     "$log" | sort
 }
 
-# run_tests <build folder> [ctest options]: the shuffled run, then its seeds.
+# The tests' TMPDIR, made empty under the caller's and removed at the end.
+test_tmp=$(mktemp -d "${TMPDIR:-/tmp}/vault-tests.XXXXXX")
+trap 'rm -rf "$test_tmp"' EXIT
+
+# Fails, listing it, when a run left anything in the tests' TMPDIR.
+check_nothing_left() {
+  local left
+  left=$(find "$test_tmp" -mindepth 1 -maxdepth 3 | sed "s|^$test_tmp/|  |" | head -n 50 || true)
+  [[ -z $left ]] && return 0
+  {
+    echo "tools/test.sh: the tests left this in their TMPDIR ($test_tmp):"
+    echo "$left"
+  } >&2
+  return 1
+}
+
+# run_tests <build folder> [ctest options]: the shuffled run, then its seeds;
+# fails when the tests failed or left anything in their TMPDIR.
 run_tests() {
   local dir=$1 status=0
   shift
-  GTEST_SHUFFLE=1 ctest --test-dir "$dir" --output-on-failure "$@" || status=$?
+  GTEST_SHUFFLE=1 TMPDIR=$test_tmp ctest --test-dir "$dir" --output-on-failure "$@" || status=$?
   print_seeds "$dir"
+  check_nothing_left || [[ $status -ne 0 ]] || status=1
   return "$status"
 }
 

@@ -4,6 +4,7 @@
 #include "copie/format/RunMark.h"
 #include "tests/e2e/MountedMedium.h"
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ TEST_F(BackupProcess, ThreeVolumesWithMediaSwapsAndAFileCutAcrossThem) {
 
     const std::vector<fs::path> folders{box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
                                         box.root() / "vol3/COPIE"};
-    EXPECT_EQ(reassemble(folders), sources);
+    EXPECT_TRUE(testutil::sameBytes(reassemble(folders), sources));
     // B.DBF has a piece on each volume; volumes never exceed their capacity.
     for (int v = 0; v < 3; ++v) {
         const auto control =
@@ -200,9 +201,10 @@ TEST_F(BackupProcess, AMediumWithALargerUnitIsFilledInItsOwnUnits) {
     ASSERT_EQ(run.boxes.size(), 3u);
     for (int v = 0; v < 3; ++v)
         expectPrompt(run.boxes[static_cast<std::size_t>(v)], v + 1, 6);
-    EXPECT_EQ(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
-                          box.root() / "vol3/COPIE"}),
-              sources);
+    EXPECT_TRUE(
+        testutil::sameBytes(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
+                                        box.root() / "vol3/COPIE"}),
+                            sources));
     EXPECT_LE(usage(box.root() / "vol1", 512), 8192u);
     for (const char* later : {"vol2", "vol3"}) {
         EXPECT_LE(usage(box.root() / later, 4096), 16384u) << later;
@@ -257,7 +259,7 @@ TEST_F(BackupProcess, EachVolumeFitsItsMediumAsItIsFormatted) {
                                      "A=" + folders[0].parent_path().string(), answers);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.boxes.size(), 4u);
-    EXPECT_EQ(reassemble(folders), sources);
+    EXPECT_TRUE(testutil::sameBytes(reassemble(folders), sources));
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
         struct statvfs left;
         ASSERT_EQ(::statvfs(folders[k].parent_path().c_str(), &left), 0);
@@ -279,11 +281,12 @@ TEST_F(BackupProcess, ControlAndDataFilesByteForByteForTheTwoVolumeExample) {
     EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FCTRL001.REC"),
               record("C:\\DATI\\", 0, 6000, 1, 1) + record("A.DBF", 0, 0, 1000, 1000) +
                   record("B.DBF", 1000, 0, 2584, 5000));
-    EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"),
-              sources["A.DBF"] + sources["B.DBF"].substr(0, 2584));
+    EXPECT_TRUE(testutil::sameBytes(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"].substr(0, 2584)));
     EXPECT_EQ(e2e::readFile(box.root() / "vol2/COPIE/FCTRL002.REC"),
               record("C:\\DATI\\", 0, 6000, 1, 0) + record("B.DBF", 0, 2584, 2416, 2416));
-    EXPECT_EQ(e2e::readFile(box.root() / "vol2/COPIE/FBACK002.REC"), sources["B.DBF"].substr(2584));
+    EXPECT_TRUE(testutil::sameBytes(e2e::readFile(box.root() / "vol2/COPIE/FBACK002.REC"),
+                                    sources["B.DBF"].substr(2584)));
     // Beside them each volume holds the run's mark, an empty file, the same
     // on both, and nothing else.
     const auto vol1 = filesUnder(box.root() / "vol1/COPIE");
@@ -307,8 +310,9 @@ TEST_F(BackupProcess, NoAtTheThirdVolumeLeavesTheFirstTwoAsWritten) {
     ASSERT_EQ(run.boxes.size(), 3u);
     expectPrompt(run.boxes[2], 3, 7);
     const auto files = reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE"});
-    EXPECT_EQ(files.at("A.DBF"), sources["A.DBF"]);
-    EXPECT_EQ(files.at("B.DBF"), sources["B.DBF"].substr(0, files.at("B.DBF").size()));
+    EXPECT_TRUE(testutil::sameBytes(files.at("A.DBF"), sources["A.DBF"]));
+    EXPECT_TRUE(testutil::sameBytes(files.at("B.DBF"),
+                                    sources["B.DBF"].substr(0, files.at("B.DBF").size())));
     EXPECT_TRUE(fs::is_empty(box.root() / "vol3"));
 }
 
@@ -336,9 +340,10 @@ TEST_F(BackupProcess, AVolumeOfThisRunPutBackIsNeverClearedForALaterOne) {
         EXPECT_EQ(run.boxes[3].buttons, 0);
         EXPECT_EQ(run.boxes[3].style, 16);
         expectPrompt(run.boxes[4], 3, 6);
-        EXPECT_EQ(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
-                              box.root() / "vol3/COPIE"}),
-                  sources);
+        EXPECT_TRUE(
+            testutil::sameBytes(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE",
+                                            box.root() / "vol3/COPIE"}),
+                                sources));
     }
 }
 
@@ -355,7 +360,7 @@ TEST_F(BackupProcess, AMountPointWithNothingMountedIsAskedForAgain) {
     expectPrompt(run.boxes[0], 1, 6);
     expectPrompt(run.boxes[1], 1, 6);
     EXPECT_TRUE(fs::is_empty(bare)) << "written into the folder without a medium";
-    EXPECT_EQ(reassemble({box.root() / "vol1/COPIE"}), sources);
+    EXPECT_TRUE(testutil::sameBytes(reassemble({box.root() / "vol1/COPIE"}), sources));
 }
 
 TEST_F(BackupProcess, AnOperatorWhoNeverAnswersStopsTheBackupAtThatVolume) {
@@ -418,7 +423,7 @@ TEST_F(BackupProcess, DriveRootDestinationErasesOnlyOrdinaryFiles) {
     // itself, never the file outside the medium.
     EXPECT_FALSE(fs::exists(fs::symlink_status(vol / "LINK.TXT")));
     EXPECT_EQ(e2e::readFile(box.root() / "outside.txt"), "outside");
-    EXPECT_EQ(reassemble({vol}).at("A.DBF"), sources["A.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(reassemble({vol}).at("A.DBF"), sources["A.DBF"]));
 }
 
 TEST_F(BackupProcess, ExistingDestinationIsEmptiedMissingOneIsCreated) {
@@ -433,7 +438,8 @@ TEST_F(BackupProcess, ExistingDestinationIsEmptiedMissingOneIsCreated) {
 
     run = backup({"C:\\DATI\\*.*", "A:\\NUOVA"}, volume("vol2"), {"yes"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(reassemble({box.root() / "vol2/NUOVA"}).at("A.DBF"), sources["A.DBF"]);
+    EXPECT_TRUE(
+        testutil::sameBytes(reassemble({box.root() / "vol2/NUOVA"}).at("A.DBF"), sources["A.DBF"]));
 
     run = backup({"C:\\DATI\\*.*", "A:\\MANCA\\SUB"}, volume("vol3"), {"yes"});
     expectError(run, "Errore nella creazione della cartella di destinazione.");
@@ -614,14 +620,15 @@ TEST_F(BackupProcess, DestinationThatIsTheSourceFolderStopsBeforeAnythingIsErase
     // A medium swapped in at the question that maps the source folder.
     run = backup({"C:\\DATI\\*.*", "A:\\"}, volume("vol1"), {"yes then A=" + dati.string()});
     expectError(run, message);
-    EXPECT_EQ(e2e::readFile(dati / "A.DBF"), sources["A.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(e2e::readFile(dati / "A.DBF"), sources["A.DBF"]));
 }
 
 // The root's test files that stopped runs left (killed while one was there:
 // empty, or holding its one byte) are erased by the next complete backup, for
 // volume 1 and for a later volume, which leaves the medium's root and
-// destination holding only its own files. Somebody's file of such a name is
-// neither erased nor used: the next free name measures.
+// destination holding only its own files. Somebody's file of such a name
+// (longer, or one byte that is not the test byte) is neither erased nor used:
+// the next free name measures.
 TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone) {
     source("A.DBF", 3000);
     source("B.DBF", 5000);
@@ -629,13 +636,15 @@ TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone
         e2e::writeFile(box.root() / vol / "RZ01", "");
         e2e::writeFile(box.root() / vol / "RZ02", "1");
         e2e::writeFile(box.root() / vol / "RZ03", "somebody's file");
+        e2e::writeFile(box.root() / vol / "RZ04", "2");
         e2e::writeFile(box.root() / vol / "COPIE/FBACK001.TMP", "a stopped volume");
     }
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1", 8192),
                                {"yes", "yes then " + volume("vol2", 8192)});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.boxes.size(), 2u);
-    EXPECT_EQ(reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE"}), sources);
+    EXPECT_TRUE(testutil::sameBytes(
+        reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE"}), sources));
     for (const auto& [vol, number] : {std::pair{"vol1", "001"}, {"vol2", "002"}}) {
         std::set<std::string> names;
         for (const auto& e : fs::recursive_directory_iterator(box.root() / vol))
@@ -646,11 +655,12 @@ TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone
         });
         EXPECT_EQ(marks, 1) << vol;
         std::erase_if(names, [](const std::string& n) { return n.rfind("COPIE/FMARK", 0) == 0; });
-        EXPECT_EQ(names,
-                  (std::set<std::string>{"COPIE", "COPIE/FCTRL" + std::string(number) + ".REC",
-                                         "COPIE/FBACK" + std::string(number) + ".REC", "RZ03"}))
+        EXPECT_EQ(names, (std::set<std::string>{
+                             "COPIE", "COPIE/FCTRL" + std::string(number) + ".REC",
+                             "COPIE/FBACK" + std::string(number) + ".REC", "RZ03", "RZ04"}))
             << vol;
         EXPECT_EQ(e2e::readFile(box.root() / vol / "RZ03"), "somebody's file");
+        EXPECT_EQ(e2e::readFile(box.root() / vol / "RZ04"), "2");
     }
 }
 
@@ -672,7 +682,8 @@ TEST_F(BackupProcess, ControlFolderNameKeepsTheDataFileBesideTheControlFile) {
     const Outcome run = backup({"C:\\DATI\\*.*", "A:\\CtrlDati"}, volume("vol1"), {"yes"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(fs::exists(box.root() / "vol1/CtrlDati/FCTRL001.REC"));
-    EXPECT_EQ(e2e::readFile(box.root() / "vol1/CtrlDati/FBACK001.REC"), sources["A.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(e2e::readFile(box.root() / "vol1/CtrlDati/FBACK001.REC"),
+                                    sources["A.DBF"]));
     EXPECT_FALSE(fs::exists(box.root() / "vol1/BACKDATI"));
 }
 
@@ -701,7 +712,7 @@ TEST_F(BackupProcess, ZeroByteFilesAndPiecesCutToNothing) {
             EXPECT_EQ(first[3].SizeArchivio, 100);
         }
         const auto files = reassemble({box.root() / "vol1/COPIE", box.root() / "vol2/COPIE"});
-        EXPECT_EQ(files, sources);
+        EXPECT_TRUE(testutil::sameBytes(files, sources));
     }
 }
 

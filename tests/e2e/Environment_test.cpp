@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -167,7 +169,9 @@ TEST_F(Environment, ADisplayWithoutAnXServer) {
 
 // A destination that cannot be reached: the boxes stay as they are, and each
 // time one comes for that reason a line on standard error names the drive
-// or the folder.
+// or the folder, and why: a drive's folder that is missing, one that cannot
+// be reached for lack of permission (never said to be missing), a mount
+// point with nothing mounted.
 TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
     const std::string base = box.root().string();
     const std::string onC = "C=" + c.string() + ";";
@@ -179,6 +183,18 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
                              "/gone, which does not exist; volume 1 is asked for again\n";
     const std::string unmounted = "vaultsave: drive A: is " + vol1.string() +
                                   ", where nothing is mounted; volume 1 is asked for again\n";
+    // A drive's folder inside a folder nobody may enter. Root enters it
+    // whatever its bits: that run goes without the power.
+    const fs::path locked = box.dir("locked");
+    box.dir("locked/medium");
+    fs::permissions(locked, fs::perms::none);
+    const std::vector<std::string> asUser =
+        ::geteuid() == 0 ? std::vector<std::string>{"/usr/bin/setpriv",
+                                                    "--bounding-set=-dac_override,-dac_read_search"}
+                         : std::vector<std::string>{};
+    const std::string denied = "vaultsave: drive A: is " + base +
+                               "/locked/medium: " + std::strerror(EACCES) +
+                               "; volume 1 is asked for again\n";
     const struct {
         const char* destination;
         std::string drives;
@@ -186,6 +202,7 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
         int exitCode;
         std::string lastBox;
         std::string errors;
+        bool user = false; // run as a user, without root's powers
     } cases[] = {
         {"B:\\COPIE", drives(), "yes\nok\n", 2, created,
          "vaultsave: drive B: is not in VAULT_DRIVES\n" + createdLine},
@@ -197,14 +214,18 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
          "vaultsave: the folder that holds A:\\X\\COPIE does not exist\n" + createdLine},
         {"A:\\COPIE", onC + "A=" + base + "/gone", "yes\nyes\nyes then A=" + vol1.string() + "\n",
          0, "", gone + gone},
+        {"A:\\COPIE", onC + "A=" + base + "/locked/medium",
+         "yes\nyes\nyes then A=" + vol1.string() + "\n", 0, "", denied + denied, true},
         {"A:\\COPIE", onC + "A=" + vol1.string() + ",mount",
          "yes\nyes then A=" + vol1.string() + "\n", 0, "", unmounted},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.destination) + " with " + k.drives);
+        std::vector<std::string> argv = k.user ? asUser : std::vector<std::string>{};
+        argv.insert(argv.end(), {VAULTSAVE_BIN, "C:\\DATI\\*.*", k.destination});
         std::string errors;
-        EXPECT_EQ(run(VAULTSAVE_BIN, {{"VAULT_DRIVES", k.drives}}, errors, k.answers,
-                      {"C:\\DATI\\*.*", k.destination}),
+        EXPECT_EQ(run(argv.front().c_str(), {{"VAULT_DRIVES", k.drives}}, errors, k.answers,
+                      std::vector<std::string>(argv.begin() + 1, argv.end())),
                   k.exitCode);
         EXPECT_EQ(errors, k.errors);
         const auto boxes = e2e::readTranscript(box.root() / "boxes.jsonl");

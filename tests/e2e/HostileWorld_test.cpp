@@ -3,6 +3,7 @@
 // trailing blanks in the paths given. Every run is bounded; nothing is ever
 // written outside the medium and the folders the programs were given.
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ protected:
         std::map<std::string, std::string> files;
         for (const auto& e : fs::directory_iterator(folder))
             files[e.path().filename().string()] = e2e::readFile(e.path());
-        EXPECT_EQ(files, sources);
+        EXPECT_TRUE(testutil::sameBytes(files, sources));
     }
     // Backs the sources up onto vol1 and puts an earlier copy of each into
     // c/OUT, the folder to restore into; answers that folder.
@@ -138,7 +139,8 @@ protected:
         const Outcome run = backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1"));
         EXPECT_EQ(tree(outside), before) << "written outside the medium";
         if (run.exitCode == 0)
-            EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"]);
+            EXPECT_TRUE(testutil::sameBytes(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"),
+                                            sources["A.DBF"]));
         else
             EXPECT_EQ(run.exitCode, 2) << run.errors;
     }
@@ -426,7 +428,8 @@ TEST_F(HostileWorld, ASourceFolderSpelledAnyWayIsRecordedAsTheOneListed) {
         const Outcome saved = backup({sourcePattern, "A:\\COPIE"}, volume("vol1"));
         ASSERT_EQ(saved.exitCode, 0) << lastText(saved);
         EXPECT_EQ(tree(c), before);
-        EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"]);
+        EXPECT_TRUE(testutil::sameBytes(e2e::readFile(box.root() / "vol1/COPIE/FBACK001.REC"),
+                                        sources["A.DBF"]));
         EXPECT_EQ(e2e::readFile(box.root() / "vol1/COPIE/FCTRL001.REC").substr(0, 9),
                   "C:\\h\\src\\");
 

@@ -2,6 +2,7 @@
 // holds the two programs and nothing else of the tree, and the installed
 // programs back up and restore on their own.
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST(Install, PutsTheTwoProgramsUnderThePrefixFromWhereTheyBackUpAndRestore) {
                 {"ok", "ok then " + medium(2)});
     ASSERT_EQ(restore.exitCode, 0) << restore.errors;
     for (const auto& [name, bytes] : sources)
-        EXPECT_EQ(e2e::readFile(box.root() / "c/RIPRISTINO" / name), bytes) << name;
+        EXPECT_TRUE(testutil::sameBytes(e2e::readFile(box.root() / "c/RIPRISTINO" / name), bytes))
+            << name;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // as a mixture of both, nor in its older version beside newer ones.
 
 #include "tests/e2e/RestoreRun.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ protected:
         for (const auto& e : fs::directory_iterator(root / "c/OUT"))
             names.insert(e.path().filename().string());
         EXPECT_EQ(names, std::set<std::string>{"A.DBF"});
-        EXPECT_TRUE(readFile(root / "c/OUT/A.DBF") == bytes) << "A.DBF differs";
+        EXPECT_TRUE(testutil::sameBytes(readFile(root / "c/OUT/A.DBF"), bytes)) << "A.DBF differs";
     }
 };
 

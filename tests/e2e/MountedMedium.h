@@ -2,12 +2,22 @@
 // A real file system mounted for one test, as a medium formatted by its
 // owner: an image file made with mkfs and mounted through a loop device, or
 // a tmpfs. It is unmounted on every way out of the test (a loop device goes
-// with its mount); the image lies in the test's scratch folder. Mounting
-// takes root's rights: where they are missing (or the system has no loop
-// devices), mounted() is false and the test skips.
+// with its mount); the image lies in the test's scratch folder.
+//
+// The mounts are made in a mount namespace of the test process's own, which
+// the programs it starts share and whose mounts propagate nowhere: when the
+// process and its programs end, however they end (a crash, a fatal failure,
+// a timeout's SIGKILL), the namespace goes and its mounts with it, and a loop
+// device of `mount -o loop` (autoclear) is detached once its mount is gone.
+// Mounting takes root's rights: where they are missing (or the system has no
+// loop devices, or no namespace can be made), mounted() is false and the test
+// skips.
 
 #include "tests/support/ChildProcess.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,7 +36,7 @@ public:
     static MountedMedium image(const std::filesystem::path& image, std::uintmax_t bytes,
                                std::vector<std::string> mkfs, const std::filesystem::path& at) {
         MountedMedium medium(at);
-        if (::geteuid() != 0)
+        if (::geteuid() != 0 || !privateMounts())
             return medium;
         std::ofstream(image, std::ios::binary).close();
         std::filesystem::resize_file(image, bytes);
@@ -39,7 +49,7 @@ public:
     // A tmpfs of `bytes` mounted at `at`.
     static MountedMedium tmpfs(std::uintmax_t bytes, const std::filesystem::path& at) {
         MountedMedium medium(at);
-        if (::geteuid() == 0)
+        if (::geteuid() == 0 && privateMounts())
             medium.mount({"/usr/bin/mount", "-t", "tmpfs", "-o", "size=" + std::to_string(bytes),
                           "tmpfs", at.string()});
         return medium;
@@ -65,6 +75,21 @@ private:
     }
 
     void mount(const std::vector<std::string>& argv) { mounted_ = run(argv) == 0; }
+
+    // Puts the calling thread, and every program it starts from then on, in
+    // a mount namespace of its own whose mounts propagate nowhere, unless it
+    // is in one already (not its parent process's); false where none can be
+    // made. Called on the thread that runs the test and starts its programs.
+    static bool privateMounts() {
+        struct stat self;
+        struct stat parent;
+        const std::string parentNamespace = "/proc/" + std::to_string(::getppid()) + "/ns/mnt";
+        if (::stat("/proc/thread-self/ns/mnt", &self) == 0 &&
+            ::stat(parentNamespace.c_str(), &parent) == 0 && self.st_ino != parent.st_ino)
+            return true;
+        return ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
 
     // Runs a system program quietly; its exit code (127: not there).
     static int run(const std::vector<std::string>& argv) {

@@ -4,6 +4,7 @@
 #include "tests/e2e/RestoreRun.h"
 
 #include "copie/format/ControlRecord.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ protected:
     void expectSameFiles(const std::map<std::string, std::string>& expected, const fs::path& dir) {
         for (const auto& [name, bytes] : expected) {
             ASSERT_TRUE(fs::exists(dir / name)) << name;
-            EXPECT_TRUE(readFile(dir / name) == bytes) << name << " differs";
+            EXPECT_TRUE(testutil::sameBytes(readFile(dir / name), bytes)) << name << " differs";
         }
     }
 
@@ -180,7 +181,8 @@ TEST_F(RestoreRoundTrip, NoAtEitherQuestionEndsWithCodeTwoKeepingEarlierFiles) {
         EXPECT_EQ(run.count(c.question), 1) << run.transcript();
         EXPECT_EQ(static_cast<int>(run.boxes.size()), 3) << run.transcript();
         // Files completed on volume 1 stay.
-        EXPECT_TRUE(readFile(root / "c" / "out" / "ANAGRA.DBF") == files.at("ANAGRA.DBF"));
+        EXPECT_TRUE(testutil::sameBytes(readFile(root / "c" / "out" / "ANAGRA.DBF"),
+                                        files.at("ANAGRA.DBF")));
     }
 }
 
@@ -258,7 +260,7 @@ TEST_F(RestoreRoundTrip, AFileChangedBetweenItsTwoVolumesIsNeverRestored) {
     for (const auto& e : fs::directory_iterator(root / "c/OUT"))
         restored.push_back(e.path().filename().string());
     EXPECT_EQ(restored, std::vector<std::string>{"A.DBF"});
-    EXPECT_TRUE(readFile(root / "c/OUT/A.DBF") == before.at("A.DBF"));
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "c/OUT/A.DBF"), before.at("A.DBF")));
 }
 
 // A restore ends with exit code 0 only once its files are on the disk: the
@@ -390,7 +392,7 @@ TEST_F(RestoreCraftedVolume, AVolumeOfAnotherBackupIsOutOfSequence) {
                                                               "yes then " + mediumEntry(2)});
     EXPECT_EQ(run.exitCode, 0) << run.transcript();
     EXPECT_EQ(run.count("fuori sequenza"), 1) << run.transcript();
-    EXPECT_TRUE(readFile(root / "c" / "out" / "A.DBF") == a);
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "c" / "out" / "A.DBF"), a));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // standard error naming it; a stopped restore leaves its target folder as it
 // found it, however close to a file's last step the signal comes.
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(StopSignal, EitherProgramEndsByTheSignalWithOneLineNamingIt) {
             EXPECT_EQ(running.stopWith(signal, e2e::kRunLimit), 128 + signal);
             EXPECT_EQ(e2e::readFile(child.err),
                       std::string(p.name) + ": stopped by " + signalName + "\n");
-            EXPECT_EQ(files(out), before) << "the restore's target changed";
+            EXPECT_TRUE(testutil::sameBytes(files(out), before)) << "the restore's target changed";
         }
     }
 }
@@ -107,10 +108,7 @@ TEST_F(StopSignal, ARestoreStoppedAsAFileIsLinkedLeavesNothingUnderATemporaryNam
                                 "inject=linkat:signal=SIGTERM:when=" + linkingTemporary}),
               128 + SIGTERM);
     EXPECT_EQ(e2e::readFile(errors), "vaultload: stopped by SIGTERM\n");
-    std::string names;
-    for (const auto& [name, bytes] : files(out))
-        names += name + " ";
-    EXPECT_TRUE(files(out) == before) << "the restore's target holds " << names;
+    EXPECT_TRUE(testutil::sameBytes(files(out), before)) << "the restore's target changed";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "tests/copie/OpenFiles.h"
 #include "tests/copie/VolumeFiles.h"
 #include "tests/support/Installers.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,8 @@ TEST_F(CopyStep, CopiesEachPieceInThousandByteChunksAndShowsEveryChunk) {
 
     const BackupRun run = listedRun();
     EXPECT_EQ(exitCodeOf([&] { copyStep(run, 1); }), -1) << lastBox();
-    EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), a + b + c + d.substr(1200));
+    EXPECT_TRUE(
+        testutil::sameBytes(readFile(root / "vol/COPIE/FBACK001.REC"), a + b + c + d.substr(1200)));
     EXPECT_EQ(rt::JobContext::get("pr_TotalByteRead").number(), 6300);
     EXPECT_EQ(bar->current().number(), 6300);
     // 2500: 1000, 1000, 500; 2000: 1000, 1000 and an empty read; 0: one empty
@@ -282,7 +284,7 @@ TEST_F(CopyStep, AVolumeThatTakesLessThanItsPlanHoldsThePlanMadeWithinWhatItTook
         << lastBox();
     EXPECT_EQ(asked, (std::vector<std::int64_t>{3584}));
     ASSERT_EQ(held.pieces, (std::vector<PlannedPiece>{{0, 0, 0, 3584, 5000}}));
-    EXPECT_EQ(readFile(root / "vol/COPIE/FBACK001.REC"), a.substr(0, 3584));
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "vol/COPIE/FBACK001.REC"), a.substr(0, 3584)));
     EXPECT_FALSE(fs::exists(root / "vol/COPIE/FBACK001.TMP"));
     const std::string bytes = readFile(root / "vol/COPIE/FCTRL001.REC");
     ASSERT_EQ(bytes.size(), 282u);
@@ -363,7 +365,8 @@ TEST_F(CopyStep, WholeJobSetsTheBarPausesAfterEachFolderPhaseAndEndsOnTheLastFil
     EXPECT_EQ(bar->current().number(), 6000);
     EXPECT_EQ(pauses, (std::vector<double>{50, 50}));
     EXPECT_EQ(captionLineOf(area)->caption.text(), "Copia archivio C:\\DATI\\B.DBF");
-    EXPECT_EQ(readFile(root / "vol2/COPIE/FBACK002.REC"), pattern(5000, 'b').substr(2584));
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "vol2/COPIE/FBACK002.REC"),
+                                    pattern(5000, 'b').substr(2584)));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/copie/VolumeFiles.h"
 #include "tests/support/FailingFolderRead.h"
 #include "tests/support/Installers.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +279,8 @@ TEST_F(HostileMedium, AFolderSwappedForALinkDuringThePauseChangesNothing) {
     });
     EXPECT_EQ(untouchable(), expected) << "the sources were touched";
     EXPECT_EQ(code, 0) << ui.transcript();
-    EXPECT_EQ(readFile(root / "vol1/OPENED/FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "vol1/OPENED/FBACK001.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // "Sì" at volume 2 with volume 1 still in the drive: nothing is erased, the
@@ -300,7 +302,8 @@ TEST_F(HostileMedium, VolumeOneLeftInTheDriveIsNotClearedForVolumeTwo) {
     const auto one = filesOf(root / "vol1/COPIE");
     const auto two = filesOf(root / "vol2/COPIE");
     ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC"));
-    EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(one.at("FBACK001.REC") + two.at("FBACK002.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // An earlier volume of the run put back when volume 3 is asked for, as it
@@ -376,7 +379,8 @@ TEST_F(HostileMedium, AnOlderRunsVolumeOfTheSameFilesIsClearedForALaterOne) {
     const auto two = filesOf(root / "vol3/COPIE");
     ASSERT_TRUE(one.count("FBACK001.REC") && two.count("FBACK002.REC")) << ui.transcript();
     EXPECT_FALSE(two.count("FCTRL001.REC"));
-    EXPECT_EQ(one.at("FBACK001.REC") + two.at("FBACK002.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(one.at("FBACK001.REC") + two.at("FBACK002.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // A destination folder that cannot be listed when volume 2 is to go there
@@ -459,7 +463,8 @@ TEST_F(HostileMedium, AMountPointDriveIsWrittenOnlyOnceItsMediumIsMounted) {
     EXPECT_EQ(ui.boxes[1].text, ui.boxes[0].text);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front(), root / "vol1");
-    EXPECT_EQ(readFile(root / "vol1/COPIE/FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "vol1/COPIE/FBACK001.REC"),
+                                    sources["A.DBF"] + sources["B.DBF"]));
 }
 
 // A source file that is no longer the file listed once a piece of it is
@@ -575,6 +580,37 @@ TEST_F(HostileMedium, ACopyOnWriteMediumKeepsRoomOnlyWhileItsDataFileIsWritten) 
         EXPECT_EQ(volume.count("FCTRL001.TMP"), 0u);
         EXPECT_EQ(volume.at("FBACK001.REC"), sources["A.DBF"] + sources["B.DBF"]);
     }
+}
+
+// The run's mark cannot be made on the medium for volume 2: its name is
+// taken (a folder made there) once the medium was cleared, while it is
+// measured. The backup stops with the control file's write error; it never
+// ends with a volume that lacks the mark, which no restore takes for one of
+// this run's.
+TEST_F(HostileMedium, AVolumeWhoseRunMarkCannotBeMadeStopsTheBackup) {
+    fresh(4096);
+    writeFile(root / "vol2/COPIE/OLD.DBF", "an older file");
+    RecordingUi ui;
+    ui.answers = {yes(), yes([&] { rt::DriveMap::instance().remap(medium("vol2", 8192)); })};
+    // The medium is measured by walking its folders: the first walk after the
+    // clearing takes the name.
+    fs::path taken;
+    testutil::EntryReaderScope reader([&](DIR* folder) -> const dirent* {
+        const fs::path copie = root / "vol2/COPIE";
+        if (taken.empty() && fs::exists(copie) && !fs::exists(copie / "OLD.DBF")) {
+            const auto marks = volume_files::runMarksIn(root / "vol1/COPIE");
+            if (marks.size() == 1) {
+                taken = copie / *marks.begin();
+                fs::create_directory(taken);
+            }
+        }
+        return ::readdir(folder);
+    });
+    EXPECT_EQ(backup(ui), 2) << ui.transcript();
+    ASSERT_FALSE(taken.empty()) << "the medium was never cleared";
+    EXPECT_EQ(ui.lastBox(), attention(kControlWriteError)) << ui.transcript();
+    EXPECT_FALSE(fs::exists(root / "vol2/COPIE/FCTRL002.REC"));
+    EXPECT_FALSE(fs::exists(root / "vol2/COPIE/FBACK002.REC"));
 }
 
 // Source and volumes on one drive: the source folder of the medium inserted

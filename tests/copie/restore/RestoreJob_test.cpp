@@ -3,6 +3,7 @@
 #include "tests/copie/restore/RestoreFixture.h"
 
 #include "runtime/core/Settings.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -219,9 +220,9 @@ TEST_F(RestoreJobTest, PiecesEndingOnTheReadersBlockBoundaryKeepTheirBytes) {
     RecordingUi ui;
     fs::create_directories(root / "c" / "out");
     Restore_File(ui, "A:\\COPIE\\", "c:\\out\\", false);
-    EXPECT_TRUE(readFile(root / "c" / "out" / "X") == x);
-    EXPECT_TRUE(readFile(root / "c" / "out" / "Y") == y);
-    EXPECT_TRUE(readFile(root / "c" / "out" / "Z") == z);
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "c" / "out" / "X"), x));
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "c" / "out" / "Y"), y));
+    EXPECT_TRUE(testutil::sameBytes(readFile(root / "c" / "out" / "Z"), z));
 }
 
 TEST_F(RestoreJobTest, DataFileOfOlderVolumesIsFoundByTheWholePathRule) {

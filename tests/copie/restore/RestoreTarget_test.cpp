@@ -2,7 +2,10 @@
 // how it is put in place, and what the folder is read for.
 #include "copie/restore/RestoreTarget.h"
 
+#include "copie/restore/InterruptCleanup.h"
+
 #include "runtime/files/Files.h"
+#include "runtime/files/OpenFolder.h"
 #include "tests/copie/restore/RestoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <optional>
 
 namespace restore_test {
 namespace {
@@ -103,6 +108,43 @@ TEST_F(RestoreTargetTest, AFileUnderTheTemporarysNameIsLeftAsItIs) {
         EXPECT_EQ(readFile(out() / "A.DBF"), "new");
         EXPECT_EQ(readFile(out() / taken), "not the restore's");
         EXPECT_EQ(entries(), (std::vector<std::string>{taken, "A.DBF"}));
+    }
+}
+
+// A stop signal while a temporary name is tracked (as the restore links its
+// file there) erases the name only while it is the restore's own file, by its
+// device and inode: another program's file met under the name, which the
+// link then fails on, stays.
+TEST_F(RestoreTargetTest, AStopErasesATemporaryNameOnlyWhileItIsTheRestoresFile) {
+    const std::string temporary = ".A.DBF." + std::to_string(::getpid()) + "-1.tmp";
+    const struct {
+        const char* what;
+        bool restoresFile; // the name is the restore's file, linked a moment before
+    } cases[] = {
+        {"the restore's file linked under the name", true},
+        {"another program's file under the name", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out());
+        writeFile(out() / "A.DBF", "the restore's file");
+        if (c.restoresFile)
+            fs::create_hard_link(out() / "A.DBF", out() / temporary);
+        else
+            writeFile(out() / temporary, "another program's file");
+        rt::OpenFolder folder;
+        ASSERT_EQ(rt::OpenFolder::open("C:\\out\\", folder), 0);
+        const std::optional<rt::FileState> restores = folder.state("A.DBF");
+        ASSERT_TRUE(restores);
+        const auto stopped = [&] {
+            const InterruptCleanup cleanup;
+            InterruptCleanup::track(folder.fd(), temporary, *restores);
+            ::raise(SIGTERM);
+            ::_exit(0);
+        };
+        EXPECT_EXIT(stopped(), testing::KilledBySignal(SIGTERM), "stopped by SIGTERM");
+        EXPECT_EQ(fs::exists(out() / temporary), !c.restoresFile);
+        EXPECT_EQ(readFile(out() / "A.DBF"), "the restore's file");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "tests/copie/RecordingUi.h"
 #include "tests/copie/VolumeFiles.h"
 #include "tests/support/Installers.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -324,7 +325,7 @@ TEST_F(StoppedBackup, WhatAStoppedBackupLeftIsNeverRestoredAsAWholeVolume) {
         EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()),
                   static_cast<long>(whole.size()));
         if (whole.count("A.DBF")) {
-            EXPECT_TRUE(readFile(out / "A.DBF") == sources["A.DBF"]);
+            EXPECT_TRUE(testutil::sameBytes(readFile(out / "A.DBF"), sources["A.DBF"]));
         }
 
         // The next backup onto that medium clears whatever the stopped one
