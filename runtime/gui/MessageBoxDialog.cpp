@@ -7,14 +7,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -49,10 +52,26 @@ QPoint frameOnScreen(const QWidget& box) {
     return *origin - QPoint(frame.left(), frame.top());
 }
 
+// Where the frame of `box` goes instead of `frame` so that the box stays
+// whole within the available area of the screen under `anchor` (its own
+// screen when none is): moved in just enough; a box larger than the area
+// keeps its top left corner, where its title is, inside.
+QPoint keptOnScreen(const QWidget& box, QPoint frame, QPoint anchor) {
+    const QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (screen == nullptr)
+        screen = box.screen();
+    if (screen == nullptr)
+        return frame;
+    const QRect area = screen->availableGeometry();
+    const QSize size = box.frameGeometry().size();
+    return QPoint(std::max(area.left(), std::min(frame.x(), area.right() + 1 - size.width())),
+                  std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - size.height())));
+}
+
 // The title line a box without a close draws itself: the title in the bold
 // title font; a press on it asks the window manager to move the box. When
-// there is none to ask, the box follows the drag itself, by exactly the
-// drag.
+// there is none to ask, the box follows the drag itself, by exactly the drag
+// and within the screen.
 class TitleLine : public QLabel {
 public:
     explicit TitleLine(QWidget* box) : QLabel(box) {
@@ -85,7 +104,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (grip_ && e->buttons().testFlag(Qt::LeftButton)) {
             const QPoint pointer = e->globalPosition().toPoint();
-            window()->move(pointer - *grip_);
+            window()->move(keptOnScreen(*window(), pointer - *grip_, pointer));
             e->accept();
             return;
         }
@@ -148,6 +167,17 @@ protected:
         const int below = contentsMargins().top() - 1;
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(kOwnFrame, below, width() - 1 - kOwnFrame, below);
+    }
+    // Wherever the box is moved to, by the window manager at the end of its
+    // move or by anyone, it stays whole on the screen its title line is on.
+    void moveEvent(QMoveEvent* e) override {
+        QMessageBox::moveEvent(e);
+        if (!title_ || !isVisible())
+            return;
+        const QPoint kept =
+            keptOnScreen(*this, pos(), geometry().topLeft() + title_->geometry().center());
+        if (kept != pos())
+            move(kept);
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (!escapeCloses_ && e->matches(QKeySequence::Cancel)) {

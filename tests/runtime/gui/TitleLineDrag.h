@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QObject>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -228,6 +229,26 @@ inline void expectEveryDragExact() {
                 if (::testing::Test::HasFailure())
                     return;
             }
+        });
+    }
+}
+
+// A drag that would take the box past the edges of the screen (the pointer
+// to a corner) leaves it whole on the screen, in that corner of the screen's
+// available area.
+inline void expectKeptOnScreen() {
+    const int right = XvfbDisplay::kWidth - 1, bottom = XvfbDisplay::kHeight - 1;
+    for (const QPoint corner : {QPoint(right, bottom), QPoint(0, 0)}) {
+        SCOPED_TRACE("to " + str(corner));
+        withYesNoBox([&](QMessageBox& box) {
+            const auto* title = box.findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
+            ASSERT_NE(title, nullptr);
+            const QRect area = box.screen()->availableGeometry();
+            const QSize size = box.frameGeometry().size();
+            const QPoint expected = corner.x() == 0 ? area.topLeft()
+                                                    : area.bottomRight() + QPoint(1, 1) -
+                                                          QPoint(size.width(), size.height());
+            expectDragTo(box, corner - onServer(box, *title, title->rect().center()), expected);
         });
     }
 }

@@ -1,7 +1,7 @@
 // The Yes/No box on a real X display without a window manager: it asks for no
 // title bar and draws its own title line, by which a person moves it. With
 // nobody to ask for the move the box follows the drag itself, by exactly the
-// drag from where the X server has it; a drag on its
+// drag from where the X server has it and within the screen; a drag on its
 // text leaves it where it is. Driven by the X server's own pointer input
 // (xdotool).
 
@@ -94,6 +94,10 @@ TEST_F(XvfbMessageBoxMove, TheBoxFollowsADragOnItsTitleLine) {
 
 TEST_F(XvfbMessageBoxMove, EveryDragOfTheTitleLineMovesTheBoxByExactlyTheDrag) {
     testutil::expectEveryDragExact();
+}
+
+TEST_F(XvfbMessageBoxMove, ADragPastTheScreenEdgesLeavesTheBoxWholeOnTheScreen) {
+    testutil::expectKeptOnScreen();
 }
 
 TEST_F(XvfbMessageBoxMove, AClickOnTheTitleLineLeavesTheBoxWhereItIs) {

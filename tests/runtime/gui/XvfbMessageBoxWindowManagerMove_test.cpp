@@ -21,6 +21,10 @@ TEST_F(XvfbMessageBoxWindowManagerMove, EveryDragOfTheTitleLineMovesTheBoxByExac
     testutil::expectEveryDragExact();
 }
 
+TEST_F(XvfbMessageBoxWindowManagerMove, ADragPastTheScreenEdgesLeavesTheBoxWholeOnTheScreen) {
+    testutil::expectKeptOnScreen();
+}
+
 TEST_F(XvfbMessageBoxWindowManagerMove, AClickOnTheTitleLineLeavesTheBoxWhereItIs) {
     testutil::expectAClickLeavesTheBox();
 }
