@@ -1,19 +1,23 @@
 #include "runtime/gui/MessageBoxDialog.h"
 
+#include "runtime/gui/WindowManagerMove.h"
 #include "runtime/gui/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,9 +40,38 @@ constexpr int kTitleBarButtons = 4;
 constexpr int kTitleBarButtonWidth = 24;
 constexpr int kTitleBarMargins = 16;
 
+// Where the top left of the frame of `box` is on the screen, as the X server
+// has it where it says (Qt's own idea of it can be stale under a window
+// manager: WindowManagerMove.h).
+QPoint frameOnScreen(const QWidget& box) {
+    const QWindow* handle = box.windowHandle();
+    const std::optional<QPoint> origin = handle ? windowOriginOnServer(*handle) : std::nullopt;
+    if (!origin)
+        return box.pos();
+    const QMargins frame = handle->frameMargins();
+    return *origin - QPoint(frame.left(), frame.top());
+}
+
+// Where the frame of `box` goes instead of `frame` so that the box stays
+// whole within the available area of the screen under `anchor` (its own
+// screen when none is): moved in just enough; a box larger than the area
+// keeps its top left corner, where its title is, inside.
+QPoint keptOnScreen(const QWidget& box, QPoint frame, QPoint anchor) {
+    const QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (screen == nullptr)
+        screen = box.screen();
+    if (screen == nullptr)
+        return frame;
+    const QRect area = screen->availableGeometry();
+    const QSize size = box.frameGeometry().size();
+    return QPoint(std::max(area.left(), std::min(frame.x(), area.right() + 1 - size.width())),
+                  std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - size.height())));
+}
+
 // The title line a box without a close draws itself: the title in the bold
-// title font; a press on it lets the window manager move the box. When there
-// is none to ask (the move is refused), the box follows the drag itself.
+// title font; a press on it asks the window manager to move the box. When
+// there is none to ask, the box follows the drag itself, by exactly the drag
+// and within the screen.
 class TitleLine : public QLabel {
 public:
     explicit TitleLine(QWidget* box) : QLabel(box) {
@@ -54,28 +87,37 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) {
-            grip_.reset();
-            QWindow* handle = window()->windowHandle();
-            if (handle == nullptr || !handle->startSystemMove()) {
-                grip_ = e->globalPosition().toPoint() - window()->pos();
-                e->accept();
-                return;
-            }
+        if (e->button() != Qt::LeftButton) {
+            QLabel::mousePressEvent(e);
+            return;
         }
-        QLabel::mousePressEvent(e);
+        grip_.reset();
+        // The pointer's place on the screen comes with the event from the
+        // X server; where the box is is asked of the server too.
+        const QPoint pointer = e->globalPosition().toPoint();
+        QWindow* handle = window()->windowHandle();
+        askedWindowManager_ = handle != nullptr && startWindowManagerMove(*handle, pointer);
+        if (!askedWindowManager_)
+            grip_ = pointer - frameOnScreen(*window());
+        e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (grip_ && e->buttons().testFlag(Qt::LeftButton)) {
-            window()->move(e->globalPosition().toPoint() - *grip_);
+            const QPoint pointer = e->globalPosition().toPoint();
+            window()->move(keptOnScreen(*window(), pointer - *grip_, pointer));
             e->accept();
             return;
         }
         QLabel::mouseMoveEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (grip_ && e->button() == Qt::LeftButton) {
+        if (e->button() == Qt::LeftButton && (grip_ || askedWindowManager_)) {
+            // The window manager never took the pointer: no move may start
+            // after the button is up.
+            if (askedWindowManager_ && window()->windowHandle() != nullptr)
+                cancelWindowManagerMove(*window()->windowHandle());
             grip_.reset();
+            askedWindowManager_ = false;
             e->accept();
             return;
         }
@@ -83,9 +125,11 @@ protected:
     }
 
 private:
-    // Where the pointer holds the box, from its top left, while the box
-    // moves itself.
+    // Where the pointer holds the box, from the top left of its frame, while
+    // the box moves itself.
     std::optional<QPoint> grip_;
+    // The window manager was asked to move the box at the last press.
+    bool askedWindowManager_ = false;
 };
 
 // A message box that keeps the rules of its button set: without Cancel,
@@ -123,6 +167,17 @@ protected:
         const int below = contentsMargins().top() - 1;
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(kOwnFrame, below, width() - 1 - kOwnFrame, below);
+    }
+    // Wherever the box is moved to, by the window manager at the end of its
+    // move or by anyone, it stays whole on the screen its title line is on.
+    void moveEvent(QMoveEvent* e) override {
+        QMessageBox::moveEvent(e);
+        if (!title_ || !isVisible())
+            return;
+        const QPoint kept =
+            keptOnScreen(*this, pos(), geometry().topLeft() + title_->geometry().center());
+        if (kept != pos())
+            move(kept);
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (!escapeCloses_ && e->matches(QKeySequence::Cancel)) {

@@ -1,12 +1,14 @@
 // The Yes/No box on a real X display without a window manager: it asks for no
 // title bar and draws its own title line, by which a person moves it. With
-// nobody to ask for the move the box follows the drag itself; a drag on its
+// nobody to ask for the move the box follows the drag itself, by exactly the
+// drag from where the X server has it and within the screen; a drag on its
 // text leaves it where it is. Driven by the X server's own pointer input
 // (xdotool).
 
 #include "runtime/gui/MessageBox.h"
 #include "runtime/gui/MessageBoxDialog.h"
 #include "tests/runtime/gui/MessageBoxOnScreen.h"
+#include "tests/runtime/gui/TitleLineDrag.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <QAbstractButton>
@@ -14,8 +16,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTest>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,25 +30,17 @@ namespace {
 
 constexpr int kSettleMs = 20000; // the server showing and moving a window
 
-class XvfbMessageBoxMove : public testutil::XvfbTest {
+class XvfbMessageBoxMove : public testutil::TitleLineDragTest {
 protected:
-    XvfbMessageBoxMove() : XvfbTest(testutil::WindowManager::None) {}
-    void SetUp() override {
-        XvfbTest::SetUp();
-        if (!IsSkipped() && !testutil::hasXdotool())
-            GTEST_SKIP() << "xdotool is missing";
-    }
+    XvfbMessageBoxMove() : TitleLineDragTest(testutil::WindowManager::None) {}
 };
-
-std::vector<std::string> at(QPoint p) {
-    return {"mousemove", std::to_string(p.x()), std::to_string(p.y())};
-}
 
 // A left-button drag on the screen from `from` by `by`, in two motions.
 bool drag(QPoint from, QPoint by) {
-    std::vector<std::string> args = at(from);
-    for (const auto& step : {std::vector<std::string>{"mousedown", "1"}, at(from + by / 2),
-                             at(from + by), std::vector<std::string>{"mouseup", "1"}})
+    std::vector<std::string> args = testutil::pointerAt(from);
+    for (const auto& step :
+         {std::vector<std::string>{"mousedown", "1"}, testutil::pointerAt(from + by / 2),
+          testutil::pointerAt(from + by), std::vector<std::string>{"mouseup", "1"}})
         args.insert(args.end(), step.begin(), step.end());
     return testutil::xdotool(args);
 }
@@ -96,6 +90,18 @@ TEST_F(XvfbMessageBoxMove, TheBoxFollowsADragOnItsTitleLine) {
     const int answer = rt::runMessageBoxDialog(&mainWindow, request);
     ASSERT_TRUE(checked);
     EXPECT_EQ(answer, rt::IDNO);
+}
+
+TEST_F(XvfbMessageBoxMove, EveryDragOfTheTitleLineMovesTheBoxByExactlyTheDrag) {
+    testutil::expectEveryDragExact();
+}
+
+TEST_F(XvfbMessageBoxMove, ADragPastTheScreenEdgesLeavesTheBoxWholeOnTheScreen) {
+    testutil::expectKeptOnScreen();
+}
+
+TEST_F(XvfbMessageBoxMove, AClickOnTheTitleLineLeavesTheBoxWhereItIs) {
+    testutil::expectAClickLeavesTheBox();
 }
 
 } // namespace
