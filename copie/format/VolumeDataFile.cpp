@@ -36,11 +36,7 @@ std::int64_t VolumeDataFile::size() const {
 }
 
 bool VolumeDataFile::cut(std::int64_t length) {
-    // A copy-on-write file system gives back what the cut frees only once it
-    // commits: until then the full medium has no room for anything written
-    // after the cut, the volume's control file included.
-    return rt::FTruncate(file_.get(), length) && rt::FCommit(file_.get()) &&
-           folder_->syncFileSystem();
+    return rt::FTruncate(file_.get(), length);
 }
 
 bool VolumeDataFile::complete() {

@@ -42,8 +42,7 @@ public:
     std::int64_t size() const;
 
     /// Cuts the file to its first `length` bytes (a volume planned again
-    /// within what its medium took) and has the file system commit the cut,
-    /// so that what it frees is free; false on failure.
+    /// within what its medium took); false on failure.
     bool cut(std::int64_t length);
 
     /// Puts the complete file on the device, closes it, gives it the data
