@@ -8,6 +8,7 @@
 // block at a time.
 #include "tests/e2e/MountedMedium.h"
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,35 +39,6 @@ void makeFile(const fs::path& path, std::uint64_t bytes, unsigned seed) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlock));
         out.write(block.data(), static_cast<std::streamsize>(count));
         left -= count;
-    }
-}
-
-// Whether two files hold the same bytes, read a block at a time; where they
-// part when they do not.
-testing::AssertionResult sameFile(const fs::path& a, const fs::path& b) {
-    std::ifstream in[2]{std::ifstream(a, std::ios::binary), std::ifstream(b, std::ios::binary)};
-    if (!in[0] || !in[1])
-        return testing::AssertionFailure() << (in[0] ? b : a) << " cannot be read";
-    std::string block[2]{std::string(kBlock, '\0'), std::string(kBlock, '\0')};
-    for (std::uint64_t at = 0;;) {
-        std::streamsize got[2];
-        for (int k = 0; k < 2; ++k) {
-            in[k].read(block[k].data(), static_cast<std::streamsize>(kBlock));
-            got[k] = in[k].gcount();
-        }
-        const auto common = static_cast<std::size_t>(std::min(got[0], got[1]));
-        const auto parted = std::mismatch(
-            block[0].begin(), block[0].begin() + static_cast<long>(common), block[1].begin());
-        if (parted.first != block[0].begin() + static_cast<long>(common))
-            return testing::AssertionFailure()
-                   << a << " and " << b << " differ at byte "
-                   << at + static_cast<std::uint64_t>(parted.first - block[0].begin());
-        if (got[0] != got[1])
-            return testing::AssertionFailure()
-                   << a << " and " << b << " differ in length after " << at + common << " bytes";
-        if (got[0] == 0)
-            return testing::AssertionSuccess();
-        at += common;
     }
 }
 
@@ -118,7 +90,7 @@ protected:
             box.run(VAULTLOAD_BIN, {"A:\\COPIE", "C:\\BACK"}, drives(media.front()), answers);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         for (const auto& name : names)
-            EXPECT_TRUE(sameFile(dati / name, box.root() / "c/BACK" / name));
+            EXPECT_TRUE(testutil::sameFileBytes(box.root() / "c/BACK" / name, dati / name));
     }
 
     std::string drives(const fs::path& medium) const {

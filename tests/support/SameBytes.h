@@ -10,21 +10,29 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace testutil {
 
+/// The first offset where `a` and `b` differ, within the shorter of the two;
+/// its length when one is the head of the other.
+inline std::size_t firstDifference(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    return static_cast<std::size_t>(
+        std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(common), b.begin()).first -
+        a.begin());
+}
+
 /// The same bytes; otherwise a failure naming both sizes and the first offset
 /// where they differ, with the byte found and the one expected there.
 inline ::testing::AssertionResult sameBytes(std::string_view actual, std::string_view expected) {
     const std::size_t common = std::min(actual.size(), expected.size());
-    const auto at = static_cast<std::size_t>(
-        std::mismatch(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(common),
-                      expected.begin())
-            .first -
-        actual.begin());
+    const std::size_t at = firstDifference(actual, expected);
     if (at == common && actual.size() == expected.size())
         return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure()
@@ -56,6 +64,34 @@ inline ::testing::AssertionResult sameBytes(const std::map<std::string, std::str
     if (problems.empty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the files differ:" << problems;
+}
+
+/// The same bytes in two files, read a block at a time, so that files of any
+/// size are compared in little memory; otherwise a failure naming the files
+/// and the first offset where they differ.
+inline ::testing::AssertionResult sameFileBytes(const std::filesystem::path& actual,
+                                                const std::filesystem::path& expected) {
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    std::ifstream in[2]{std::ifstream(actual, std::ios::binary),
+                        std::ifstream(expected, std::ios::binary)};
+    if (!in[0] || !in[1])
+        return ::testing::AssertionFailure() << (in[0] ? expected : actual) << " cannot be read";
+    std::string block[2]{std::string(kBlock, '\0'), std::string(kBlock, '\0')};
+    for (std::uint64_t at = 0;;) {
+        std::size_t got[2];
+        for (int k = 0; k < 2; ++k) {
+            in[k].read(block[k].data(), static_cast<std::streamsize>(kBlock));
+            got[k] = static_cast<std::size_t>(in[k].gcount());
+        }
+        const std::string_view a(block[0].data(), got[0]), b(block[1].data(), got[1]);
+        const std::size_t same = firstDifference(a, b);
+        if (same < a.size() || same < b.size())
+            return ::testing::AssertionFailure()
+                   << actual << " and " << expected << " differ from byte " << at + same;
+        if (got[0] == 0)
+            return ::testing::AssertionSuccess();
+        at += same;
+    }
 }
 
 } // namespace testutil
