@@ -63,13 +63,15 @@ protected:
     }
 
     // The backup of C:\DATI\*.* onto A:\COPIE, drive A on `first`, each later
-    // medium swapped in by the next answer; run through `wrapper` (a program
+    // medium swapped in by the next answer, each drive entry with `options`
+    // (",capacity=…": an emulated volume); run through `wrapper` (a program
     // and its options) as a user for whom the file systems' reserved units are
     // out of reach.
-    Outcome backup(const std::vector<fs::path>& media, std::vector<std::string> wrapper = {}) {
+    Outcome backup(const std::vector<fs::path>& media, std::vector<std::string> wrapper = {},
+                   const std::string& options = {}) {
         std::vector<std::string> answers{"yes"};
         for (std::size_t k = 1; k < media.size(); ++k)
-            answers.push_back("yes then A=" + media[k].string());
+            answers.push_back("yes then A=" + media[k].string() + options);
         if (::geteuid() == 0)
             wrapper.insert(wrapper.begin(),
                            {"/usr/bin/setpriv", "--bounding-set=-dac_override,-sys_resource"});
@@ -77,7 +79,7 @@ protected:
         const std::string program = wrapper.front();
         std::vector<std::string> args(wrapper.begin() + 1, wrapper.end());
         args.insert(args.end(), {"C:\\DATI\\*.*", "A:\\COPIE"});
-        return box.run(program, args, drives(media.front()), answers);
+        return box.run(program, args, drives(media.front()) + options, answers);
     }
 
     // Restores the backup into c/BACK and compares every file with its source.
@@ -134,6 +136,8 @@ TEST_F(MediumLimits, AFullCopyOnWriteMediumHoldsItsVolumeAndTheBackupGoesOn) {
 // Files of the backup's process may not grow past 16 MiB - 1 (with the signal
 // that would end it ignored, as an administrator's limit may be set): each
 // volume's data file ends within it, and the backup goes on over three media.
+// The media are emulated volumes of ample room, whose unit is measured exactly
+// whatever else writes to the disk beneath them.
 TEST_F(MediumLimits, AVolumeEndsWithinTheLargestFileItsMediumTakes) {
     const std::uint64_t largest = (16u << 20) - 1;
     std::vector<fs::path> media;
@@ -143,8 +147,10 @@ TEST_F(MediumLimits, AVolumeEndsWithinTheLargestFileItsMediumTakes) {
     }
     sources({20u << 20, 5000, 12u << 20});
 
-    const Outcome run = backup(media, {"/usr/bin/prlimit", "--fsize=" + std::to_string(largest),
-                                       "/usr/bin/env", "--ignore-signal=XFSZ"});
+    const Outcome run = backup(media,
+                               {"/usr/bin/prlimit", "--fsize=" + std::to_string(largest),
+                                "/usr/bin/env", "--ignore-signal=XFSZ"},
+                               ",capacity=67108864,cluster=4096");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.boxes.size(), 3u);
     for (std::size_t k = 0; k < media.size(); ++k) {
