@@ -65,8 +65,11 @@ std::string changedSourceMessage(const std::string& sourcePath);
 /// root takes the unit's test file (RootTestFile), and no name the volume
 /// writes (volumeFileNames) is taken by anything the clearing does not erase
 /// (a folder, a pipe, a link that leads to no file), which stops the backup
-/// with the error of that file. Nothing is erased either when the folder is
-/// the source folder or another program holds it. When (volume 2 and above)
+/// with the error of that file. A root that has no room for the test file
+/// (a stopped run may have filled the medium) is on a full medium: every other
+/// check passed, the folder is cleared and the test file tried again, and only
+/// a medium still without room stops the backup. Nothing is erased either
+/// when the folder is the source folder or another program holds it. When (volume 2 and above)
 /// the medium holds a volume this run wrote, or the drive is not ready,
 /// nothing is erased: the operator is told (of the volume) and asked again for
 /// volume `volume`.

@@ -1,6 +1,8 @@
 #include "copie/backup/RootTestFile.h"
 
+#include "copie/ReasonLine.h"
 #include "runtime/files/Files.h"
+#include "runtime/files/WinError.h"
 
 #include <cstdio>
 #include <string_view>
@@ -32,7 +34,8 @@ std::string RootTestFile::name(int n) {
     return text;
 }
 
-RootTestFile::RootTestFile(copie::JobUi& ui, const std::string& drive) {
+RootTestFile::RootTestFile(copie::JobUi& ui, const std::string& drive,
+                           const std::function<bool()>& makeRoom) {
     if (rt::OpenFolder::open(drive + "\\", root_) != 0)
         ui.fatal(kCannotWrite);
     for (int n = 1; n <= kLastName; ++n)
@@ -44,7 +47,15 @@ RootTestFile::RootTestFile(copie::JobUi& ui, const std::string& drive) {
     if (name_.empty())
         ui.fatal(kCannotWrite);
     file_ = copie::FileHandle(rt::FCreateNewIn(root_, name_));
+    const bool full = !file_ && rt::FError() == rt::winerr::kDiskFull;
+    const bool roomMade = full && makeRoom && makeRoom();
+    if (roomMade)
+        file_ = copie::FileHandle(rt::FCreateNewIn(root_, name_));
     if (!file_) {
+        if (rt::FError() == rt::winerr::kDiskFull)
+            copie::tellWhy("the root of drive " + drive + " has no room for the test file " +
+                           name_ +
+                           (roomMade ? ", also once the destination folder is cleared" : ""));
         name_.clear(); // nothing of this run stands under the name
         ui.fatal(kCannotWrite);
     }

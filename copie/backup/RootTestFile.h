@@ -16,6 +16,7 @@
 #include "copie/format/FileHandle.h"
 #include "runtime/files/OpenFolder.h"
 
+#include <functional>
 #include <string>
 
 namespace vaultsave {
@@ -23,10 +24,14 @@ namespace vaultsave {
 class RootTestFile {
 public:
     /// Makes the test file, empty, in the root of `drive` ("A:"), once the
-    /// test files stopped runs left there are erased. When it cannot be made
-    /// (every name taken, a root that cannot be written or reached) the
-    /// medium cannot be written: `ui` says so and the program ends.
-    RootTestFile(copie::JobUi& ui, const std::string& drive);
+    /// test files stopped runs left there are erased. A root that refuses it
+    /// for lack of room (the medium is full) is given `makeRoom`, when there
+    /// is one, and the file is tried once more when it answers true. When it
+    /// cannot be made (every name taken, a root that cannot be written or
+    /// reached, still no room) the medium cannot be written: `ui` says so and
+    /// the program ends; a full medium has its reason on standard error.
+    RootTestFile(copie::JobUi& ui, const std::string& drive,
+                 const std::function<bool()>& makeRoom = {});
     ~RootTestFile(); // erases it
     RootTestFile(const RootTestFile&) = delete;
     RootTestFile& operator=(const RootTestFile&) = delete;

@@ -148,9 +148,13 @@ Opened openDestination(copie::JobUi& ui, int volume, const BackupRun& run, const
     return Opened::Ready;
 }
 
+void clearDestination(copie::JobUi& ui, const rt::OpenFolder& opened,
+                      const std::vector<rt::DirEntry>& files);
+
 // The second step: everything that would stop the volume once the medium was
 // cleared is found out while the medium is as it was. Answers the files the
-// clearing erases (none for a folder still to be created).
+// clearing still has to erase (none for a folder still to be created, nor
+// for one cleared already to make room for the test file).
 std::vector<rt::DirEntry> checkMedium(copie::JobUi& ui, int volume, const BackupRun& run,
                                       const rt::OpenFolder& opened) {
     if (volume == 1)
@@ -178,8 +182,20 @@ std::vector<rt::DirEntry> checkMedium(copie::JobUi& ui, int volume, const Backup
                 ui.fatal(writeError);
     }
     // The root takes the unit's test file, which FIND_NUMBERBYTECLUSTER makes
-    // again once the folder is ready: made here, and erased again.
-    const RootTestFile testFile(ui, run.destination.substr(0, 2));
+    // again once the folder is ready: made here, and erased again. A root
+    // without room for it lies on a full medium, not an unwritable one (a
+    // stopped run may have filled it): every other check passed, the folder
+    // is cleared first and the test file tried again.
+    bool cleared = false;
+    const RootTestFile testFile(ui, run.destination.substr(0, 2), [&] {
+        if (!opened)
+            return false;
+        clearDestination(ui, opened, files);
+        cleared = true;
+        return true;
+    });
+    if (cleared)
+        files.clear();
     return files;
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <random>
@@ -131,6 +132,57 @@ TEST_F(MediumLimits, AFullCopyOnWriteMediumHoldsItsVolumeAndTheBackupGoesOn) {
             fs::is_regular_file(media[k] / "COPIE" / ("FBACK00" + std::to_string(k + 1) + ".REC")))
             << "volume " << k + 1;
     expectRestored(media);
+}
+
+// A backup stopped (killed) once its volume has filled the medium leaves it
+// full, yesterday's backup gone: a btrfs medium made with --mixed stopped
+// before the room kept there was given back has no room left even for the
+// root's test file, and ext4 stopped as the data file is named is full too.
+// The next backup clears the folder all the same, completes over a second
+// medium, and restores byte for byte. The stop comes from strace, as the
+// program makes the call named on the file named.
+TEST_F(MediumLimits, AMediumAStoppedBackupLeftFullTakesTheNextOne) {
+    ASSERT_TRUE(fs::exists(e2e::kStrace)) << "strace is needed (tools/install-deps.sh)";
+    if (!fs::exists("/usr/sbin/mkfs.btrfs") && !fs::exists("/sbin/mkfs.btrfs"))
+        GTEST_SKIP() << "mkfs.btrfs is missing";
+    const struct {
+        const char* name;
+        std::vector<std::string> mkfs;
+        const char* stoppedAt; // system calls
+        const char* onFile;
+    } cases[] = {
+        {"ext4", {"/usr/sbin/mkfs.ext4", "-q", "-F"}, "renameat,renameat2", "FBACK001.TMP"},
+        {"btrfs --mixed",
+         {"/usr/sbin/mkfs.btrfs", "-q", "-f", "--mixed"},
+         "unlinkat",
+         "FCTRL001.TMP"},
+    };
+    sources({150u << 20, 1000});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string(c.name).substr(0, 4);
+        e2e::MountedMedium medium = e2e::MountedMedium::image(box.root() / (name + ".img"),
+                                                              140u << 20, c.mkfs, box.dir(name));
+        if (!medium.mounted())
+            GTEST_SKIP() << "no " << c.name << " can be mounted here";
+        const std::vector<fs::path> media{box.root() / name, box.dir(name + "-rest")};
+        earlierBackup(media[0]);
+
+        const Outcome stopped =
+            backup(media, {e2e::kStrace.string(), "-f", "-qq", "-o", "/dev/null", "-P", c.onFile,
+                           "-e", std::string("trace=") + c.stoppedAt, "-e",
+                           std::string("inject=") + c.stoppedAt + ":signal=SIGKILL"});
+        ASSERT_EQ(stopped.exitCode, 128 + SIGKILL) << stopped.errors;
+        ASSERT_TRUE(fs::exists(media[0] / "COPIE" / c.onFile)) << "stopped elsewhere";
+        ASSERT_FALSE(fs::exists(media[0] / "COPIE/FBACK001.REC"));
+
+        const Outcome run = backup(media);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(fs::is_regular_file(media[0] / "COPIE/FBACK001.REC"));
+        EXPECT_FALSE(fs::exists(media[0] / "COPIE/FCTRL001.TMP"));
+        fs::remove_all(box.root() / "c/BACK");
+        expectRestored(media);
+    }
 }
 
 // Files of the backup's process may not grow past 16 MiB - 1 (with the signal

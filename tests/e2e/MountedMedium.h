@@ -46,12 +46,14 @@ public:
         return medium;
     }
 
-    // A tmpfs of `bytes` mounted at `at`.
-    static MountedMedium tmpfs(std::uintmax_t bytes, const std::filesystem::path& at) {
+    // A tmpfs of `bytes` mounted at `at`, with the further mount `options`
+    // (",nr_inodes=16": as many files and folders at most).
+    static MountedMedium tmpfs(std::uintmax_t bytes, const std::filesystem::path& at,
+                               const std::string& options = {}) {
         MountedMedium medium(at);
         if (::geteuid() == 0 && privateMounts())
-            medium.mount({"/usr/bin/mount", "-t", "tmpfs", "-o", "size=" + std::to_string(bytes),
-                          "tmpfs", at.string()});
+            medium.mount({"/usr/bin/mount", "-t", "tmpfs", "-o",
+                          "size=" + std::to_string(bytes) + options, "tmpfs", at.string()});
         return medium;
     }
 
