@@ -1,6 +1,8 @@
 #include "copie/ReasonLine.h"
 
+#include "runtime/files/DiskSpace.h"
 #include "runtime/files/DriveMap.h"
+#include "runtime/files/Files.h"
 
 #include <cstring>
 
@@ -29,6 +31,23 @@ std::optional<std::string> whyDriveNotReady(const std::string& winPath) {
         return is + ", where nothing is mounted";
     }
     return std::nullopt;
+}
+
+std::string whyNoRoomForVolumeOne(const std::string& drive, std::int64_t free, std::int64_t least,
+                                  int error) {
+    if (auto notReady = whyDriveNotReady(drive))
+        return *notReady;
+    const char letter = rt::driveLetterOf(drive);
+    const auto mapped = rt::DriveMap::instance().drive(letter);
+    const std::string where = std::string("drive ") + letter + ": (" +
+                              (mapped ? mapped->root.string() : std::string()) + ")";
+    if (error != 0)
+        return "the free space of " + where + " cannot be read (error " + std::to_string(error) +
+               ")";
+    if (rt::DiskSize(drive) == 0 && rt::FError() == 0)
+        return "the file system of " + where + " reports no size at all";
+    return where + " has " + std::to_string(free) + " bytes free, less than the " +
+           std::to_string(least) + " volume 1 needs";
 }
 
 std::string boxLine(const std::string& text) {

@@ -80,9 +80,10 @@ inline constexpr std::int64_t kLeastFreeToMeasure = 4096;
 
 /// Measures the allocation unit of `drive` ("A:") with a one-byte test file
 /// in its root (RootTestFile): the free space lost by writing it, 1024 when
-/// none was lost. Under `leastFree` bytes free, or when the test file cannot
-/// be made, the medium cannot be written; a test byte that cannot be written,
-/// a full one. The test file is always erased.
+/// none was lost. Under `leastFree` bytes free (a line on standard error
+/// says how much room the drive has), or when the test file cannot be made,
+/// the medium cannot be written; a test byte that cannot be written, a full
+/// one. The test file is always erased.
 std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive,
                                     std::int64_t leastFree = kLeastFreeToMeasure);
 

@@ -1,3 +1,4 @@
+#include "copie/ReasonLine.h"
 #include "copie/backup/BackupJob.h"
 #include "copie/backup/RootTestFile.h"
 #include "runtime/files/Files.h"
@@ -17,8 +18,10 @@ std::int64_t FIND_NUMBERBYTECLUSTER(copie::JobUi& ui, const std::string& drive,
     // it erases are gone from the free space the byte is measured against.
     RootTestFile testFile(ui, drive);
     const std::int64_t before = rt::DiskFree(drive);
-    if (before < leastFree)
+    if (before < leastFree) {
+        copie::tellWhy(copie::whyNoRoomForVolumeOne(drive, before, leastFree, rt::FError()));
         ui.fatal("Non è possibile scrivere sul supporto di destinazione.");
+    }
     if (!testFile.writeTestByte())
         ui.fatal("Problemi in scrittura sul supporto di destinazione o supporto pieno.");
     // DiskFree syncs the file system's data first, so the byte is allocated.

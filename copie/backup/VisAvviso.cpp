@@ -12,6 +12,8 @@
 #include "runtime/files/WinError.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace vaultsave {
 
@@ -55,6 +57,12 @@ int writtenVolumeIn(const BackupRun& run, const rt::OpenFolder& folder) {
             return volume;
     }
     return 0;
+}
+
+// The Windows path of the file `name` in the open folder `folder`.
+std::string pathIn(const rt::OpenFolder& folder, const std::string& name) {
+    const std::string& path = folder.winPath();
+    return copie::CHECKING_PATHDELIM(path) ? path + name : path + "\\" + name;
 }
 
 // Why the destination folder cannot be opened or created (Windows error
@@ -166,15 +174,20 @@ std::vector<rt::DirEntry> checkMedium(copie::JobUi& ui, int volume, const Backup
         // cannot be listed cannot be cleared, and no volume goes beside what
         // it may hold; nor can one with a file that may not be erased.
         files = rt::Directory(opened);
-        if (rt::FError() != 0)
+        if (const int error = rt::FError(); error != 0) {
+            copie::tellWhy("the folder " + opened.winPath() + " cannot be listed (error " +
+                           std::to_string(error) + ")");
             ui.fatal(kEraseFailed);
+        }
         const auto erased = [&files](const std::string& name) {
             return std::any_of(files.begin(), files.end(),
                                [&name](const rt::DirEntry& file) { return file.name == name; });
         };
         for (const auto& file : files)
-            if (opened.entry(file.name) == rt::OpenFolder::Entry::ReadOnlyFile)
+            if (opened.entry(file.name) == rt::OpenFolder::Entry::ReadOnlyFile) {
+                copie::tellWhy("the file " + pathIn(opened, file.name) + " is read-only");
                 ui.fatal(kEraseFailed);
+            }
         // A name the volume writes, taken by what the clearing leaves (a
         // folder, a pipe, a link that leads to no file).
         for (const auto& [name, writeError] : volumeFileNames(volume, run.mark.fileName()))
@@ -204,8 +217,11 @@ std::vector<rt::DirEntry> checkMedium(copie::JobUi& ui, int volume, const Backup
 void clearDestination(copie::JobUi& ui, const rt::OpenFolder& opened,
                       const std::vector<rt::DirEntry>& files) {
     for (const auto& file : files)
-        if (rt::FEraseIn(opened, file.name) != 0)
+        if (rt::FEraseIn(opened, file.name) != 0) {
+            copie::tellWhy("the file " + pathIn(opened, file.name) +
+                           " cannot be erased: " + std::strerror(errno));
             ui.fatal(kEraseFailed);
+        }
 }
 
 // The third step, for a folder that is missing: a single level is created

@@ -45,6 +45,23 @@ std::string whyNoFolder(const std::string& path) {
            (mapped ? mapped->root.string() : std::string()) + ")";
 }
 
+// Why the volume in `folder`, asked for as volume `volume`, is not one of
+// the run of volume 1, whose mark is `volumeOne` (none while volume 1 itself
+// is asked for): its run marks tell no single run, or another run than
+// volume 1's.
+std::string whyAnotherRun(int volume, const std::string& folder, const copie::RunMark& mark,
+                          const std::optional<copie::RunMark>& volumeOne) {
+    const std::string which = "volume " + std::to_string(volume) + " in " + folder;
+    if (mark.kind() == copie::RunMark::Kind::Unknown || !volumeOne)
+        return which + " is of no single run: its run marks tell none (the marks of several "
+                       "runs, a malformed one, or a folder that cannot be listed)";
+    const std::string its =
+        mark.marked() ? "its run mark is " + mark.fileName() : std::string("it has no run mark");
+    const std::string first = volumeOne->marked() ? "volume 1's is " + volumeOne->fileName()
+                                                  : std::string("volume 1 has none");
+    return which + " is another run's: " + its + ", " + first;
+}
+
 double privateNumber(const char* name) {
     return rt::JobContext::get(name).number();
 }
@@ -144,21 +161,27 @@ copie::RunMark Vis_Avviso(copie::JobUi& ui, int l_NumberDisk, std::string l_Path
     // cannot be read is left to the rebuild, which reports it.
     const std::string volumeFolder(rt::SplitFolderAndMask(l_ControlFileName).folder);
     copie::RunMark mark;
-    auto volumeInPlace = [&]() {
+    // Nothing when the volume is in place; else why not, in words when the
+    // run marks tell it (empty otherwise).
+    auto notInPlace = [&]() -> std::optional<std::string> {
         if (!rt::File(l_ControlFileName))
-            return false;
+            return std::string();
         mark = copie::RunMark::ofFolder(volumeFolder);
         if (mark.kind() == copie::RunMark::Kind::Unknown ||
             (volumeOneMark && !mark.sameRunAs(*volumeOneMark)))
-            return false;
+            return whyAnotherRun(l_NumberDisk, volumeFolder, mark, volumeOneMark);
         if (!volumeOneHeader)
-            return true;
+            return std::nullopt;
         const std::optional<ControlRecord> header = VolumeReader::readHeader(l_ControlFileName);
-        return !header || sameBackup(*header, *volumeOneHeader);
+        if (!header || sameBackup(*header, *volumeOneHeader))
+            return std::nullopt;
+        return std::string();
     };
-    while (!volumeInPlace()) {
+    for (std::optional<std::string> why; (why = notInPlace());) {
         if (const auto drive = copie::whyDriveNotReady(l_ControlFileName))
             copie::tellWhy(*drive);
+        else if (!why->empty())
+            copie::tellWhy(*why);
         if (ui.messageBox("ATTENZIONE!|"
                           "Le copie degli archivi non sono state trovate o il supporto è fuori "
                           "sequenza.||"

@@ -59,9 +59,14 @@ bool isFile(const std::optional<rt::FileState>& now, const rt::FileState& file) 
     return now && now->sameFile(file);
 }
 
-bool replaceable(OpenFolder::Entry entry) {
-    return entry == OpenFolder::Entry::None || entry == OpenFolder::Entry::File ||
-           entry == OpenFolder::Entry::Link;
+// True when what stands under `name` in `folder` may be replaced: nothing,
+// or an ordinary file that may be written or a link, which the folder and
+// the entry let go.
+bool replaceable(const OpenFolder& folder, const std::string& name) {
+    const OpenFolder::Entry entry = folder.entry(name);
+    return entry == OpenFolder::Entry::None ||
+           ((entry == OpenFolder::Entry::File || entry == OpenFolder::Entry::Link) &&
+            folder.mayErase(name));
 }
 
 } // namespace
@@ -161,7 +166,7 @@ RestoreTarget::Result RestoreTarget::start(const std::string& winFolder, const s
         return opened == Result::FolderMissing ? Result::WriteFailed : opened;
     Folder* target = folder(winFolder);
     const std::optional<std::string> old = entryFor(*target, name);
-    if (old && !replaceable(target->open.entry(*old)))
+    if (old && !replaceable(target->open, *old))
         return Result::NotErased;
     eraseStaleTemporaries(*target, name);
 
@@ -250,7 +255,7 @@ RestoreTarget::Result RestoreTarget::finish() {
     }
     // What stands under the name now (it may differ in letter case).
     const std::optional<std::string> old = entryFor(*p.folder, p.name);
-    if (old && !replaceable(p.folder->open.entry(*old))) {
+    if (old && !replaceable(p.folder->open, *old)) {
         abandon();
         return Result::NotErased;
     }

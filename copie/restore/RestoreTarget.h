@@ -48,7 +48,7 @@ public:
         Ok,
         FolderMissing, // the folder cannot be opened (missing, or a link on the way)
         FolderBusy,    // another run holds the folder's lock
-        NotErased,     // what stands under the name cannot be replaced
+        NotErased,     // what stands under the name cannot be erased to be replaced
         WriteFailed    // the temporary file cannot be made, filled or put in place
     };
 
@@ -73,8 +73,10 @@ public:
     bool reaches(const std::string& winFolder, const std::string& other) const;
 
     /// Starts rebuilding `name` (`size` bytes) in `winFolder`: what stands
-    /// under the name must be an ordinary file that may be erased, a link or
-    /// nothing (NotErased otherwise); the file being rebuilt is created
+    /// under the name must be nothing, or an ordinary file that may be
+    /// written or a link that this process may erase there
+    /// (rt::OpenFolder::mayErase: not unchangeable, in a folder it may
+    /// change); NotErased otherwise. The file being rebuilt is created
     /// empty, without touching any file of the folder.
     Result start(const std::string& winFolder, const std::string& name, std::int64_t size);
     /// The runtime handle of the file being rebuilt; -1 when none.
@@ -82,7 +84,8 @@ public:
     /// True while a file is being rebuilt.
     bool rebuilding() const { return pending_.has_value(); }
     /// Puts the file being rebuilt in place: its length must be its size and
-    /// a temporary name must still be that file.
+    /// a temporary name must still be that file; what stands under the name
+    /// now is checked again as start() checks it (NotErased).
     Result finish();
     /// Erases the file being rebuilt.
     void abandon();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace rt {
 
@@ -79,22 +80,56 @@ VolumeCount VolumeUsage(const fs::path& root, std::uint64_t cluster) {
     return count;
 }
 
-std::int64_t DiskFree(std::string_view drive) {
-    char letter = driveLetterOf(drive);
+namespace {
+
+// The drive `drive` names, when it can be reached now; nullopt with FError()
+// otherwise (15 for no drive letter, 21 for a drive unmapped or not ready).
+std::optional<DriveSpec> reachableDrive(std::string_view drive) {
+    const char letter = driveLetterOf(drive);
     if (!letter) {
         SetFError(winerr::kInvalidDrive);
-        return 0;
+        return std::nullopt;
     }
     auto& map = DriveMap::instance();
-    if (int err = map.touch(letter)) {
+    if (const int err = map.touch(letter)) {
         SetFError(err);
-        return 0;
+        return std::nullopt;
     }
     auto driveInfo = map.drive(letter);
-    if (!driveInfo) {
+    if (!driveInfo)
         SetFError(winerr::kNotReady);
-        return 0;
+    return driveInfo;
+}
+
+// What statvfs tells of a real drive's file system, its data synced first
+// when `synced` (with delayed allocation, just-written data may not be
+// counted yet); nullopt with FError() when it cannot be read.
+std::optional<struct statvfs> fileSystemOf(const DriveSpec& drive, bool synced) {
+    const int fd = ::open(drive.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetFError(winErrorFromErrno(errno));
+        return std::nullopt;
     }
+    if (synced)
+        ::syncfs(fd);
+    struct statvfs vfs;
+    const int rc = ::fstatvfs(fd, &vfs);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0) {
+        SetFError(winErrorFromErrno(err));
+        return std::nullopt;
+    }
+    SetFError(0);
+    return vfs;
+}
+
+} // namespace
+
+std::int64_t DiskFree(std::string_view drive) {
+    const auto driveInfo = reachableDrive(drive);
+    if (!driveInfo)
+        return 0;
     if (driveInfo->emulated()) {
         // Always walked: files other processes have put there count too. A
         // volume whose files cannot all be counted has no free space to offer.
@@ -108,24 +143,24 @@ std::int64_t DiskFree(std::string_view drive) {
                    ? 0
                    : static_cast<std::int64_t>(driveInfo->capacity - count.used);
     }
-    // Sync first: with delayed allocation, just-written data may not be
-    // counted yet.
-    int fd = ::open(driveInfo->root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        SetFError(winErrorFromErrno(errno));
+    const auto vfs = fileSystemOf(*driveInfo, true);
+    return vfs ? static_cast<std::int64_t>(static_cast<std::uint64_t>(vfs->f_bavail) *
+                                           vfs->f_frsize)
+               : 0;
+}
+
+std::int64_t DiskSize(std::string_view drive) {
+    const auto driveInfo = reachableDrive(drive);
+    if (!driveInfo)
         return 0;
+    if (driveInfo->emulated()) {
+        SetFError(0);
+        return static_cast<std::int64_t>(driveInfo->capacity);
     }
-    ::syncfs(fd);
-    struct statvfs vfs;
-    int rc = ::fstatvfs(fd, &vfs);
-    int err = errno;
-    ::close(fd);
-    if (rc != 0) {
-        SetFError(winErrorFromErrno(err));
-        return 0;
-    }
-    SetFError(0);
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize);
+    const auto vfs = fileSystemOf(*driveInfo, false);
+    return vfs ? static_cast<std::int64_t>(static_cast<std::uint64_t>(vfs->f_blocks) *
+                                           vfs->f_frsize)
+               : 0;
 }
 
 } // namespace rt

@@ -1,8 +1,9 @@
 #pragma once
-// Free space of a drive. A real drive answers statvfs's available bytes after
-// the file system's data has been synced (so that just-written files are
-// counted). An emulated volume answers its capacity less every ordinary file
-// under its folder rounded up to whole clusters (0-byte files cost nothing).
+// Free space and size of a drive. A real drive answers statvfs's available
+// bytes after the file system's data has been synced (so that just-written
+// files are counted). An emulated volume answers its capacity less every
+// ordinary file under its folder rounded up to whole clusters (0-byte files
+// cost nothing).
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,12 @@ namespace rt {
 // all be counted (a folder that fails to read part-way): space that was not
 // counted is never offered as free.
 std::int64_t DiskFree(std::string_view drive = "");
+
+// The size of a drive in bytes: an emulated volume's capacity, or all the
+// blocks its file system counts (0 for a file system that reports no size,
+// as a tmpfs without a bound); 0 with FError() for a drive that cannot be
+// reached or whose file system cannot be asked.
+std::int64_t DiskSize(std::string_view drive = "");
 
 // What an emulated volume has in use: every ordinary file under its folder,
 // each rounded up to whole clusters; or, when a folder of it cannot be

@@ -121,7 +121,9 @@ bool SyncFolder(std::string_view winFolder);
 // Erases an ordinary file: 0, or -1 with FError(). A read-only file (no write
 // permission bit) is refused with 5, whoever runs the program; so are folders
 // and anything that is not an ordinary file. A symbolic link is erased itself,
-// never what it leads to.
+// never what it leads to. When a name that is there is not erased, errno
+// holds the host's error (EACCES for what is refused here), for words that
+// tell why.
 int FErase(std::string_view winPath);
 // FErase of the file `name` (one component) in an open folder.
 int FEraseIn(const OpenFolder& folder, std::string_view name);

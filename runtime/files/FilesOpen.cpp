@@ -217,7 +217,8 @@ namespace {
 
 // Erases `path` relative to the folder `dirFd` (AT_FDCWD for a host path):
 // an ordinary file that is not read-only, or a symbolic link as itself.
-// Folders, devices and pipes are not erased.
+// Folders, devices and pipes are not erased. On failure errno is the host's
+// error (EACCES for what is not erased here).
 int eraseAt(int dirFd, const char* path, const std::function<int(int)>& errorOf) {
     struct stat st;
     if (::fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -225,6 +226,7 @@ int eraseAt(int dirFd, const char* path, const std::function<int(int)>& errorOf)
         return -1;
     }
     if ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || isReadOnlyFile(st)) {
+        errno = EACCES;
         setError(winerr::kAccessDenied);
         return -1;
     }

@@ -19,6 +19,17 @@ namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 
+// True when the attributes of `name` in the folder `dirFd` ("." the folder
+// itself) keep its names in place: unchangeable or append-only (chattr +i,
+// +a). Attributes that cannot be read keep nothing.
+bool keepsNames(int dirFd, const char* name) {
+    struct statx st;
+    if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW, 0, &st) != 0)
+        return false;
+    return (st.stx_attributes & st.stx_attributes_mask &
+            (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+}
+
 // The error of a component that could not be opened as a folder.
 int componentError(int err, bool last) {
     switch (err) {
@@ -166,6 +177,11 @@ OpenFolder::Entry OpenFolder::entry(std::string_view name) const {
     if (!S_ISREG(st.st_mode))
         return Entry::Other;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? Entry::ReadOnlyFile : Entry::File;
+}
+
+bool OpenFolder::mayErase(std::string_view name) const {
+    return ::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) == 0 && !keepsNames(fd_, ".") &&
+           !keepsNames(fd_, std::string(name).c_str());
 }
 
 std::optional<FileState> OpenFolder::state(std::string_view name) const {

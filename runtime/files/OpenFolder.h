@@ -72,6 +72,13 @@ public:
     std::optional<std::string> findEntry(std::string_view name) const;
     // What stands under exactly `name`.
     Entry entry(std::string_view name) const;
+    // True when this process may erase the entry `name` (or replace it by a
+    // rename), as far as the folder and the entry tell without trying: the
+    // folder takes changes from the process (write and search permission, a
+    // file system mounted for writing) and neither the folder nor the entry
+    // is unchangeable or append-only. What the entry is (a folder, a
+    // read-only file) is entry()'s to tell.
+    bool mayErase(std::string_view name) const;
     // The state of the entry `name` itself (a link is not followed; "." is
     // the folder); nullopt when there is none.
     std::optional<FileState> state(std::string_view name) const;

@@ -3,6 +3,7 @@
 // drive whose medium is not mounted. Each is either refused at start with
 // nothing touched, or the job does what it would do with the environment
 // put right.
+#include "tests/e2e/MountedMedium.h"
 #include "tests/e2e/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
 
 #include <unistd.h>
@@ -188,10 +190,7 @@ TEST_F(Environment, AnUnreachableDestinationIsNamedOnStandardError) {
     const fs::path locked = box.dir("locked");
     box.dir("locked/medium");
     fs::permissions(locked, fs::perms::none);
-    const std::vector<std::string> asUser =
-        ::geteuid() == 0 ? std::vector<std::string>{"/usr/bin/setpriv",
-                                                    "--bounding-set=-dac_override,-dac_read_search"}
-                         : std::vector<std::string>{};
+    const std::vector<std::string> asUser = e2e::withoutRootPowers();
     const std::string denied = "vaultsave: drive A: is " + base +
                                "/locked/medium: " + std::strerror(EACCES) +
                                "; volume 1 is asked for again\n";
@@ -289,8 +288,11 @@ TEST_F(Environment, ARestoreFromAMediumWithoutTheBackupFolderNamesIt) {
 // An unattended run (the nightly "yes" of the README) that a box ends says
 // why on standard error: the text of that box as one line after the
 // program's name, its line breaks (and a control character a file name
-// brings) one blank each. A source folder that cannot be listed is named
-// beside its box. A run that completes writes nothing there.
+// brings) one blank each. The cause behind a box that cannot name it comes
+// on a line before it: a source folder that cannot be listed, a medium with
+// too little room (how much it has) or none told at all, a file of the
+// destination that cannot be erased (which, and why). A run that completes
+// writes nothing there.
 TEST_F(Environment, AnUnattendedRunSaysWhyItEndedAndOneThatCompletesSaysNothing) {
     const std::string yesUnfit = "VAULT_OPERATOR line 1: \"yes\" does not answer the box \"Avviso "
                                  "di Vessimo per Windows\"; it gets its Escape answer\n";
@@ -298,12 +300,16 @@ TEST_F(Environment, AnUnattendedRunSaysWhyItEndedAndOneThatCompletesSaysNothing)
         "VAULT_OPERATOR: no answer left for the box \"Avviso di Vessimo per Windows\"\n";
     const std::string save = "vaultsave: ATTENZIONE! ";
     const fs::path dati = c / "DATI";
-    // Root reads a folder whatever its bits: the run that must not list it
-    // goes without that power.
-    const std::vector<std::string> unprivileged =
-        ::geteuid() == 0 ? std::vector<std::string>{"/usr/bin/setpriv",
-                                                    "--bounding-set=-dac_override,-dac_read_search"}
-                         : std::vector<std::string>{};
+    // Root reads a folder and erases its files whatever their bits: the runs
+    // that must not go without that power.
+    const std::vector<std::string> unprivileged = e2e::withoutRootPowers();
+    const std::string cannotErase = "Non è possibile cancellare la cartella di destinazione.\n";
+    const fs::path copie = vol1 / "COPIE";
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    // A medium whose file system reports no size at all (a tmpfs without a
+    // bound, as some media through FUSE): mounting it takes root's rights.
+    const fs::path sizelessRoot = box.dir("sizeless");
+    const e2e::MountedMedium sizeless = e2e::MountedMedium::tmpfs(0, sizelessRoot);
     const auto saving = [](std::vector<std::string> prefix, const char* files) {
         prefix.insert(prefix.end(), {VAULTSAVE_BIN, files, "A:\\COPIE"});
         return prefix;
@@ -316,6 +322,7 @@ TEST_F(Environment, AnUnattendedRunSaysWhyItEndedAndOneThatCompletesSaysNothing)
         std::function<void()> before;
         int exitCode;
         std::string errors;
+        bool runs = true; // false where the world of the row cannot be made
     } cases[] = {
         {"missing source folder", saving({}, "C:\\NIENTE\\*.*"), drives(), "yes\n", [] {}, 2,
          yesUnfit + save + "La cartella degli archivi originali non esiste.\n"},
@@ -326,9 +333,39 @@ TEST_F(Environment, AnUnattendedRunSaysWhyItEndedAndOneThatCompletesSaysNothing)
         {"full medium", saving({}, "C:\\DATI\\*.*"),
          "C=" + c.string() + ";A=" + vol1.string() + ",capacity=2048", "yes\n",
          [&] { fs::remove(dati / "A\tB.DBF"); }, 2,
-         noAnswer + save + "Non è possibile scrivere sul supporto di destinazione.\n"},
+         "vaultsave: drive A: (" + vol1.string() +
+             ") has 2048 bytes free, less than the 4096 volume 1 needs\n" + noAnswer + save +
+             "Non è possibile scrivere sul supporto di destinazione.\n"},
+        {"read-only file in the destination", saving({}, "C:\\DATI\\*.*"), drives(), "yes\n",
+         [&] {
+             e2e::writeFile(copie / "LOCKED.TXT", "locked");
+             fs::permissions(copie / "LOCKED.TXT", writable, fs::perm_options::remove);
+         },
+         2,
+         "vaultsave: the file A:\\COPIE\\LOCKED.TXT is read-only\n" + noAnswer + save +
+             cannotErase},
+        {"destination folder whose files the operator may not erase",
+         saving(unprivileged, "C:\\DATI\\*.*"), drives(), "yes\n",
+         [&] {
+             fs::permissions(copie / "LOCKED.TXT", writable, fs::perm_options::add);
+             fs::permissions(copie, writable, fs::perm_options::remove);
+         },
+         2,
+         "vaultsave: the file A:\\COPIE\\LOCKED.TXT cannot be erased: " +
+             std::string(std::strerror(EACCES)) + "\n" + noAnswer + save + cannotErase},
+        {"medium whose file system reports no size at all", saving({}, "C:\\DATI\\*.*"),
+         "C=" + c.string() + ";A=" + sizelessRoot.string(), "yes\n", [] {}, 2,
+         "vaultsave: the file system of drive A: (" + sizelessRoot.string() +
+             ") reports no size at all\n" + noAnswer + save +
+             "Non è possibile scrivere sul supporto di destinazione.\n",
+         sizeless.mounted()},
         {"source folder that cannot be listed", saving(unprivileged, "C:\\DATI\\*.*"), drives(),
-         "yes\n", [&] { fs::permissions(dati, fs::perms::owner_write | fs::perms::owner_exec); }, 2,
+         "yes\n",
+         [&] {
+             fs::permissions(copie, writable, fs::perm_options::add);
+             fs::permissions(dati, fs::perms::owner_write | fs::perms::owner_exec);
+         },
+         2,
          "vaultsave: the folder C:\\DATI\\ cannot be listed (error 5)\n" + yesUnfit + save +
              "Non vi sono file da copiare.\n"},
         {"completed backup", saving({}, "C:\\DATI\\*.*"), drives(), "yes\n",
@@ -353,6 +390,10 @@ TEST_F(Environment, AnUnattendedRunSaysWhyItEndedAndOneThatCompletesSaysNothing)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.why);
+        if (!k.runs) {
+            std::cout << "skipped where it cannot be made (root's rights): " << k.why << "\n";
+            continue;
+        }
         k.before();
         std::string errors;
         const std::vector<std::string> args(k.argv.begin() + 1, k.argv.end());

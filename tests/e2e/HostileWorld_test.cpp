@@ -3,10 +3,13 @@
 // trailing blanks in the paths given. Every run is bounded; nothing is ever
 // written outside the medium and the folders the programs were given.
 #include "tests/e2e/ProcessSupport.h"
+#include "tests/support/FileFlags.h"
 #include "tests/support/SameBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <map>
 
 #include <fcntl.h>
@@ -96,23 +99,80 @@ TEST_F(HostileWorld, AFifoSwappedInForASourceFileIsAReadFailure) {
               "ATTENZIONE!\nErrore durante la lettura del file di origine C:\\DATI\\B.DBF.");
 }
 
-TEST_F(HostileWorld, AFifoInPlaceOfTheDataFileOrOfATargetFileStopsTheRestore) {
+// What stands under the name of a file restored into C:\OUT and cannot be
+// erased: the restore stops at that file with the erase box, and the folder
+// is left as it was (the earlier file as it was, no temporary file beside
+// it). Whether something else stands there, or the file or its folder may
+// not be changed by the operator who runs the restore.
+TEST_F(HostileWorld, ATargetThatCannotBeErasedStopsTheRestoreWithTheEraseBox) {
     source("A.DBF", 1500);
     ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
     const fs::path out = box.dir("c/OUT");
+    const fs::path target = out / "A.DBF";
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const struct {
+        const char* what;
+        std::function<bool()> spoil; // false where it cannot be made
+        std::function<void()> mend;
+        bool operatorRuns = false; // run without root's powers over files
+    } cases[] = {
+        {"a pipe", [&] { return ::mkfifo(target.c_str(), 0600) == 0; }, [] {}},
+        {"a read-only file",
+         [&] {
+             e2e::writeFile(target, "earlier A.DBF");
+             fs::permissions(target, writable, fs::perm_options::remove);
+             return true;
+         },
+         [] {}},
+        {"an unchangeable file (chattr +i) in a folder the operator may change",
+         [&] {
+             e2e::writeFile(target, "earlier A.DBF");
+             return testutil::setFileFlag(target, FS_IMMUTABLE_FL, true);
+         },
+         [&] { testutil::setFileFlag(target, FS_IMMUTABLE_FL, false); }, true},
+        {"a file the operator may change in a folder he may not",
+         [&] {
+             e2e::writeFile(target, "earlier A.DBF");
+             fs::permissions(target, writable, fs::perm_options::add);
+             fs::permissions(out, writable, fs::perm_options::remove);
+             return true;
+         },
+         [&] { fs::permissions(out, writable, fs::perm_options::add); }, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        if (!k.spoil()) {
+            k.mend();
+            std::cout << "skipped where it cannot be made (the file system or the user): " << k.what
+                      << "\n";
+            continue;
+        }
+        const auto before = tree(out);
+        std::vector<std::string> argv =
+            k.operatorRuns ? e2e::withoutRootPowers() : std::vector<std::string>{};
+        argv.insert(argv.end(), {VAULTLOAD_BIN, "A:\\COPIE", "C:\\OUT"});
+        const Outcome run =
+            box.run(argv.front(), std::vector<std::string>(argv.begin() + 1, argv.end()),
+                    drives(volume("vol1")), {"ok"});
+        const auto after = tree(out);
+        k.mend();
+        EXPECT_EQ(run.exitCode, 2) << run.errors;
+        EXPECT_EQ(lastText(run),
+                  "ATTENZIONE!\nErrore durante la cancellazione del file c:\\out\\A.DBF.");
+        EXPECT_EQ(after, before);
+    }
+}
 
-    // The target file: it cannot be erased to make room for the restored one.
-    ASSERT_EQ(::mkfifo((out / "A.DBF").c_str(), 0600), 0);
-    Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
-    EXPECT_EQ(run.exitCode, 2) << run.errors;
-    EXPECT_EQ(lastText(run),
-              "ATTENZIONE!\nErrore durante la cancellazione del file c:\\out\\A.DBF.");
-    fs::remove(out / "A.DBF");
-
+TEST_F(HostileWorld, AFifoInPlaceOfTheDataFileStopsTheRestore) {
+    source("A.DBF", 1500);
+    ASSERT_EQ(backup({"C:\\DATI\\*.*", "A:\\COPIE"}, volume("vol1")).exitCode, 0);
+    const fs::path out = box.dir("c/OUT");
     const fs::path data = box.root() / "vol1/COPIE/FBACK001.REC";
     fs::remove(data);
     ASSERT_EQ(::mkfifo(data.c_str(), 0600), 0);
-    run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
+    const Outcome run = restore({"A:\\COPIE", "C:\\OUT"}, volume("vol1"));
     EXPECT_EQ(run.exitCode, 2) << run.errors;
     EXPECT_EQ(lastText(run),
               "ATTENZIONE!\nErrore durante la lettura del file di dati A:\\COPIE\\FBACK001.REC.");

@@ -101,22 +101,38 @@ protected:
 // control file is the same as the newer run's would have been. Whatever medium
 // 3 holds of the older run, as that run left it, as a volume written before
 // volumes were marked, or beside a copy of the newer run's mark, it is out of
-// sequence; a No ends the restore with only what volumes 1 and 2 hold whole.
+// sequence, and standard error says why, beside each question to retry; a No
+// ends the restore with only what volumes 1 and 2 hold whole.
 TEST_F(MixedRuns, VolumesOfARunStoppedBetweenVolumesAreNeverTakenWithAnOlderRuns) {
+    // Why medium 3 is not taken, on standard error: the marks of volume 1
+    // (the newer run's) and of the older run's volume 3 as that run left it.
+    using Why = std::string (*)(const std::string& newer, const std::string& older);
     const struct {
         const char* what;
         void (*arrange)(const fs::path& volumeOne, const fs::path& volumeThree);
+        Why why;
     } cases[] = {
-        {"the older run's volume 3", [](const fs::path&, const fs::path&) {}},
+        {"the older run's volume 3", [](const fs::path&, const fs::path&) {},
+         [](const std::string& newer, const std::string& older) {
+             return "is another run's: its run mark is " + older + ", volume 1's is " + newer;
+         }},
         {"the older run's volume 3 without its mark",
          [](const fs::path&, const fs::path& three) {
              for (const auto& name : volume_files::runMarksIn(three))
                  fs::remove(three / name);
+         },
+         [](const std::string& newer, const std::string&) {
+             return "is another run's: it has no run mark, volume 1's is " + newer;
          }},
         {"the older run's volume 3 beside the newer run's mark",
          [](const fs::path& one, const fs::path& three) {
              for (const auto& name : volume_files::runMarksIn(one))
                  writeFile(three / name, "");
+         },
+         [](const std::string&, const std::string&) {
+             return std::string("is of no single run: its run marks tell none (the marks of "
+                                "several runs, a malformed one, or a folder that cannot be "
+                                "listed)");
          }},
     };
     for (const auto& c : cases) {
@@ -133,6 +149,10 @@ TEST_F(MixedRuns, VolumesOfARunStoppedBetweenVolumesAreNeverTakenWithAnOlderRuns
         const ProgramRun stopped =
             backup(root / "c", "A:\\COPIE", {"yes", insert("yes", 2), insert("no", 3)});
         ASSERT_EQ(stopped.exitCode, 2) << stopped.transcript();
+        const auto newerMark = volume_files::runMarksIn(medium(1) / "COPIE");
+        const auto olderMark = volume_files::runMarksIn(medium(3) / "COPIE");
+        ASSERT_EQ(newerMark.size(), 1u);
+        ASSERT_EQ(olderMark.size(), 1u);
         c.arrange(medium(1) / "COPIE", medium(3) / "COPIE");
 
         const ProgramRun run = restore("A:\\COPIE", 3, {"no"});
@@ -140,6 +160,10 @@ TEST_F(MixedRuns, VolumesOfARunStoppedBetweenVolumesAreNeverTakenWithAnOlderRuns
         ASSERT_EQ(run.boxes.size(), 4u) << run.transcript();
         EXPECT_EQ(run.count(kOutOfSequence), 1) << run.transcript();
         EXPECT_NE(run.boxes.back().find(kOutOfSequence), std::string::npos) << run.transcript();
+        EXPECT_EQ(run.errors, "vaultload: volume 3 in A:\\COPIE\\ " +
+                                  c.why(*newerMark.begin(), *olderMark.begin()) +
+                                  "\nvaultload: ATTENZIONE! Le copie degli archivi non sono state "
+                                  "trovate o il supporto è fuori sequenza. Riprovare?\n");
         // A.DBF was whole on volume 1; B.DBF, cut over all three, and C.DBF
         // on volume 3 never appear, under their names or any other.
         expectOnlyFileA(newer.at("A.DBF"));

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -67,6 +69,15 @@ inline std::vector<Box> readTranscript(const fs::path& path) {
 // strace, through which a test sees or tampers with the system calls a
 // program makes (tools/install-deps.sh installs it).
 inline const fs::path kStrace = "/usr/bin/strace";
+
+// What runs a program as an operator without root's powers over files
+// (neither overriding permissions nor reading any folder), put before its
+// argument vector; nothing when the tests do not run as root.
+inline std::vector<std::string> withoutRootPowers() {
+    if (::geteuid() != 0)
+        return {};
+    return {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+}
 
 // Runs `program` with `args` (an argument vector, no shell) in `workDir`:
 // VAULT_DRIVES = drives, the operator's `answers` one a line in `script`, a

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct ProgramRun {
     int exitCode = -1;
     std::vector<std::string> boxes; // the transcript, one JSON object a line
+    std::string errors;             // the program's standard error
 
     // Every transcript line that contains `fragment`.
     int count(const std::string& fragment) const {
@@ -49,10 +50,12 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     static int serial = 0;
     const std::string tag = std::to_string(++serial);
     const fs::path transcript = workDir / ("boxes-" + tag + ".jsonl");
+    const fs::path errors = workDir / ("errors-" + tag + ".txt");
     ProgramRun run;
     run.exitCode =
         e2e::runScripted(program, args, drives, answers, workDir,
-                         workDir / ("answers-" + tag + ".txt"), transcript, {}, straceOptions);
+                         workDir / ("answers-" + tag + ".txt"), transcript, errors, straceOptions);
+    run.errors = volume_files::readFile(errors);
     std::ifstream in(transcript);
     for (std::string line; std::getline(in, line);)
         if (!line.empty())

@@ -7,17 +7,15 @@
 #include "runtime/files/Files.h"
 #include "runtime/files/OpenFolder.h"
 #include "tests/copie/restore/RestoreFixture.h"
+#include "tests/support/FileFlags.h"
 
 #include <gtest/gtest.h>
 
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <optional>
 
 namespace restore_test {
@@ -165,22 +163,44 @@ TEST_F(RestoreTargetTest, AFolderUnderTheNameStopsTheFileBeforeItIsWritten) {
     }
 }
 
-// Sets or clears the attribute `flag` (FS_IMMUTABLE_FL, FS_APPEND_FL) of
-// `folder`; false where the file system or the process cannot.
-bool setFlag(const fs::path& folder, int flag, bool on) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | flag : flags & ~flag;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
+// An earlier copy that may not be erased, since it or its folder is
+// unchangeable or append-only, stops the file before a byte of it is
+// written, however the file is kept; the earlier copy stays as it was.
+TEST_F(RestoreTargetTest, AnEarlierCopyThatCannotBeErasedStopsTheFileBeforeItIsWritten) {
+    const struct {
+        const char* what;
+        bool folder; // the attribute is the folder's, else the earlier copy's
+        int flag;
+    } cases[] = {
+        {"an unchangeable earlier copy", false, FS_IMMUTABLE_FL},
+        {"an append-only earlier copy", false, FS_APPEND_FL},
+        {"an unchangeable folder", true, FS_IMMUTABLE_FL},
+        {"an append-only folder", true, FS_APPEND_FL},
+    };
+    for (const auto& c : cases) {
+        for (const Kind kind : kKinds) {
+            SCOPED_TRACE(std::string(c.what) + ", " + kindName(kind));
+            fs::remove_all(out());
+            fs::create_directories(out());
+            writeFile(out() / "A.DBF", "the earlier copy");
+            const testutil::FileFlagScope flag(c.folder ? out() : out() / "A.DBF", c.flag);
+            if (!flag.set()) {
+                std::cout << "skipped where it cannot be made: " << c.what << "\n";
+                continue;
+            }
+            RestoreTarget target(kind);
+            EXPECT_EQ(target.start("C:\\out\\", "A.DBF", 3), Result::NotErased);
+            EXPECT_EQ(target.handle(), -1);
+            EXPECT_FALSE(target.rebuilding());
+            EXPECT_EQ(entries(), std::vector<std::string>{"A.DBF"});
+            EXPECT_EQ(readFile(out() / "A.DBF"), "the earlier copy");
+        }
+    }
 }
 
 // The whole file cannot be given its name: the job is told, and the earlier
-// copy stays.
+// copy stays. Where there is one, the folder that no longer lets its names
+// go keeps it from being erased: the erase failure.
 TEST_F(RestoreTargetTest, AFileThatCannotBePutInPlaceIsAFailure) {
     struct Case {
         const char* what;
@@ -191,7 +211,7 @@ TEST_F(RestoreTargetTest, AFileThatCannotBePutInPlaceIsAFailure) {
     // An unchangeable folder takes no new name; an append-only one takes
     // new names but lets none go, so that nothing is renamed in it.
     const auto flag = [this](int f, bool on) {
-        return [this, f, on] { return setFlag(out(), f, on); };
+        return [this, f, on] { return testutil::setFileFlag(out(), f, on); };
     };
     const Case cases[] = {
         {"the folder removed", Kind::Unnamed, false, [this] { return fs::remove(out()); },
@@ -225,7 +245,7 @@ TEST_F(RestoreTargetTest, AFileThatCannotBePutInPlaceIsAFailure) {
             std::cout << "skipped where it cannot be made: " << c.what << "\n";
             continue;
         }
-        EXPECT_EQ(target.finish(), Result::WriteFailed);
+        EXPECT_EQ(target.finish(), c.earlier ? Result::NotErased : Result::WriteFailed);
         EXPECT_FALSE(target.rebuilding());
         ASSERT_TRUE(c.mend());
         if (c.earlier)
