@@ -213,11 +213,13 @@ std::vector<rt::DirEntry> checkMedium(copie::JobUi& ui, int volume, const Backup
 }
 
 // The third step, for a folder that is there: the files the check listed
-// are erased.
+// are erased. One gone since the listing is as good as erased: a drive's
+// root as the destination lists the test files stopped runs left there,
+// which the test file's own step erases first.
 void clearDestination(copie::JobUi& ui, const rt::OpenFolder& opened,
                       const std::vector<rt::DirEntry>& files) {
     for (const auto& file : files)
-        if (rt::FEraseIn(opened, file.name) != 0) {
+        if (rt::FEraseIn(opened, file.name) != 0 && rt::FError() != rt::winerr::kFileNotFound) {
             copie::tellWhy("the file " + pathIn(opened, file.name) +
                            " cannot be erased: " + std::strerror(errno));
             ui.fatal(kEraseFailed);

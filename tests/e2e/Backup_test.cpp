@@ -664,6 +664,27 @@ TEST_F(BackupProcess, TestFilesThatStoppedRunsLeftAreErasedSomebodysAreLeftAlone
     }
 }
 
+// A drive's root as the destination: a stopped run's test file there is a
+// file of the folder the backup clears, and the test file's own step erases
+// it first; the clearing finds it gone, which is no failure.
+TEST_F(BackupProcess, ATestFileAStoppedRunLeftInARootDestinationIsClearedWithTheRest) {
+    source("A.DBF", 3000);
+    for (const char* left : {"", "1"}) {
+        SCOPED_TRACE(std::string("holding \"") + left + "\"");
+        fs::remove_all(box.root() / "vol1");
+        e2e::writeFile(box.root() / "vol1/RZ01", left);
+        e2e::writeFile(box.root() / "vol1/FBACK001.TMP", "a stopped volume");
+        const Outcome run = backup({"C:\\DATI\\*.*", "A:\\"}, volume("vol1"), {"yes"});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(box.root() / "vol1"))
+            if (e.path().filename().string().rfind("FMARK", 0) != 0)
+                names.insert(e.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"FCTRL001.REC", "FBACK001.REC"}));
+        EXPECT_TRUE(testutil::sameBytes(reassemble({box.root() / "vol1"}), sources));
+    }
+}
+
 TEST_F(BackupProcess, VolumeTooSmallForItsControlFileStops) {
     source("A.DBF", 5000);
     // Volume 1: under 4096 bytes free.
