@@ -131,7 +131,7 @@ std::optional<std::int64_t> COPIA_FILE(copie::JobUi& ui, const BackupRun& run, i
             // the volume goes a few chunks at a time, from where the data
             // file ends.
             nearlyFull = true;
-            copier = copie::ChunkCopier(kNearlyFullBlock);
+            copier.setBlockLength(kNearlyFullBlock);
             const std::int64_t into = data.size() - pieceAt;
             if (pieceAt < 0 || into < 0 || into > piece.Byte2WriteArchivio ||
                 rt::FSeek(data.handle(), pieceAt + into) < 0)

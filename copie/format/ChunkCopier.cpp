@@ -1,13 +1,23 @@
 #include "copie/format/ChunkCopier.h"
 
-#include "runtime/files/Files.h"
-
 #include <algorithm>
 
 namespace copie {
 
-ChunkCopier::ChunkCopier(std::size_t blockLength)
-    : blockLength_(std::max<std::size_t>(blockLength / kChunkLength, 1) * kChunkLength) {}
+namespace {
+
+// `length` rounded down to whole chunks, one chunk at least.
+std::size_t wholeChunks(std::size_t length) {
+    return std::max<std::size_t>(length / kChunkLength, 1) * kChunkLength;
+}
+
+} // namespace
+
+ChunkCopier::ChunkCopier(std::size_t blockLength) : blockLength_(wholeChunks(blockLength)) {}
+
+void ChunkCopier::setBlockLength(std::size_t blockLength) {
+    blockLength_ = wholeChunks(blockLength);
+}
 
 ChunkCopier::Status ChunkCopier::copy(int source, int target, std::int64_t length,
                                       const std::function<void(std::size_t)>& onChunk) {
@@ -17,7 +27,7 @@ ChunkCopier::Status ChunkCopier::copy(int source, int target, std::int64_t lengt
         const auto want = static_cast<std::size_t>(
             std::min<std::int64_t>(left, static_cast<std::int64_t>(blockLength_)));
         bool readFailed = false;
-        const long copied = want == 0 ? 0 : rt::FCopy(source, target, want, &readFailed);
+        const long copied = want == 0 ? 0 : rt::FCopy(source, target, want, &readFailed, &way_);
         const auto got = static_cast<std::size_t>(std::max(copied, 0L));
         if (got < want) {
             if (!readFailed && rt::FError() != 0)

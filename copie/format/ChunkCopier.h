@@ -10,7 +10,12 @@
 // bytes move a block at a time, never past the piece, inside the kernel where
 // the file systems allow it (rt::FCopy): memory stays flat whatever the data,
 // and the chunks of a block are reported once the block has reached the
-// target.
+// target. A copier copies between the files of two folders (a volume's data
+// file and the files it holds): once the kernel has refused to copy between
+// their file systems, as it does between a removable medium and the disk, it
+// reads and writes for the rest of its copies without asking again.
+
+#include "runtime/files/Files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +41,10 @@ public:
 
     explicit ChunkCopier(std::size_t blockLength = kBlockLength);
 
+    /// Moves blocks of `blockLength` bytes from now on; the way the bytes
+    /// move stays what the copies so far found.
+    void setBlockLength(std::size_t blockLength);
+
     /// Copies `length` bytes from `source`'s position to `target`'s position
     /// (runtime handles), calling `onChunk(bytes)` once for each chunk that
     /// reached the target, in order. When the source ends early, the whole
@@ -47,6 +56,7 @@ public:
 
 private:
     std::size_t blockLength_;
+    rt::CopyWay way_ = rt::CopyWay::Kernel;
 };
 
 } // namespace copie

@@ -81,6 +81,10 @@ long FWrite(int handle, std::string_view data);
 // Buffer size of FCopy where the kernel cannot copy between the two files.
 inline constexpr std::size_t kCopyBufferLength = 1 << 20;
 
+// How FCopy moves the bytes: inside the kernel, or read into a buffer and
+// written out.
+enum class CopyWay { Kernel, Buffer };
+
 // Copies up to `count` bytes from `source`'s position to `target`'s position
 // (both move on), inside the kernel where the file systems allow it; answers
 // the number of bytes that reached the target. The target's capacity is that
@@ -88,7 +92,15 @@ inline constexpr std::size_t kCopyBufferLength = 1 << 20;
 // FError() is 112. A short count with FError() 0: the source ended. A short
 // count with another FError(): a failure, `*readFailed` (when given) telling
 // a failed read of the source from a failed write of the target.
-long FCopy(int source, int target, std::size_t count, bool* readFailed = nullptr);
+//
+// With `way` given, the kernel is asked only while it is Kernel. The kernel
+// refuses some pairs of files for good (files on two file systems, as a
+// removable medium and the disk, or on one that cannot copy between them):
+// FCopy then copies through a buffer and turns `*way` to Buffer, so that a
+// caller that keeps it for the next files of the same file systems does not
+// ask again.
+long FCopy(int source, int target, std::size_t count, bool* readFailed = nullptr,
+           CopyWay* way = nullptr);
 
 // Moves the position; answers the new position from the start, -1 on failure.
 std::int64_t FSeek(int handle, std::int64_t offset, int origin = FS_SET);

@@ -84,6 +84,13 @@ bool hasMore(int fd) {
     return pos >= 0 && ::pread(fd, &byte, 1, pos) == 1;
 }
 
+// Whether copy_file_range's error `error` refuses the pair of files whatever
+// the bytes: two file systems, or a file system (or a kernel) without the
+// copy, or files it cannot copy between.
+bool kernelRefusesPair(int error) {
+    return error == EXDEV || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
 } // namespace
 
 long FWrite(int handle, const void* buffer, std::size_t count) {
@@ -104,7 +111,7 @@ long FWrite(int handle, const void* buffer, std::size_t count) {
     return static_cast<long>(done);
 }
 
-long FCopy(int source, int target, std::size_t count, bool* readFailed) {
+long FCopy(int source, int target, std::size_t count, bool* readFailed, CopyWay* way) {
     bool readFault = false;
     if (readFailed)
         *readFailed = false;
@@ -121,10 +128,12 @@ long FCopy(int source, int target, std::size_t count, bool* readFailed) {
     setError(0);
     std::size_t done = 0;
     // Inside the kernel while the file systems allow it.
-    while (done < allowed) {
+    while ((!way || *way == CopyWay::Kernel) && done < allowed) {
         ssize_t n = ::copy_file_range(in->fd, nullptr, out->fd, nullptr, allowed - done, 0);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && way && kernelRefusesPair(errno))
+            *way = CopyWay::Buffer;
         // Not supported here, a fault, or the source's end: the plain copy
         // below goes on, tells the faulty side and confirms the end (some
         // file systems answer 0 where they cannot copy).

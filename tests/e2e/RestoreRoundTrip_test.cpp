@@ -313,6 +313,50 @@ TEST_F(RestoreRoundTrip, ARestoreEndsOnlyOnceItsFilesAreOnTheDisk) {
         << failed.transcript();
 }
 
+// A medium of another file system than the files (every removable medium):
+// the kernel refuses to copy from one to the other (EXDEV; the other errors
+// where a file system cannot copy; brought about by strace here). The backup
+// asks it once for the volume's pieces, the restore once for the volume's
+// files; both then read and write, and the files come back whole. The volume
+// is a folder without a capacity: one volume of several pieces, one of them
+// longer than the backup's copy blocks.
+TEST_F(RestoreRoundTrip, ACopyTheKernelRefusesIsAskedOnceAVolume) {
+    ASSERT_TRUE(fs::exists(e2e::kStrace)) << "strace is needed (tools/install-deps.sh)";
+    std::map<std::string, std::string> sources = files;
+    sources["LARGE.DBF"] = pattern(17'000'000, 5);
+    makeSource("DATI", sources);
+    const std::string drive = "A=" + medium(1).string() + ";C=" + (root / "c").string();
+    const fs::path trace = root / "work/trace.txt";
+    // The calls in the trace, each counted where it starts.
+    const auto calls = [&] {
+        std::istringstream lines(readFile(trace));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);)
+            n += line.find("copy_file_range(") != std::string::npos;
+        return n;
+    };
+    for (const std::string error : {"EXDEV", "EOPNOTSUPP", "ENOSYS", "EINVAL"}) {
+        SCOPED_TRACE(error);
+        const std::vector<std::string> refused{"-f", "-qq",
+                                               "-o", trace.string(),
+                                               "-e", "trace=copy_file_range",
+                                               "-e", "inject=copy_file_range:error=" + error};
+        const ProgramRun saved = runProgram(VAULTSAVE_BIN, {"C:\\DATI\\*.*", "A:\\COPIE"}, drive,
+                                            {"yes"}, root / "work", refused);
+        ASSERT_EQ(saved.exitCode, 0) << saved.transcript();
+        ASSERT_EQ(volumesWritten(), 1);
+        EXPECT_EQ(calls(), 1) << readFile(trace);
+
+        fs::remove_all(root / "c/OUT");
+        fs::create_directories(root / "c/OUT");
+        const ProgramRun run = runProgram(VAULTLOAD_BIN, {"A:\\COPIE", "C:\\OUT"}, drive, {"ok"},
+                                          root / "work", refused);
+        EXPECT_EQ(run.exitCode, 0) << run.transcript();
+        EXPECT_EQ(calls(), 1) << readFile(trace);
+        expectSameFiles(sources, root / "c/OUT");
+    }
+}
+
 // Volumes written by hand, as a crafted or damaged medium would hold them.
 class RestoreCraftedVolume : public RestoreRoundTrip {
 protected:

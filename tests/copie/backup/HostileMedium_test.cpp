@@ -582,6 +582,45 @@ TEST_F(HostileMedium, ACopyOnWriteMediumKeepsRoomOnlyWhileItsDataFileIsWritten) 
     }
 }
 
+// A FAT medium takes no file of 4 GiB or more: however much room it has,
+// volume 1's data file is planned to end at 4 GiB - 1 bytes and the rest of
+// the last file planned goes to volume 2. The large sources are sparse and
+// the job is stopped as soon as the copy starts, after the control file
+// holds the plan; a medium with less room than that plans nothing of the
+// bound and the case is skipped.
+TEST_F(HostileMedium, AVolumeOnAFatMediumIsPlannedWithinTheLargestFileItTakes) {
+    constexpr std::int64_t kLargestFatFile = 0xFFFFFFFFLL;
+    constexpr std::int64_t kLargeSource = 3LL << 29; // 1.5 GiB, three of them
+    fresh();
+    if (fs::space(root).available < kLargestFatFile + (64LL << 20))
+        GTEST_SKIP() << "the temporary folder's disk has less than 4 GiB free";
+    for (const char* name : {"L1.DBF", "L2.DBF", "L3.DBF"}) {
+        writeFile(root / "c/DATI" / name, "");
+        fs::resize_file(root / "c/DATI" / name, static_cast<std::uintmax_t>(kLargeSource));
+    }
+    drives.emplace("C=" + (root / "c").string() + ";A=" + (root / "vol1").string());
+    testutil::FileSystemTyperScope typer([](int) { return static_cast<long>(rt::kFatFileSystem); });
+    std::string control;
+    CopyingUi ui;
+    ui.answers = {yes()};
+    ui.onDisplay = [&] {
+        control = readFile(root / "vol1/COPIE/FCTRL001.REC");
+        throw rt::ProgramExit(3);
+    };
+    EXPECT_EQ(backup(ui), 3) << ui.transcript();
+
+    constexpr auto record = static_cast<std::size_t>(copie::kRecordLength);
+    ASSERT_GT(control.size(), record) << "no control file";
+    std::int64_t planned = 0;
+    copie::ControlRecord last;
+    for (std::size_t at = record; at + record <= control.size(); at += record) {
+        last = copie::ControlRecord::decode(std::string_view(control).substr(at));
+        planned += last.Byte2WriteArchivio;
+    }
+    EXPECT_EQ(planned, kLargestFatFile);
+    EXPECT_LT(last.Byte2WriteArchivio, last.SizeArchivio) << last.NameArchivio;
+}
+
 // The run's mark cannot be made on the medium for volume 2: its name is
 // taken (a folder made there) once the medium was cleared, while it is
 // measured. The backup stops with the control file's write error; it never
