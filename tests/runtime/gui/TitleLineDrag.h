@@ -53,9 +53,11 @@ protected:
 };
 
 inline constexpr int kBoxSettleMs = 20000; // the server showing (and framing) a window
-inline constexpr int kFollowMs = 500;      // the box following one motion of the pointer
-inline constexpr int kDragMs = 10000;      // a drag until the box follows
-inline constexpr int kAfterDragMs = 2000;  // the box coming to rest after the button is up
+inline constexpr int kToldMs = 2000;       // the box handling what it was told
+// The box following motions of the pointer; else they are made again.
+inline constexpr int kFollowMs = 100;
+inline constexpr int kDragMs = 10000;     // a drag until the box follows
+inline constexpr int kAfterDragMs = 2000; // the box coming to rest after the button is up
 
 inline std::string str(QPoint p) {
     return std::to_string(p.x()) + "," + std::to_string(p.y());
@@ -88,7 +90,7 @@ inline bool makeQtThinkTheFrameIsAtTheOrigin(QMessageBox& box) {
     xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     xcb_flush(c);
     const QPoint told(e.x, e.y);
-    return waitFor([&] { return box.windowHandle()->position() == told; }, kFollowMs);
+    return waitFor([&] { return box.windowHandle()->position() == told; }, kToldMs);
 }
 
 inline std::vector<std::string> pointerAt(QPoint p) {
