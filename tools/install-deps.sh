@@ -11,7 +11,7 @@ packages=(
   qt6-translations-l10n
   libshp-dev
   locales
-  xvfb xauth openbox xdotool
+  xvfb xauth openbox xfwm4 icewm dbus-daemon xdotool
   libxcb1-dev
   jq
   strace

@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -39,6 +41,12 @@ constexpr int kTitlePadding = 3;
 constexpr int kTitleBarButtons = 4;
 constexpr int kTitleBarButtonWidth = 24;
 constexpr int kTitleBarMargins = 16;
+
+// How long a box waits after it was last moved before it looks whether it
+// is whole on the screen, and how often it asks to be put back when a window
+// manager ignores the request.
+constexpr int kSettleMs = 100;
+constexpr int kMostPutBacks = 10;
 
 // Where the top left of the frame of `box` is on the screen, as the X server
 // has it where it says (Qt's own idea of it can be stale under a window
@@ -63,15 +71,21 @@ QPoint keptOnScreen(const QWidget& box, QPoint frame, QPoint anchor) {
     if (screen == nullptr)
         return frame;
     const QRect area = screen->availableGeometry();
-    const QSize size = box.frameGeometry().size();
+    // The frame's margins as the window has them now (the widget's copy of
+    // them can still be those of a frame the window manager had just made).
+    const QWindow* handle = box.windowHandle();
+    const QSize size =
+        handle ? box.size().grownBy(handle->frameMargins()) : box.frameGeometry().size();
     return QPoint(std::max(area.left(), std::min(frame.x(), area.right() + 1 - size.width())),
                   std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - size.height())));
 }
 
 // The title line a box without a close draws itself: the title in the bold
-// title font; a press on it asks the window manager to move the box. When
+// title font; a drag on it asks the window manager to move the box. When
 // there is none to ask, the box follows the drag itself, by exactly the drag
-// and within the screen.
+// and within the screen. A drag starts only once the pointer has gone the
+// platform's drag distance with the button held: a click, however quick,
+// moves nothing.
 class TitleLine : public QLabel {
 public:
     explicit TitleLine(QWidget* box) : QLabel(box) {
@@ -91,44 +105,68 @@ protected:
             QLabel::mousePressEvent(e);
             return;
         }
-        grip_.reset();
         // The pointer's place on the screen comes with the event from the
         // X server; where the box is is asked of the server too.
-        const QPoint pointer = e->globalPosition().toPoint();
-        QWindow* handle = window()->windowHandle();
-        askedWindowManager_ = handle != nullptr && startWindowManagerMove(*handle, pointer);
-        if (!askedWindowManager_)
-            grip_ = pointer - frameOnScreen(*window());
+        press_ = Press{e->globalPosition().toPoint(), frameOnScreen(*window())};
+        grip_.reset();
+        askedWindowManager_ = false;
         e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (grip_ && e->buttons().testFlag(Qt::LeftButton)) {
-            const QPoint pointer = e->globalPosition().toPoint();
-            window()->move(keptOnScreen(*window(), pointer - *grip_, pointer));
-            e->accept();
+        if (!press_ || !e->buttons().testFlag(Qt::LeftButton)) {
+            QLabel::mouseMoveEvent(e);
             return;
         }
-        QLabel::mouseMoveEvent(e);
+        e->accept();
+        const QPoint pointer = e->globalPosition().toPoint();
+        if (!grip_ && !askedWindowManager_) {
+            if ((pointer - press_->pointer).manhattanLength() <
+                QGuiApplication::styleHints()->startDragDistance())
+                return;
+            // The window manager's move runs until it sees the button come
+            // up. A press and a release that came together can reach the
+            // line with a motion between them that Qt takes as made with the
+            // button held: asked then, the move would run with no button
+            // held. So it is asked only while the server has the button
+            // down. It moves the box by the pointer's motion from the press,
+            // so the box catches up with the way gone already.
+            QWindow* handle = window()->windowHandle();
+            const bool managerMoves = handle != nullptr && windowManagerMoves(*handle);
+            if (managerMoves && !leftButtonDown(*handle))
+                return;
+            askedWindowManager_ = managerMoves && startWindowManagerMove(*handle, press_->pointer);
+            if (!askedWindowManager_)
+                grip_ = press_->pointer - press_->frame;
+        }
+        if (grip_)
+            window()->move(keptOnScreen(*window(), pointer - *grip_, pointer));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && (grip_ || askedWindowManager_)) {
-            // The window manager never took the pointer: no move may start
-            // after the button is up.
-            if (askedWindowManager_ && window()->windowHandle() != nullptr)
-                cancelWindowManagerMove(*window()->windowHandle());
-            grip_.reset();
-            askedWindowManager_ = false;
-            e->accept();
+        if (e->button() != Qt::LeftButton || !press_) {
+            QLabel::mouseReleaseEvent(e);
             return;
         }
-        QLabel::mouseReleaseEvent(e);
+        // The window manager never took the pointer: no move may start
+        // after the button is up.
+        if (askedWindowManager_ && window()->windowHandle() != nullptr)
+            cancelWindowManagerMove(*window()->windowHandle());
+        press_.reset();
+        grip_.reset();
+        askedWindowManager_ = false;
+        e->accept();
     }
 
 private:
+    struct Press {
+        QPoint pointer; // on the screen
+        QPoint frame;   // the top left of the box's frame then
+    };
+    // The left button's press on the line, while the button is held.
+    std::optional<Press> press_;
     // Where the pointer holds the box, from the top left of its frame, while
     // the box moves itself.
     std::optional<QPoint> grip_;
-    // The window manager was asked to move the box at the last press.
+    // The window manager was asked to move the box during this press.
     bool askedWindowManager_ = false;
 };
 
@@ -146,6 +184,9 @@ public:
             const int line = title_->sizeHint().height() + 2 * kTitlePadding;
             // The layout, and with it the box's fixed size, leaves the room.
             setContentsMargins(kOwnFrame, kOwnFrame + line, kOwnFrame, kOwnFrame);
+            settle_.setSingleShot(true);
+            settle_.setInterval(kSettleMs);
+            connect(&settle_, &QTimer::timeout, this, [this] { keepWholeOnScreen(); });
         }
     }
 
@@ -168,16 +209,13 @@ protected:
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(kOwnFrame, below, width() - 1 - kOwnFrame, below);
     }
-    // Wherever the box is moved to, by the window manager at the end of its
-    // move or by anyone, it stays whole on the screen its title line is on.
+    // Wherever the box is moved to, by the window manager's move or by
+    // anyone, it is put whole on the screen its title line is on once it has
+    // come to rest.
     void moveEvent(QMoveEvent* e) override {
         QMessageBox::moveEvent(e);
-        if (!title_ || !isVisible())
-            return;
-        const QPoint kept =
-            keptOnScreen(*this, pos(), geometry().topLeft() + title_->geometry().center());
-        if (kept != pos())
-            move(kept);
+        if (title_ && isVisible())
+            settle_.start();
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (!escapeCloses_ && e->matches(QKeySequence::Cancel)) {
@@ -209,6 +247,35 @@ protected:
     }
 
 private:
+    // Puts the box whole on the screen if it is not, as the X server has it,
+    // once no move by a window manager can be running: a window manager
+    // ignores a move asked during its own (xfwm4 does), and its move runs
+    // while the button is held. A put-back the window manager ignored
+    // anyway is asked again.
+    void keepWholeOnScreen() {
+        if (!isVisible())
+            return;
+        if (windowHandle() != nullptr && leftButtonDown(*windowHandle())) {
+            settle_.start();
+            return;
+        }
+        const QPoint at = frameOnScreen(*this);
+        const QPoint kept = keptOnScreen(
+            *this, at, at + (geometry().topLeft() - pos()) + title_->geometry().center());
+        if (kept == at) {
+            putBacks_ = 0;
+            return;
+        }
+        if (++putBacks_ > kMostPutBacks)
+            return;
+        // Qt takes a put-back the window manager ignored for done: it is
+        // asked from where the box is.
+        if (pos() == kept)
+            move(at);
+        move(kept);
+        settle_.start();
+    }
+
     // The width fixed for the text (QMessageBox makes minimum and maximum
     // alike) widened to the title, with the layout's height for that width.
     // Only the laid-out contents count, never the box's present size: a
@@ -229,6 +296,8 @@ private:
 
     bool escapeCloses_;
     TitleLine* title_ = nullptr; // without a close: the title line drawn by the box
+    QTimer settle_;              // runs from the box's last move until it is looked at
+    int putBacks_ = 0;           // put-backs asked since the box was last whole
 };
 
 QMessageBox::Icon iconOf(int style) {

@@ -34,6 +34,13 @@ struct TranslateReply {
     std::uint32_t length, child;
     std::int16_t x, y;
 };
+struct PointerReply {
+    std::uint8_t responseType, sameScreen;
+    std::uint16_t sequence;
+    std::uint32_t length, root, child;
+    std::int16_t rootX, rootY, x, y;
+    std::uint16_t mask;
+};
 struct AtomReply {
     std::uint8_t responseType, pad;
     std::uint16_t sequence;
@@ -55,6 +62,7 @@ constexpr std::uint32_t kAtomType = 4; // the predefined ATOM
 constexpr std::uint32_t kMove = 8, kCancel = 11, kLeftButton = 1, kFromProgram = 1;
 constexpr std::uint32_t kLongestList = 4096; // atoms read from _NET_SUPPORTED
 constexpr std::uint32_t kCurrentTime = 0;
+constexpr std::uint16_t kLeftButtonMask = 1u << 8; // Button1Mask of a pointer's state
 
 // The X connection of the application and the calls made on it.
 class X11 {
@@ -70,7 +78,8 @@ public:
     explicit operator bool() const {
         return connection_ != nullptr && getGeometry_ && geometryReply_ && translate_ &&
                translateReply_ && internAtom_ && atomReply_ && getProperty_ && propertyReply_ &&
-               propertyValue_ && propertyLength_ && sendEvent_ && ungrabPointer_ && flush_;
+               propertyValue_ && propertyLength_ && sendEvent_ && ungrabPointer_ && flush_ &&
+               queryPointer_ && pointerReply_;
     }
 
     // The root window of the screen of `window`; 0 when the server does not say.
@@ -87,6 +96,13 @@ public:
         if (!r)
             return std::nullopt;
         return QPoint(r->x, r->y);
+    }
+
+    std::optional<bool> leftButtonDown(std::uint32_t window) const {
+        const auto r = reply(pointerReply_, queryPointer_(connection_, window));
+        if (!r)
+            return std::nullopt;
+        return (r->mask & kLeftButtonMask) != 0;
     }
 
     std::uint32_t atom(const char* name) const {
@@ -110,6 +126,13 @@ public:
     // _NET_WM_MOVERESIZE for `window` with `action`, sent to its root as the
     // window manager expects it. The pointer is let go first (the press
     // holds it for the window) so that the window manager can take it.
+    // Whether the window manager of the screen of `window` serves
+    // _NET_WM_MOVERESIZE.
+    bool servesMoveResize(std::uint32_t window) const {
+        const std::uint32_t root = rootOf(window);
+        return root != 0 && supports(root, atom("_NET_WM_MOVERESIZE"));
+    }
+
     bool moveResize(std::uint32_t window, QPoint pointer, std::uint32_t action) const {
         const std::uint32_t root = rootOf(window);
         const std::uint32_t request = atom("_NET_WM_MOVERESIZE");
@@ -181,6 +204,8 @@ private:
         library_, "xcb_send_event"};
     const Call<Cookie(Connection, std::uint32_t)> ungrabPointer_{library_, "xcb_ungrab_pointer"};
     const Call<int(Connection)> flush_{library_, "xcb_flush"};
+    const Call<Cookie(Connection, Window)> queryPointer_{library_, "xcb_query_pointer"};
+    const ReplyCall<PointerReply> pointerReply_{library_, "xcb_query_pointer_reply"};
 };
 
 std::uint32_t xWindow(const QWindow& window) {
@@ -196,11 +221,22 @@ std::optional<QPoint> windowOriginOnServer(const QWindow& window) {
     return x.originOf(xWindow(window));
 }
 
+bool windowManagerMoves(const QWindow& window) {
+    const X11 x;
+    return !x || x.servesMoveResize(xWindow(window));
+}
+
 bool startWindowManagerMove(QWindow& window, QPoint pointer) {
     const X11 x;
     if (!x)
         return window.startSystemMove();
     return x.moveResize(xWindow(window), pointer, kMove);
+}
+
+bool leftButtonDown(const QWindow& window) {
+    const X11 x;
+    const std::optional<bool> down = x ? x.leftButtonDown(xWindow(window)) : std::nullopt;
+    return down.value_or(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
 }
 
 void cancelWindowManagerMove(QWindow& window) {

@@ -20,6 +20,10 @@ namespace rt {
 // say.
 std::optional<QPoint> windowOriginOnServer(const QWindow& window);
 
+// Whether a window manager serves the move below for `window` (where the
+// window is not an X11 one, whether the platform may).
+bool windowManagerMoves(const QWindow& window);
+
 // Asks the window manager to move `window` with the pointer, whose left
 // button is down at `pointer` on the screen: the press's own screen position,
 // which the X server gives with the event. The window manager takes the
@@ -27,6 +31,12 @@ std::optional<QPoint> windowOriginOnServer(const QWindow& window);
 // False when no window manager serves such a move; the caller then moves the
 // window itself.
 bool startWindowManagerMove(QWindow& window, QPoint pointer);
+
+// Whether the left button is down now as the X server has it. While a
+// window manager's move runs the window sees no button event (the window
+// manager holds the pointer), so this tells whether such a move may still
+// run.
+bool leftButtonDown(const QWindow& window);
 
 // Withdraws the request when the button came up before the window manager
 // took the pointer (the release came to the window), so that no move starts

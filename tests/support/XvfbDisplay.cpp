@@ -2,6 +2,7 @@
 
 #include "tests/support/Application.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempTree.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,30 +87,80 @@ std::optional<int> startXvfb(RunningChild& server) {
     return std::atoi(text.c_str());
 }
 
+const char* nameOf(WindowManager wm) {
+    switch (wm) {
+    case WindowManager::Openbox:
+        return "openbox";
+    case WindowManager::Xfwm4:
+        return "xfwm4";
+    case WindowManager::Icewm:
+        return "icewm";
+    case WindowManager::None:
+        break;
+    }
+    return "";
+}
+
+// A session bus that only passes messages: it starts no service. xfwm4 asks
+// its settings of a settings service over the session bus and does not run
+// without a bus; with no service on it, it runs on its own defaults and
+// writes nothing.
+const char* const kBusConfig = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=@SOCKET@</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
 // The server and the window manager, stopped when the process ends (after
-// the tests, whose application is never destroyed).
+// the tests, whose application is never destroyed): the window manager
+// first, then what it needed, then the server.
 struct Session {
     RunningChild server;
+    std::optional<TempTree> home; // xfwm4's home folder and its bus's socket
+    RunningChild bus;
     RunningChild windowManager;
     XvfbDisplay display;
 
     explicit Session(WindowManager wm) {
+        display.manager = wm;
         const auto number = startXvfb(server);
         if (!number)
             return;
         display.name = ':' + std::to_string(*number);
-        const std::string openbox = onPath("openbox");
-        if (wm == WindowManager::Openbox && openbox.empty())
+        const std::string manager = wm == WindowManager::None ? "" : onPath(nameOf(wm));
+        if (wm != WindowManager::None && manager.empty())
             return;
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("DISPLAY", display.name.c_str(), 1);
         application();
         if (wm == WindowManager::None)
             return;
-        ChildProcess openboxChild;
-        openboxChild.argv = {openbox, "--sm-disable"};
-        openboxChild.env = {{"DISPLAY", display.name}};
-        windowManager = openboxChild.start();
+        ChildProcess managerChild;
+        managerChild.env = {{"DISPLAY", display.name}};
+        switch (wm) {
+        case WindowManager::Xfwm4:
+            if (!startBus(managerChild))
+                return;
+            // No compositing: Xvfb has no use for it, and the windows are
+            // drawn as they are.
+            managerChild.argv = {manager, "--compositor=off", "--sm-client-disable"};
+            break;
+        case WindowManager::Openbox:
+            managerChild.argv = {manager, "--sm-disable"};
+            break;
+        default:
+            managerChild.argv = {manager};
+            break;
+        }
+        windowManager = managerChild.start();
         // The window manager runs once it frames a new window.
         display.framed = waitFor(
             [] {
@@ -120,6 +172,34 @@ struct Session {
             },
             kStartMs);
     }
+
+    // A session bus of its own and a home of its own for xfwm4, set in the
+    // environment of `managerChild`; false when the bus did not start.
+    bool startBus(ChildProcess& managerChild) {
+        const std::string daemon = onPath("dbus-daemon");
+        if (daemon.empty())
+            return false;
+        home.emplace("vaultwm.");
+        const fs::path socket = *home / "bus";
+        std::string config = kBusConfig;
+        config.replace(config.find("@SOCKET@"), 8, socket.string());
+        ChildProcess busChild;
+        busChild.argv = {daemon, "--nofork",
+                         "--config-file=" + home->file("bus.conf", config).string()};
+        busChild.err = *home / "bus.log"; // it cannot raise its descriptor limit: no matter
+        bus = busChild.start();
+        if (!waitFor([&] { return fs::exists(socket); }, kStartMs))
+            return false;
+        const std::string root = home->root().string();
+        managerChild.env.insert(managerChild.env.end(),
+                                {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket.string()},
+                                 {"HOME", root},
+                                 {"XDG_CONFIG_HOME", root + "/config"},
+                                 {"XDG_CACHE_HOME", root + "/cache"},
+                                 {"XDG_DATA_HOME", root + "/data"},
+                                 {"NO_AT_BRIDGE", "1"}});
+        return true;
+    }
 };
 
 } // namespace
@@ -127,10 +207,10 @@ struct Session {
 std::string XvfbDisplay::unusable(WindowManager wm) const {
     if (name.empty())
         return "Xvfb is missing or did not start";
-    if (wm == WindowManager::Openbox && !framed)
-        return "openbox is missing or framed no window";
-    if (wm == WindowManager::None && framed)
-        return "the display of this process has a window manager";
+    if (wm != manager)
+        return "the display of this process has another window manager or none";
+    if (wm != WindowManager::None && !framed)
+        return std::string(nameOf(wm)) + " is missing or framed no window";
     return {};
 }
 

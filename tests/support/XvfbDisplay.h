@@ -1,8 +1,8 @@
 #pragma once
 // A real X display for the tests that look at windows as a person sees them:
-// Xvfb on a free display (it names the display itself, -displayfd) with
-// openbox framing the windows (or with no window manager at all), and the
-// runtime's application object connected to it. Made at the first call and
+// Xvfb on a free display (it names the display itself, -displayfd) with a
+// window manager framing the windows (openbox, xfwm4 or icewm, or none at
+// all), and the runtime's application object connected to it. Made at the first call and
 // kept for the rest of the process, so a repeated run (--gtest_repeat) and
 // every suite of the executable use the same server and the application
 // never outlives its server; the window manager and the server are stopped
@@ -11,8 +11,8 @@
 // Such tests are files named Xvfb*_test.cpp: each is an executable of its own
 // (its application is not the offscreen one of the other tests) labelled
 // "xvfb" (ctest -L xvfb runs them alone, -LE xvfb leaves them out). They skip
-// when Xvfb or openbox is missing or does not start. The first call decides
-// whether the process's display has a window manager.
+// when Xvfb or their window manager is missing or does not start. The first
+// call decides which window manager, if any, the process's display has.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,13 @@
 
 namespace testutil {
 
-enum class WindowManager { Openbox, None };
+enum class WindowManager { Openbox, Xfwm4, Icewm, None };
 
 struct XvfbDisplay {
     static constexpr int kWidth = 1024, kHeight = 768;
-    std::string name;    // ":N"; empty when Xvfb is missing or did not start
-    bool framed = false; // openbox runs and frames new windows
+    std::string name; // ":N"; empty when Xvfb is missing or did not start
+    WindowManager manager = WindowManager::None; // asked for at the first call
+    bool framed = false;                         // the window manager runs and frames new windows
     // Why the display cannot be used with `wm`; empty when it can.
     std::string unusable(WindowManager wm = WindowManager::Openbox) const;
 };

@@ -29,6 +29,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -52,35 +53,14 @@ protected:
 };
 
 inline constexpr int kBoxSettleMs = 20000; // the server showing (and framing) a window
-inline constexpr int kFollowMs = 500;      // the box following one motion of the pointer
-inline constexpr int kDragMs = 10000;      // a drag until the box follows
-inline constexpr int kAfterDragMs = 2000;  // the box coming to rest after the button is up
+inline constexpr int kToldMs = 2000;       // the box handling what it was told
+// The box following motions of the pointer; else they are made again.
+inline constexpr int kFollowMs = 100;
+inline constexpr int kDragMs = 10000;     // a drag until the box follows
+inline constexpr int kAfterDragMs = 2000; // the box coming to rest after the button is up
 
 inline std::string str(QPoint p) {
     return std::to_string(p.x()) + "," + std::to_string(p.y());
-}
-
-inline xcb_connection_t* qtXConnection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// Where the X server has the top left of the box's frame on the screen: the
-// origin of its window with the frame's margins taken off.
-inline std::optional<QPoint> frameOnServer(const QWidget& box) {
-    xcb_connection_t* c = qtXConnection();
-    if (c == nullptr)
-        return std::nullopt;
-    const auto window = static_cast<xcb_window_t>(box.winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0),
-                                        nullptr),
-        &std::free);
-    if (!reply)
-        return std::nullopt;
-    const QMargins frame = box.windowHandle()->frameMargins();
-    return QPoint(reply->dst_x - frame.left(), reply->dst_y - frame.top());
 }
 
 // Where a child of the box is on the screen as the X server has the box.
@@ -110,7 +90,7 @@ inline bool makeQtThinkTheFrameIsAtTheOrigin(QMessageBox& box) {
     xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     xcb_flush(c);
     const QPoint told(e.x, e.y);
-    return waitFor([&] { return box.windowHandle()->position() == told; }, kFollowMs);
+    return waitFor([&] { return box.windowHandle()->position() == told; }, kToldMs);
 }
 
 inline std::vector<std::string> pointerAt(QPoint p) {
@@ -155,6 +135,13 @@ inline bool dragFollowed(const QWidget& box, QPoint from, QPoint by) {
             break;
         moved = waitFor([&] { return frameOnServer(box) != start; }, kFollowMs);
     }
+    // The pointer rests at the end of the way before the button comes up, as
+    // a hand does: what the window manager told the box of its move has been
+    // handled, and what the box asked in return has reached the server.
+    for (int i = 0; i < 2; ++i) {
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    }
     return xdotool({"mouseup", "1"}) && moved;
 }
 
@@ -186,7 +173,9 @@ inline void withYesNoBox(const std::function<void(QMessageBox&)>& check) {
         QMessageBox* box = waitForBox(kBoxSettleMs);
         checked = true;
         if (box == nullptr) {
-            ADD_FAILURE() << "no box opened";
+            ADD_FAILURE() << "no box opened and settled";
+            if (QMessageBox* shown = shownBox())
+                shown->done(0);
             return;
         }
         // Placed: under a window manager, its frame moved from the origin of
@@ -233,37 +222,45 @@ inline void expectEveryDragExact() {
     }
 }
 
-// A drag that would take the box past the edges of the screen (the pointer
-// to a corner) leaves it whole on the screen, in that corner of the screen's
-// available area.
+// Drags that would take the box past the edges of the screen (the pointer
+// to near an edge, then to a corner) leave it whole on the screen, moved in
+// just enough, once the drag has ended.
 inline void expectKeptOnScreen() {
     const int right = XvfbDisplay::kWidth - 1, bottom = XvfbDisplay::kHeight - 1;
-    for (const QPoint corner : {QPoint(right, bottom), QPoint(0, 0)}) {
-        SCOPED_TRACE("to " + str(corner));
-        withYesNoBox([&](QMessageBox& box) {
-            const auto* title = box.findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
-            ASSERT_NE(title, nullptr);
-            const QRect area = box.screen()->availableGeometry();
-            const QSize size = box.frameGeometry().size();
-            const QPoint expected = corner.x() == 0 ? area.topLeft()
-                                                    : area.bottomRight() + QPoint(1, 1) -
-                                                          QPoint(size.width(), size.height());
-            expectDragTo(box, corner - onServer(box, *title, title->rect().center()), expected);
-        });
-    }
+    withYesNoBox([&](QMessageBox& box) {
+        const auto* title = box.findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
+        ASSERT_NE(title, nullptr);
+        const QRect area = box.screen()->availableGeometry();
+        const QSize size = frameSize(box);
+        const QPoint last = area.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1);
+        for (const QPoint to : {QPoint(right - 5, 384), QPoint(5, 384), QPoint(512, bottom - 5),
+                                QPoint(right, bottom), QPoint(0, 0)}) {
+            SCOPED_TRACE("to " + str(to));
+            const QPoint from = frameOnServer(box).value_or(QPoint());
+            const QPoint by = to - onServer(box, *title, title->rect().center());
+            const QPoint expected(std::clamp(from.x() + by.x(), area.left(), last.x()),
+                                  std::clamp(from.y() + by.y(), area.top(), last.y()));
+            expectDragTo(box, by, expected);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    });
 }
 
 // A click on the title line, the pointer then moved away: the box stays
 // where it was, and a click on No still answers it (no move of the box is
-// left pending with the button up, to take the pointer and the next click).
-inline void expectAClickLeavesTheBox() {
+// left running with the button up, to take the pointer and the next click).
+// `click` is xdotool's command for the click: "click 1" holds the button a
+// moment as a hand does; "mousedown 1 mouseup 1" sends the press and the
+// release together, as a remote desktop's client or an input tool does.
+inline void expectAClickLeavesTheBox(const std::vector<std::string>& click) {
     withYesNoBox([&](QMessageBox& box) {
         const auto* title = box.findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
         ASSERT_NE(title, nullptr);
         const QPoint start = frameOnServer(box).value_or(QPoint());
         const QPoint at = onServer(box, *title, title->rect().center());
         std::vector<std::string> args = pointerAt(at);
-        args.insert(args.end(), {"click", "1"});
+        args.insert(args.end(), click.begin(), click.end());
         for (const auto& arg : pointerAt(at + QPoint(90, 60)))
             args.push_back(arg);
         EXPECT_TRUE(xdotool(args));
@@ -277,6 +274,15 @@ inline void expectAClickLeavesTheBox() {
         const QPoint end = frameOnServer(box).value_or(QPoint());
         EXPECT_EQ(end, start) << "from " << str(start) << " to " << str(end);
     });
+}
+
+inline void expectAClickLeavesTheBox() {
+    expectAClickLeavesTheBox({"click", "1"});
+}
+
+// The press and the release of the click arrive together.
+inline void expectAQuickClickLeavesTheBox() {
+    expectAClickLeavesTheBox({"mousedown", "1", "mouseup", "1"});
 }
 
 } // namespace testutil

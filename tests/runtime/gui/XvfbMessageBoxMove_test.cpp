@@ -104,4 +104,8 @@ TEST_F(XvfbMessageBoxMove, AClickOnTheTitleLineLeavesTheBoxWhereItIs) {
     testutil::expectAClickLeavesTheBox();
 }
 
+TEST_F(XvfbMessageBoxMove, AClickWhosePressAndReleaseArriveTogetherLeavesTheBoxWhereItIs) {
+    testutil::expectAQuickClickLeavesTheBox();
+}
+
 } // namespace

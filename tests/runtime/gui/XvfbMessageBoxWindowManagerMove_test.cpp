@@ -29,4 +29,9 @@ TEST_F(XvfbMessageBoxWindowManagerMove, AClickOnTheTitleLineLeavesTheBoxWhereItI
     testutil::expectAClickLeavesTheBox();
 }
 
+TEST_F(XvfbMessageBoxWindowManagerMove,
+       AClickWhosePressAndReleaseArriveTogetherLeavesTheBoxWhereItIs) {
+    testutil::expectAQuickClickLeavesTheBox();
+}
+
 } // namespace

@@ -63,19 +63,6 @@ const std::vector<Kind> kKinds = {
 
 using XvfbMessageBox = testutil::XvfbTest;
 
-// The box as the server has it: shown, framed by the window manager, drawn,
-// and its size the one the program fixed, with nothing of the window system
-// left to handle.
-// A box that refuses closing has no title bar from the window manager.
-bool settled(QMessageBox& box) {
-    QGuiApplication::sync();
-    const QWindow* w = box.windowHandle();
-    const bool titled = box.windowFlags().testFlag(Qt::WindowTitleHint);
-    return box.isVisible() && w != nullptr && w->isExposed() &&
-           (!titled || w->frameMargins().top() > 0) && box.minimumSize() == box.size() &&
-           box.maximumSize() == box.size();
-}
-
 // Where the box's contents lie, for a failure's message.
 std::string layoutOf(QMessageBox& box) {
     std::string s = "box " + std::to_string(box.width()) + "x" + std::to_string(box.height());
@@ -133,14 +120,14 @@ TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
             QTimer::singleShot(0, [&] {
                 QMessageBox* box = testutil::waitForBox(kSettleMs);
                 if (box == nullptr) {
-                    ADD_FAILURE() << "no box opened";
+                    QMessageBox* shown = testutil::shownBox();
+                    ADD_FAILURE() << "no box opened and settled"
+                                  << (shown ? ": " + layoutOf(*shown) : std::string());
                     for (QWidget* w : QApplication::topLevelWidgets())
                         if (auto* hidden = qobject_cast<QMessageBox*>(w))
                             hidden->done(0);
                     return;
                 }
-                const bool ready = testutil::waitFor([&] { return settled(*box); }, kSettleMs);
-                EXPECT_TRUE(ready) << layoutOf(*box);
                 expectWhole(*box, kind.request);
                 checked = true;
                 QAbstractButton* answer = box->defaultButton();
@@ -163,33 +150,6 @@ TEST_F(XvfbMessageBox, EveryKindIsSizedFromItsContentsEachTimeItOpens) {
 
 // ---- what the window manager is asked and what it does ------------------------
 
-xcb_connection_t* xConnection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(const char* name) {
-    xcb_connection_t* c = xConnection();
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// The 32-bit values of a property of the box's window; empty when it has none.
-std::vector<std::uint32_t> property(const QWidget& box, const char* name) {
-    xcb_connection_t* c = xConnection();
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        c, 0, static_cast<xcb_window_t>(box.winId()), atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 32);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, cookie, nullptr), &std::free);
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<std::uint32_t>(v, v + xcb_get_property_value_length(reply.get()) / 4);
-}
-
 // What the window manager does on its close button or Alt+F4: the
 // WM_DELETE_WINDOW message to the box's window.
 void askToClose(const QWidget& box) {
@@ -197,12 +157,12 @@ void askToClose(const QWidget& box) {
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = static_cast<xcb_window_t>(box.winId());
-    e.type = atom("WM_PROTOCOLS");
-    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.type = testutil::atom("WM_PROTOCOLS");
+    e.data.data32[0] = testutil::atom("WM_DELETE_WINDOW");
     e.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(xConnection(), 0, e.window, XCB_EVENT_MASK_NO_EVENT,
+    xcb_send_event(testutil::qtXConnection(), 0, e.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&e));
-    xcb_flush(xConnection());
+    xcb_flush(testutil::qtXConnection());
 }
 
 // _MOTIF_WM_HINTS: flags, functions, decorations; bits of the decorations.
@@ -215,7 +175,7 @@ constexpr std::uint32_t kMwmDecorAll = 1, kMwmDecorTitle = 8;
 // and a close request (the window manager's Alt+F4) leaves it open. A box
 // with Cancel keeps the window manager's title bar and its close button.
 TEST_F(XvfbMessageBox, ABoxThatRefusesClosingOffersNoClose) {
-    if (xConnection() == nullptr)
+    if (testutil::qtXConnection() == nullptr)
         GTEST_SKIP() << "not an X11 application";
     QWidget mainWindow;
     ASSERT_TRUE(testutil::showMainWindow(mainWindow, kSettleMs));
@@ -225,28 +185,22 @@ TEST_F(XvfbMessageBox, ABoxThatRefusesClosingOffersNoClose) {
         const bool refuses = !rt::escapeCloses(kind.request.buttons);
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            QMessageBox* box = nullptr;
-            const bool framed = testutil::waitFor(
-                [&] {
-                    box = testutil::shownBox();
-                    return box != nullptr && settled(*box) &&
-                           !property(*box, "_NET_FRAME_EXTENTS").empty();
-                },
-                kSettleMs);
+            QMessageBox* box = testutil::waitForBox(kSettleMs);
             checked = true;
-            if (!framed) {
+            if (box == nullptr) {
                 ADD_FAILURE() << "the box was not framed";
-                if (box)
-                    box->done(0);
+                if (QMessageBox* shown = testutil::shownBox())
+                    shown->done(0);
                 return;
             }
-            const auto hints = property(*box, "_MOTIF_WM_HINTS");
+            const auto hints = testutil::property(*box, "_MOTIF_WM_HINTS");
             ASSERT_GE(hints.size(), 3u);
             const bool decorationsGiven = (hints[0] & kMwmDecorationsGiven) != 0;
             const bool titleAsked =
                 !decorationsGiven || (hints[2] & (kMwmDecorAll | kMwmDecorTitle)) != 0;
             EXPECT_EQ(titleAsked, !refuses);
-            const auto extents = property(*box, "_NET_FRAME_EXTENTS"); // left right top bottom
+            const auto extents =
+                testutil::property(*box, "_NET_FRAME_EXTENTS"); // left right top bottom
             ASSERT_EQ(extents.size(), 4u);
             EXPECT_EQ(extents[2] > 0, !refuses) << "title bar " << extents[2];
             const auto* title = box->findChild<QLabel*>(QString::fromLatin1(rt::kOwnTitleName));
