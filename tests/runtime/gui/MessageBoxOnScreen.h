@@ -73,6 +73,30 @@ inline std::optional<QPoint> frameOnServer(const QWidget& box) {
     return QPoint(reply->dst_x - frame.left(), reply->dst_y - frame.top());
 }
 
+// Whether no client holds the pointer now: a window manager's move holds it
+// until the window manager has handled the button's release, which a busy
+// window manager does late, and a press made before then is the window
+// manager's, not the box's. Asked by taking the pointer, and letting it go
+// at once.
+inline bool pointerFree() {
+    xcb_connection_t* c = qtXConnection();
+    if (c == nullptr)
+        return true;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const XReply<xcb_grab_pointer_reply_t> reply(
+        xcb_grab_pointer_reply(c,
+                               xcb_grab_pointer(c, 0, root, 0, XCB_GRAB_MODE_ASYNC,
+                                                XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                                                XCB_CURRENT_TIME),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->status != XCB_GRAB_STATUS_SUCCESS)
+        return false;
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return true;
+}
+
 // The size of the box's window as the X server has it.
 inline QSize sizeOnServer(const QWidget& box) {
     xcb_connection_t* c = qtXConnection();

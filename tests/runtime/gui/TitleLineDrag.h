@@ -97,6 +97,14 @@ inline std::vector<std::string> pointerAt(QPoint p) {
     return {"mousemove", std::to_string(p.x()), std::to_string(p.y())};
 }
 
+// Waits, as a person's next press does, until no window manager's move holds
+// the pointer any longer; one that still holds it then runs with no button
+// held.
+inline void expectPointerFree() {
+    EXPECT_TRUE(waitFor(pointerFree, kAfterDragMs))
+        << "the pointer is still held: a window manager's move runs with the button up";
+}
+
 // Counts the presses of a mouse button the application has handled.
 class PressCount : public QObject {
 public:
@@ -119,6 +127,7 @@ protected:
 // on between the middle and the end of the way until the box has moved, and
 // is released at the end. False when the box never followed.
 inline bool dragFollowed(const QWidget& box, QPoint from, QPoint by) {
+    expectPointerFree();
     const std::optional<QPoint> start = frameOnServer(box);
     PressCount presses;
     std::vector<std::string> press = pointerAt(from);
@@ -183,6 +192,7 @@ inline void withYesNoBox(const std::function<void(QMessageBox&)>& check) {
         // program placed it.
         waitFor([&] { return frameOnServer(*box).value_or(QPoint()) != QPoint(); }, kBoxSettleMs);
         check(*box);
+        expectPointerFree();
         const QAbstractButton* no = box->buttons().back();
         const QPoint click = onServer(*box, *no, no->rect().center());
         std::vector<std::string> args = pointerAt(click);
